@@ -1,0 +1,44 @@
+#pragma once
+// The object a program creates first and destroys last: starts SDL and SDL_ttf, prepares
+// the root widget, sound, joysticks and the event loop, runs the loop with the renderer
+// named in the settings, and puts every process-wide setting back when it goes.
+// One application exists at a time.
+
+#include <memory>
+#include <string>
+
+#include "events/event_manager.h"
+#include "events/joystick.h"
+#include "feedback/audio.h"
+#include "widgets/application_widget.h"
+
+namespace sdl {
+
+class Application {
+public:
+    // Ends the process with exit code -1 when SDL or SDL_ttf cannot be started.
+    explicit Application(const std::string& title);
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    virtual void Init();
+    // Ends the process with exit code -1 when the renderer cannot be started.
+    virtual void Run();
+    virtual EventManager* CreateEventManager();
+
+    ApplicationWidget& Root() { return rootWidget; }
+
+private:
+    void StartLibraries();
+    static void LogVideoDrivers();
+    static void DropStartupInput();
+
+    ApplicationWidget rootWidget;
+    std::unique_ptr<EventManager> eventManager;
+    Joystick joystick;
+    Audio audio;
+    std::string title;
+};
+
+}  // namespace sdl

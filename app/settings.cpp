@@ -1,0 +1,37 @@
+#include "app/settings.h"
+
+SettingsRecord::SettingsRecord()
+{
+    ResetSettings(*this);
+}
+
+namespace {
+FontSpec DefaultFont()
+{
+    FontSpec font;
+    font.fileName = "Arimo-Regular.ttf";
+    font.height = 24;
+    font.outline = 0;
+    font.color = 0xffffff;
+    return font;
+}
+}  // namespace
+
+void ResetSettings(SettingsRecord& settings)
+{
+    settings.windowWidth = 800;
+    settings.windowHeight = 600;
+    settings.fullscreen = false;
+    settings.theme.defaultFont = DefaultFont();
+    settings.theme.focusColor = 0xc0c0c0;
+    settings.theme.showOutlines = false;
+    settings.theme.outlineColor = 0xff0000;
+}
+
+void ResetSettings()
+{
+    ResetSettings(Settings);
+}
+
+SettingsRecord Settings;
+std::string rendererName = "SDLGPU";

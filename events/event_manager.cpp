@@ -1,0 +1,128 @@
+#include "events/event_manager.h"
+
+#include <algorithm>
+
+#include "events/joystick_handlers.h"
+#include "events/key_map.h"
+#include "render/irenderer.h"
+#include "widgets/widget.h"
+
+namespace sdl {
+
+IRenderer* CurrentRenderer = nullptr;
+bool redrawRequested = false;
+std::vector<Widget*> RunningWidgets;
+IJoystickHatEventHandler* CurrentHatHandler = nullptr;
+IJoystickButtonEventHandler* CurrentButtonHandler = nullptr;
+
+namespace {
+
+KeyState KeyStateOf(const SDL_KeyboardEvent& key, KeyState plain)
+{
+    const auto base = static_cast<std::int32_t>(plain);
+    return static_cast<KeyState>(key.repeat != 0 ? base + 1 : base);
+}
+
+void Deliver(Action action, Widget& widget)
+{
+    if (action != Action::None) {
+        widget.HandleAction(action);
+    }
+}
+
+}  // namespace
+
+void EventManager::DrawFrame()
+{
+    CurrentRenderer->Clear();
+    for (Widget* running : RunningWidgets) {
+        running->Draw(*CurrentRenderer);
+    }
+    CurrentRenderer->Present();
+}
+
+// However many requests were raised, at most one RedrawEvent waits in the queue.
+void EventManager::QueueRedrawIfRequested()
+{
+    if (!redrawRequested) {
+        return;
+    }
+    redrawRequested = false;
+    SDL_Event queued;
+    if (SDL_PeepEvents(&queued, 1, SDL_PEEKEVENT, RedrawEvent, RedrawEvent) == 1) {
+        return;
+    }
+    SDL_Event redraw{};
+    redraw.type = RedrawEvent;
+    SDL_PushEvent(&redraw);
+}
+
+bool EventManager::Run(Widget& widget)
+{
+    RunningWidgets.push_back(&widget);
+    redrawRequested = true;
+    DrawFrame();
+    exitRequested = false;
+    SDL_Event event;
+    while (SDL_WaitEvent(&event) != 0) {
+        Dispatch(event, widget);
+        QueueRedrawIfRequested();
+        if (exitRequested) {
+            break;
+        }
+    }
+    const auto position = std::find(RunningWidgets.begin(), RunningWidgets.end(), &widget);
+    if (position != RunningWidgets.end()) {
+        RunningWidgets.erase(position);
+    }
+    return result;
+}
+
+void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        exitRequested = true;
+        result = true;
+        break;
+    case RedrawEvent:
+        DrawFrame();
+        break;
+    case SDL_KEYDOWN: {
+        Deliver(LookUpKey(event.key.keysym.sym, KeyStateOf(event.key, KeyState::KeyDown)), widget);
+        break;
+    }
+    case SDL_KEYUP: {
+        const Action action = LookUpKey(event.key.keysym.sym, KeyStateOf(event.key, KeyState::KeyUp));
+        // A release ends whatever the key was doing: drop the presses and releases still queued.
+        SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYDOWN);
+        SDL_FlushEvents(SDL_KEYUP, SDL_KEYUP);
+        Deliver(action, widget);
+        break;
+    }
+    case SDL_JOYHATMOTION:
+        if (CurrentHatHandler != nullptr) {
+            CurrentHatHandler->OnHatEvent(event.jhat);
+        }
+        break;
+    case SDL_JOYAXISMOTION:
+        if (CurrentHatHandler != nullptr) {
+            CurrentHatHandler->OnHatEvent(AxisToHat(event.jaxis));
+        }
+        break;
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+        if (CurrentButtonHandler != nullptr) {
+            CurrentButtonHandler->OnButtonEvent(event.jbutton);
+        }
+        break;
+    case ActionEvent:
+        Deliver(static_cast<Action>(event.user.code), widget);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace sdl
+

@@ -1,0 +1,45 @@
+#pragma once
+// The program's one event loop: waits for SDL events, turns them into actions for the
+// running widget, and draws a frame only when something asked for one.
+
+#include <SDL_events.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace sdl {
+
+class IRenderer;
+class Widget;
+class IJoystickHatEventHandler;
+class IJoystickButtonEventHandler;
+
+// Fixed user event numbers, not registered with SDL.
+constexpr std::uint32_t RedrawEvent = SDL_USEREVENT;
+constexpr std::uint32_t ActionEvent = SDL_USEREVENT + 1;
+
+extern IRenderer* CurrentRenderer;
+// Raised by anyone on the loop's thread who wants a new frame.
+extern bool redrawRequested;
+// Widgets whose loops run, outermost first; all are drawn on every frame.
+extern std::vector<Widget*> RunningWidgets;
+extern IJoystickHatEventHandler* CurrentHatHandler;
+extern IJoystickButtonEventHandler* CurrentButtonHandler;
+
+class EventManager {
+public:
+    virtual ~EventManager() = default;
+
+    // Runs the loop for the widget until a quit event arrives or waiting fails.
+    bool Run(Widget& widget);
+    virtual void Dispatch(const SDL_Event& event, Widget& widget);
+
+    bool exitRequested = false;
+    bool result = true;
+
+private:
+    static void DrawFrame();
+    static void QueueRedrawIfRequested();
+};
+
+}  // namespace sdl

@@ -1,0 +1,22 @@
+#include "events/joystick_button_event_handler.h"
+
+#include "events/joystick_settings.h"
+
+namespace sdl {
+
+JoystickSettingsRecord JoystickSettings;
+
+void JoystickButtonEventHandler::OnButtonEvent(const SDL_JoyButtonEvent& event)
+{
+    if (event.state != SDL_PRESSED) {
+        return;
+    }
+    for (const JoystickButtonBinding& binding : JoystickSettings.buttons) {
+        if (binding.joystickId == event.which && binding.button == event.button) {
+            PushAction(binding.action);
+            return;
+        }
+    }
+}
+
+}  // namespace sdl

@@ -1,0 +1,37 @@
+#pragma once
+// Turns hat (and stick) movements into Left/Right/Up/Down and repeats Up and Down while
+// they are held: slowly at first, faster after JoystickSettings.accelerateAfter.
+// The repeat runs on SDL's timer thread; the state it shares with the application's
+// thread is guarded by one mutex.
+
+#include <SDL_timer.h>
+
+#include <cstdint>
+
+#include "events/joystick_handlers.h"
+
+namespace sdl {
+
+// Id of the running repeat timer, 0 when none runs. One for the whole process.
+extern SDL_TimerID RepeatTimer;
+
+class JoystickHatEventHandler : public IJoystickHatEventHandler {
+public:
+    JoystickHatEventHandler() = default;
+    ~JoystickHatEventHandler() override;
+    JoystickHatEventHandler(const JoystickHatEventHandler&) = delete;
+    JoystickHatEventHandler& operator=(const JoystickHatEventHandler&) = delete;
+
+    void OnHatEvent(const SDL_JoyHatEvent& event) override;
+
+private:
+    static Uint32 RepeatCallback(Uint32 interval, void* param);
+    Uint32 OnRepeatTickLocked(Uint32 interval);
+    void StopRepeatLocked();
+
+    std::int32_t hatState = 0;
+    Uint32 pressTime = 0;
+    bool accelerated = false;
+};
+
+}  // namespace sdl

@@ -1,0 +1,28 @@
+#pragma once
+// The fixed table that turns a keyboard event into an action.
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "events/action.h"
+
+namespace sdl {
+
+// Bit 1: a key-down event; bit 0: an auto-repeat.
+enum class KeyState : std::int32_t {
+    KeyUp = 0,
+    KeyUpRepeat = 1,
+    KeyDown = 2,
+    KeyDownRepeat = 3,
+};
+
+// (SDL keycode, key state), ordered by keycode first.
+using KeyMapKey = std::pair<std::int32_t, std::int32_t>;
+
+extern const std::map<KeyMapKey, Action> KeyMap;
+
+// The action for a key event, or Action::None when the table has no entry.
+Action LookUpKey(std::int32_t keycode, KeyState state);
+
+}  // namespace sdl

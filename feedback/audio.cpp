@@ -1,0 +1,109 @@
+#include "feedback/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "app/log.h"
+#include "feedback/audio_settings.h"
+#include "resources/file_search.h"
+
+namespace sdl {
+
+Audio::~Audio()
+{
+    for (auto& entry : chunks) {
+        if (entry.second != nullptr) {
+            Mix_FreeChunk(entry.second);
+        }
+    }
+    if (CurrentFeedbackHandler == this) {
+        UserFeedbackManager::SetHandler(nullptr);
+    }
+}
+
+void Audio::Open()
+{
+    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AudioSettings.chunkSize) != 0) {
+        Log("Warning: Mix_OpenAudio failed (%s) - there will be no audio\n", SDL_GetError());
+        return;
+    }
+    LoadSounds();
+    Mix_AllocateChannels(16);
+    const int volume = std::clamp(AudioSettings.volume, 0, 100);
+    Mix_Volume(kChannel, volume * MIX_MAX_VOLUME / 100);
+}
+
+void Audio::LoadSounds()
+{
+    for (std::int32_t sound = 0; sound < kFeedbackSoundCount; ++sound) {
+        const std::string path = GetSoundFilePath(sound);
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+        if (chunk == nullptr) {
+            Log("Warning: Mix_LoadWAV %s failed (%s)\n", path.c_str(), SDL_GetError());
+        }
+        Mix_Chunk*& slot = chunks[sound];
+        if (slot != nullptr) {
+            Mix_FreeChunk(slot);  // loaded again: do not leak the earlier chunk
+        }
+        slot = chunk;
+    }
+}
+
+std::string Audio::GetSoundFilePath(std::int32_t sound)
+{
+    const auto info = FeedbackSounds.find(sound);
+    if (info == FeedbackSounds.end()) {
+        return std::string();
+    }
+    std::string path;
+    FindFile(info->second.baseName + ".wav", SoundSearchPaths, path);
+    return path;
+}
+
+bool Audio::IsSoundEnabled(std::int32_t sound)
+{
+    const auto info = FeedbackSounds.find(sound);
+    if (info == FeedbackSounds.end()) {
+        return false;
+    }
+    for (const std::string& entry : AudioSettings.enabledSounds) {
+        if (entry == "all" || entry == info->second.baseName) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Audio::OnFeedbackEvent(const FeedbackEvent& event)
+{
+    const auto row = FeedbackEventSounds.find(event);
+    if (row == FeedbackEventSounds.end()) {
+        return;
+    }
+    if (row->second >= 0 && row->second < kFeedbackSoundCount) {
+        Play(row->second);
+    }
+}
+
+void Audio::Play(std::int32_t sound)
+{
+    if (AudioSettings.muted || !IsSoundEnabled(sound)) {
+        return;
+    }
+    const bool playing = Mix_Playing(kChannel) != 0;
+    if (playing && (lastPlayed == Startup || lastPlayed == sound)) {
+        return;  // the start-up sound is never cut short; a sound is not restarted
+    }
+    Mix_Chunk* chunk = chunks[sound];
+    if (chunk == nullptr) {
+        return;
+    }
+    lastPlayed = sound;
+    if (Mix_PlayChannelTimed(kChannel, chunk, 0, -1) == -1) {
+        Log("Warning, Mix_PlayChannel failed: %s\n", SDL_GetError());
+    }
+}
+
+}  // namespace sdl

@@ -1,0 +1,39 @@
+#pragma once
+// Plays a short WAV sound for each feedback event, all on one mixer channel.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "feedback/user_feedback_manager.h"
+
+struct Mix_Chunk;
+
+namespace sdl {
+
+class Audio : public UserFeedbackManager::IUserFeedbackHandler {
+public:
+    Audio() = default;
+    // Frees the loaded sounds and, if registered, unregisters itself.
+    ~Audio() override;
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    // Opens the mixer and loads the six sounds; without a mixer the program stays silent.
+    void Open();
+    void OnFeedbackEvent(const FeedbackEvent& event) override;
+    void Play(std::int32_t sound);
+
+    void LoadSounds();
+    static std::string GetSoundFilePath(std::int32_t sound);
+    static bool IsSoundEnabled(std::int32_t sound);
+
+    static constexpr int kChannel = 1;
+    static constexpr std::int32_t kNoSound = 6;
+
+private:
+    std::map<std::int32_t, Mix_Chunk*> chunks;  // owned; null for a sound that did not load
+    std::int32_t lastPlayed = kNoSound;
+};
+
+}  // namespace sdl

@@ -1,0 +1,40 @@
+#pragma once
+// Value records exchanged by widgets, drawing helpers and renderer back ends.
+
+#include <cstdint>
+#include <memory>
+
+namespace sdl {
+
+// Pixels of the drawing target, origin top left. Same layout as the GPU layer's rectangle.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float w = 0.0f;
+    float h = 0.0f;
+};
+
+struct Point {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+struct Size {
+    float w = 0.0f;
+    float h = 0.0f;
+};
+
+// 0xAARRGGBB. Drawing and text ignore the alpha bits; only ITexture::SetColor reads them.
+using Color = std::uint32_t;
+
+inline std::uint8_t RedOf(Color c) { return static_cast<std::uint8_t>((c >> 16) & 0xff); }
+inline std::uint8_t GreenOf(Color c) { return static_cast<std::uint8_t>((c >> 8) & 0xff); }
+inline std::uint8_t BlueOf(Color c) { return static_cast<std::uint8_t>(c & 0xff); }
+inline std::uint8_t AlphaOf(Color c) { return static_cast<std::uint8_t>((c >> 24) & 0xff); }
+
+class ITexture;
+
+// Shared owning handle through which widgets and caches hold textures.
+using TexturePtr = std::shared_ptr<ITexture>;
+
+}  // namespace sdl

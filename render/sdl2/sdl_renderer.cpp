@@ -1,0 +1,247 @@
+// SDL2 back end: SDL2's 2D renderer drawing into one window.
+// Implements: every IRenderer operation; textures from SVG text, UTF-8 text and image files;
+// texture renderers that redirect the shared SDL renderer; logged draw failures.
+// Leaves out: sub-pixel positions (floats are truncated toward zero before they reach SDL).
+
+#include "render/sdl2/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/log.h"
+#include "render/render_factory.h"
+#include "render/sdl2/sdl_texture.h"
+#include "render/sdl2/sdl_texture_renderer.h"
+#include "render/svg/svg_surface.h"
+
+namespace sdl {
+
+namespace {
+
+int Truncate(float value)
+{
+    return static_cast<int>(value);
+}
+
+SDL_Rect ToSdlRect(const Rect& rect)
+{
+    return SDL_Rect{Truncate(rect.x), Truncate(rect.y), Truncate(rect.w), Truncate(rect.h)};
+}
+
+SDL_Texture* NativeOf(ITexture& texture)
+{
+    // Textures reach this back end only from this back end (see IRenderer).
+    return static_cast<SDLTexture&>(texture).GetNative();
+}
+
+// The destination of a whole-texture copy at a position, at the texture's own size.
+SDL_Rect DestinationAt(ITexture& texture, const Point& position)
+{
+    const Rect rect = texture.GetRect();
+    return ToSdlRect(Rect{position.x + rect.x, position.y + rect.y, rect.w, rect.h});
+}
+
+std::string RendererFlagsText(Uint32 flags)
+{
+    static const struct {
+        Uint32 flag;
+        const char* word;
+    } kFlagWords[] = {
+        {SDL_RENDERER_SOFTWARE, "software"},
+        {SDL_RENDERER_ACCELERATED, "accelerated"},
+        {SDL_RENDERER_PRESENTVSYNC, "present v-sync"},
+        {SDL_RENDERER_TARGETTEXTURE, "render to texture"},
+    };
+    std::string text;
+    for (const auto& entry : kFlagWords) {
+        if ((flags & entry.flag) == 0) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += entry.word;
+    }
+    return text;
+}
+
+}  // namespace
+
+SDLRenderer::SDLRenderer(const Size& size, const std::string& title, bool fullscreen)
+{
+    const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_SHOWN;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Truncate(size.w),
+                              Truncate(size.h), flags);
+    if (window == nullptr) {
+        Log("SDL_CreateWindow failed: %s\n", SDL_GetError());
+        std::exit(-1);
+    }
+    native = SDL_CreateRenderer(window, -1, 0);
+    if (native == nullptr) {
+        Log("SDL_CreateRenderer failed: %s\n", SDL_GetError());
+        std::exit(-1);
+    }
+    LogRendererInfo();
+    if (SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1") == SDL_FALSE) {
+        Log("Warning: linear texture filtering not enabled!\n");
+    }
+}
+
+SDLRenderer::SDLRenderer(SDL_Renderer* borrowed) : native(borrowed) {}
+
+SDLRenderer::~SDLRenderer()
+{
+    if (native != nullptr) {
+        SDL_DestroyRenderer(native);
+    }
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+}
+
+void SDLRenderer::LogRendererInfo()
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(native, &info);
+    Log("SDL rendering info:\n");
+    Log("  renderer=%s\n", info.name != nullptr ? info.name : "");
+    if (info.flags == 0) {
+        return;
+    }
+    Log("  flags=%s\n", RendererFlagsText(info.flags).c_str());
+}
+
+ITexture* SDLRenderer::CreateTextureFromSurface(SDL_Surface* surface)
+{
+    SDL_Texture* texture = nullptr;
+    if (surface != nullptr) {
+        texture = SDL_CreateTextureFromSurface(native, surface);
+        if (texture == nullptr) {
+            Log("SDLRenderer::CreateTextureFromSurface SDL_CreateTextureFromSurface failed\n");
+        }
+        SDL_FreeSurface(surface);
+    }
+    return new SDLTexture(texture);
+}
+
+ITexture* SDLRenderer::CreateTextureFromSVG(const std::string& svg)
+{
+    unsigned char* pixels = nullptr;
+    ITexture* texture = CreateTextureFromSurface(CreateSurfaceFromSVG(svg, &pixels));
+    std::free(pixels);
+    return texture;
+}
+
+ITexture* SDLRenderer::RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color)
+{
+    SDL_Surface* surface = nullptr;
+    if (!text.empty()) {
+        const SDL_Color textColor{RedOf(color), GreenOf(color), BlueOf(color), 255};
+        surface = TTF_RenderUTF8_Blended(font, text.c_str(), textColor);
+    }
+    return CreateTextureFromSurface(surface);
+}
+
+ITexture* SDLRenderer::CreateTextureFromFile(const std::string& path)
+{
+    return CreateTextureFromSurface(IMG_Load(path.c_str()));
+}
+
+ITexture* SDLRenderer::CreateTexture(const Size& size, const char* format)
+{
+    return new SDLTexture(SDL_CreateTexture(native, GetSDLPixelFormat(format), SDL_TEXTUREACCESS_STREAMING,
+                                            Truncate(size.w), Truncate(size.h)));
+}
+
+ITexture* SDLRenderer::CreateRenderTargetTexture(const Size& size)
+{
+    return new SDLTexture(SDL_CreateTexture(native, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            Truncate(size.w), Truncate(size.h)));
+}
+
+IRenderer* SDLRenderer::CreateTextureRenderer(ITexture& texture)
+{
+    return new SDLTextureRenderer(native, texture);
+}
+
+void SDLRenderer::DrawTexture(ITexture& texture, const Point& position)
+{
+    const SDL_Rect destination = DestinationAt(texture, position);
+    if (SDL_RenderCopy(native, NativeOf(texture), nullptr, &destination) != 0) {
+        Log("SDLRenderer::DrawTexture: SDL_RenderCopy failed, error=%s\n", SDL_GetError());
+    }
+}
+
+void SDLRenderer::RenderTextureRotated(ITexture& texture, const Point& position, float angle)
+{
+    const SDL_Rect destination = DestinationAt(texture, position);
+    if (SDL_RenderCopyEx(native, NativeOf(texture), nullptr, &destination, static_cast<double>(angle), nullptr,
+                         SDL_FLIP_NONE) != 0) {
+        Log("SDLRenderer::RenderTextureRotated: SDL_RenderCopyEx failed, error=%s\n", SDL_GetError());
+    }
+}
+
+void SDLRenderer::RenderTextureScaled(ITexture& texture, const Point& position, float scaleX, float scaleY)
+{
+    const Rect rect = texture.GetRect();
+    SDL_Rect destination = ToSdlRect(Rect{position.x + rect.x, position.y + rect.y, 0.0f, 0.0f});
+    destination.w = Truncate(static_cast<float>(Truncate(rect.w)) * scaleX);
+    destination.h = Truncate(static_cast<float>(Truncate(rect.h)) * scaleY);
+    if (SDL_RenderCopy(native, NativeOf(texture), nullptr, &destination) != 0) {
+        Log("SDLRenderer::RenderTextureScaled: SDL_RenderCopy failed, error=%s\n", SDL_GetError());
+    }
+}
+
+void SDLRenderer::FillRect(const Rect& rect, const Color& color)
+{
+    const SDL_Rect area = ToSdlRect(rect);
+    SDL_SetRenderDrawColor(native, RedOf(color), GreenOf(color), BlueOf(color), 255);
+    SDL_RenderFillRect(native, &area);
+}
+
+void SDLRenderer::DrawRect(const Rect& rect, const Color& color)
+{
+    const SDL_Rect area = ToSdlRect(rect);
+    SDL_SetRenderDrawColor(native, RedOf(color), GreenOf(color), BlueOf(color), 255);
+    SDL_RenderDrawRect(native, &area);
+}
+
+Rect SDLRenderer::SetClipRect(const Rect& rect)
+{
+    SDL_Rect previous{};
+    SDL_RenderGetClipRect(native, &previous);
+    if (rect.w <= 0.0f || rect.h <= 0.0f) {
+        if (SDL_RenderSetClipRect(native, nullptr) < 0) {
+            Log("SDLRenderer::SetClipRect: SDL_RenderSetClipRect (nullptr) failed, error=%s\n", SDL_GetError());
+        }
+    } else {
+        const SDL_Rect clip = ToSdlRect(rect);
+        if (SDL_RenderSetClipRect(native, &clip) < 0) {
+            Log("SDLRenderer::SetClipRect: SDL_RenderSetClipRect failed, error=%s\n", SDL_GetError());
+        }
+    }
+    return Rect{static_cast<float>(previous.x), static_cast<float>(previous.y), static_cast<float>(previous.w),
+                static_cast<float>(previous.h)};
+}
+
+void SDLRenderer::Clear()
+{
+    SDL_SetRenderDrawColor(native, 0, 0, 0, 255);
+    SDL_RenderClear(native);
+}
+
+void SDLRenderer::Present()
+{
+    SDL_RenderPresent(native);
+}
+
+IRenderer* CreateSDLRenderer(const Size& size, const std::string& title, bool fullscreen)
+{
+    return new SDLRenderer(size, title, fullscreen);
+}
+
+}  // namespace sdl

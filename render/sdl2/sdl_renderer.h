@@ -1,0 +1,55 @@
+#pragma once
+// The renderer back end named "SDL2": SDL2's own 2D renderer drawing into a window it opens.
+
+#include "render/irenderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace sdl {
+
+class SDLRenderer : public IRenderer {
+public:
+    // Opens the window and its renderer; ends the process with -1 when either cannot be made.
+    SDLRenderer(const Size& size, const std::string& title, bool fullscreen);
+    ~SDLRenderer() override;
+    SDLRenderer(const SDLRenderer&) = delete;
+    SDLRenderer& operator=(const SDLRenderer&) = delete;
+
+    ITexture* CreateTextureFromSVG(const std::string& svg) override;
+    ITexture* RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color) override;
+    ITexture* CreateTextureFromFile(const std::string& path) override;
+    ITexture* CreateTexture(const Size& size, const char* format) override;
+    ITexture* CreateRenderTargetTexture(const Size& size) override;
+    IRenderer* CreateTextureRenderer(ITexture& texture) override;
+
+    void DrawTexture(ITexture& texture, const Point& position) override;
+    void RenderTextureRotated(ITexture& texture, const Point& position, float angle) override;
+    void RenderTextureScaled(ITexture& texture, const Point& position, float scaleX, float scaleY) override;
+    void FillRect(const Rect& rect, const Color& color) override;
+    void DrawRect(const Rect& rect, const Color& color) override;
+    Rect SetClipRect(const Rect& rect) override;
+    void Clear() override;
+    void Present() override;
+
+protected:
+    // For texture renderers: draws through a renderer that someone else owns; no window.
+    explicit SDLRenderer(SDL_Renderer* borrowed);
+
+    // Turns a surface (which may be null) into a texture object and frees the surface.
+    ITexture* CreateTextureFromSurface(SDL_Surface* surface);
+
+    // Owned by a window renderer; borrowed (and never destroyed) by a texture renderer,
+    // which clears it before this class's destructor runs.
+    SDL_Renderer* native = nullptr;
+    SDL_Window* window = nullptr;
+
+private:
+    void LogRendererInfo();
+};
+
+// The creator registered under "SDL2".
+IRenderer* CreateSDLRenderer(const Size& size, const std::string& title, bool fullscreen);
+
+}  // namespace sdl

@@ -1,0 +1,28 @@
+#pragma once
+// A texture of the SDL2 back end: one SDL texture, owned, or none at all.
+
+#include "render/itexture.h"
+
+struct SDL_Texture;
+
+namespace sdl {
+
+class SDLTexture : public ITexture {
+public:
+    // Takes ownership of the native texture, which may be null (a texture without an image).
+    explicit SDLTexture(SDL_Texture* native);
+    ~SDLTexture() override;
+    SDLTexture(const SDLTexture&) = delete;
+    SDLTexture& operator=(const SDLTexture&) = delete;
+
+    Rect GetRect() override;
+    void SetColor(const Color& color) override;
+    void CopyBytes(const void* bytes, std::int32_t bytesPerRow) override;
+
+    SDL_Texture* GetNative() const { return native; }
+
+private:
+    SDL_Texture* native = nullptr;
+};
+
+}  // namespace sdl

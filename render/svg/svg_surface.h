@@ -1,0 +1,19 @@
+#pragma once
+// Turns SVG text into a surface of 32-bit RGBA pixels at the size the document declares.
+
+#include <string>
+
+struct SDL_Surface;
+
+namespace sdl {
+
+// Returns a new surface (the caller frees it with SDL_FreeSurface) or null. The surface
+// does not own its pixels: the buffer is handed out through `pixels`, and the caller frees
+// it with free() after the surface, whatever the result. Documents larger than
+// kMaxSvgSide pixels on a side, or kMaxSvgPixels in all, are refused with a logged line.
+SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels);
+
+constexpr int kMaxSvgSide = 16384;
+constexpr long long kMaxSvgPixels = 64LL * 1024 * 1024;
+
+}  // namespace sdl

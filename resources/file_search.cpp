@@ -1,0 +1,47 @@
+#include "resources/file_search.h"
+
+#include "app/log.h"
+#include "platform/host/host_files.h"
+
+SearchPathList FontSearchPaths{"."};
+SearchPathList ImageSearchPaths{"."};
+SearchPathList SoundSearchPaths{"."};
+
+bool FindFile(const std::string& name, const SearchPathList& paths, std::string& resolved)
+{
+    resolved = name;
+    if (FileExists(resolved)) {
+        return true;
+    }
+    for (const std::string& directory : paths) {
+        resolved = directory + host::kSeparator + name;
+        if (FileExists(resolved)) {
+            return true;
+        }
+    }
+    resolved.clear();
+    return false;
+}
+
+bool FileExists(const std::string& name)
+{
+    return host::IsExistingNonDirectory(GetAbsolutePath(name));
+}
+
+std::string GetAbsolutePath(const std::string& name)
+{
+    if (host::IsAbsoluteName(name)) {
+        return name;
+    }
+    std::string directory;
+    if (!host::GetCurrentDirectory(directory)) {
+        Log("Warning: GetCurrentDirectory failed, error=0x%x\n", host::LastError());
+        directory = ".";
+    }
+    return directory + host::kSeparator + name;
+}
+
+void ResetSearchPaths(SearchPathList& paths)
+{
+    paths.assign(1, ".");
+}

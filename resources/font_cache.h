@@ -1,0 +1,39 @@
+#pragma once
+// Opens each font file once per point size and keeps it for the life of the process.
+// Fonts are shared by every spec with the same file name and height, so callers apply the
+// spec's style (ApplyFontStyle) right before each use.
+
+#include <map>
+#include <string>
+
+#include "app/style.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+class FontCache {
+public:
+    FontCache() = default;
+    // Closes every font, in key order.
+    virtual ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // The cached font for the spec's file name and height, or null; never opens anything.
+    TTF_Font* FindFont(const FontSpec& spec) const;
+    // Locates the file through FontSearchPaths, opens it and caches it; null on failure.
+    TTF_Font* OpenAndCacheFont(const FontSpec& spec);
+
+    // The file name directly followed by the height in decimal.
+    static std::string KeyOf(const FontSpec& spec);
+
+private:
+    std::map<std::string, TTF_Font*> fonts;  // owned
+};
+
+extern FontCache fontCache;
+
+// The cached font for a spec, opened on a miss, with the spec's style applied; or null.
+TTF_Font* GetStyledFont(const FontSpec& spec);
+
+// Sets style, hinting and outline of the (shared) font from the spec.
+void ApplyFontStyle(TTF_Font* font, const FontSpec& spec);

@@ -1,0 +1,29 @@
+#pragma once
+// The process-wide cache of image textures, keyed by the file name a widget asked for.
+// It keeps at most `capacity` entries and drops the least recently used one.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "render/render_types.h"
+
+namespace sdl {
+class ITexture;
+}
+
+struct ImageTextureCacheRecord {
+    std::map<std::string, sdl::TexturePtr> textures;
+    std::map<std::string, std::int32_t> lastUse;  // the same keys as textures
+    std::int32_t useCounter = 0;                  // never reset, not even by a clear
+    std::int32_t capacity = 16;
+};
+
+extern ImageTextureCacheRecord ImageTextureCache;
+
+// A copy of the cached handle (refreshing its use stamp), or an empty handle.
+sdl::TexturePtr FindImageTexture(const std::string& name);
+// Takes ownership of the texture (null is ignored) and evicts the oldest entry when full.
+sdl::TexturePtr InsertImageTexture(const std::string& name, sdl::ITexture* texture);
+void EvictOldestImageTexture();
+void ClearImageTextureCache();

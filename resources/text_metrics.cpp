@@ -1,0 +1,8 @@
+#include "resources/text_metrics.h"
+
+#include <SDL_ttf.h>
+
+int TextMetrics::MeasureText(const std::string& text, int& width, int& height)
+{
+    return TTF_SizeUTF8(font, text.c_str(), &width, &height);
+}

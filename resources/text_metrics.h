@@ -1,0 +1,16 @@
+#pragma once
+// Measures text with a TrueType font borrowed from the font cache.
+
+#include "resources/i_text_metrics.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+class TextMetrics : public StringUtils::ITextMetrics {
+public:
+    explicit TextMetrics(TTF_Font* borrowedFont) : font(borrowedFont) {}
+
+    int MeasureText(const std::string& text, int& width, int& height) override;
+
+private:
+    TTF_Font* font;  // borrowed, never closed here
+};

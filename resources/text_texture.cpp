@@ -1,0 +1,30 @@
+#include "resources/text_texture.h"
+
+#include "render/irenderer.h"
+#include "resources/font_cache.h"
+#include "resources/text_fitting.h"
+#include "resources/text_metrics.h"
+
+std::string FitText(const FontSpec& spec, const std::string& text, std::int32_t maximumWidth, bool ellipsis)
+{
+    TTF_Font* font = GetStyledFont(spec);
+    if (font == nullptr) {
+        return std::string();
+    }
+    TextMetrics metrics(font);
+    return StringUtils::FitTextToWidth(metrics, text, maximumWidth, ellipsis);
+}
+
+sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& spec, const std::string& text,
+                                 std::int32_t maximumWidth, bool ellipsis)
+{
+    if (text.empty() || maximumWidth <= 0) {
+        return nullptr;
+    }
+    const std::string fitted = FitText(spec, text, maximumWidth, ellipsis);
+    TTF_Font* font = GetStyledFont(spec);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    return renderer.RenderTextToTexture(font, fitted.c_str(), spec.color);
+}

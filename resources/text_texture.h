@@ -1,0 +1,19 @@
+#pragma once
+// Fits a text to a width with a cached font and renders it into a texture.
+
+#include <cstdint>
+#include <string>
+
+#include "app/style.h"
+
+namespace sdl {
+class IRenderer;
+class ITexture;
+}  // namespace sdl
+
+// The text fitted for the spec's font, or "" when no font could be had.
+std::string FitText(const FontSpec& spec, const std::string& text, std::int32_t maximumWidth, bool ellipsis);
+
+// A new texture that the caller owns, or null (empty text, no width, no font).
+sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& spec, const std::string& text,
+                                 std::int32_t maximumWidth, bool ellipsis);

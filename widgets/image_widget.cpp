@@ -1,0 +1,68 @@
+#include "widgets/image_widget.h"
+
+#include "render/irenderer.h"
+#include "resources/draw.h"
+#include "resources/image_texture_cache.h"
+
+namespace sdl {
+
+ImageWidget::ImageWidget()
+{
+    SetSize(Size{bounds.w, bounds.h});
+    SetPosition(Point{bounds.x, bounds.y});
+    cachedTextures.clear();
+    SetMode(mode);
+}
+
+void ImageWidget::SetMode(const std::string& word)
+{
+    if (word == "normal") {
+        scaled = 0;
+        verticalAlignment = VerticalAlignment::Top;
+        horizontalAlignment = HorizontalAlignment::Left;
+    } else if (word == "scaled") {
+        scaled = 1;
+        verticalAlignment = VerticalAlignment::Center;
+        horizontalAlignment = HorizontalAlignment::Center;
+    } else {
+        return;
+    }
+    cachedTextures.clear();
+}
+
+TexturePtr ImageWidget::GetTexture(IRenderer& renderer)
+{
+    TexturePtr texture = FindImageTexture(imageName);
+    if (!texture) {
+        texture = InsertImageTexture(imageName, Draw::LoadTexture(renderer, imageName));
+    }
+    return texture;
+}
+
+void ImageWidget::Draw(IRenderer& renderer)
+{
+    // Names of three bytes or fewer cannot name an image file and are not looked up.
+    if (visible && imageName.size() > 3) {
+        if (TexturePtr texture = GetTexture(renderer)) {
+            Rect area = GetAbsoluteRect();
+            area.x += static_cast<float>(insets.left);
+            area.y += static_cast<float>(insets.top);
+            area.w -= static_cast<float>(insets.left + insets.right);
+            area.h -= static_cast<float>(insets.top + insets.bottom);
+            if (scaled == 1) {
+                DrawTextureFitted(renderer, *texture, area);
+            } else {
+                renderer.DrawTexture(*texture, Point{area.x, area.y});
+            }
+        }
+    }
+    Widget::Draw(renderer);
+}
+
+void ImageWidget::ReleaseCachedTextures()
+{
+    cachedTextures.clear();
+    ClearImageTextureCache();
+}
+
+}  // namespace sdl

@@ -1,0 +1,146 @@
+#include "widgets/widget.h"
+
+#include "app/settings.h"
+#include "render/irenderer.h"
+
+namespace sdl {
+
+bool Widget::HandleAction(Action /*action*/)
+{
+    return false;
+}
+
+void Widget::Draw(IRenderer& renderer)
+{
+    if (!visible) {
+        return;
+    }
+    const Theme& theme = Settings.theme;
+    if (focused) {
+        renderer.FillRect(GetAbsoluteRect(), theme.focusColor);
+    }
+    if (cachedTextures.empty()) {
+        CreateCachedTextures(renderer);
+    }
+    const Point origin = GetAbsolutePosition();
+    for (const CachedTexture& entry : cachedTextures) {
+        renderer.DrawTexture(*entry.texture, Point{origin.x + entry.offset.x, origin.y + entry.offset.y});
+    }
+    if (drawOutline && (theme.showOutlines || forceOutline)) {
+        renderer.DrawRect(GetAbsoluteRect(), theme.outlineColor);
+    }
+}
+
+void Widget::ReleaseCachedTextures()
+{
+    cachedTextures.clear();
+}
+
+void Widget::CreateCachedTextures(IRenderer& /*renderer*/) {}
+
+void Widget::OnSizeChanged(const Size& /*newSize*/)
+{
+    cachedTextures.clear();
+}
+
+void Widget::OnPositionChanged(const Point& /*previousPosition*/) {}
+
+void Widget::SetSize(const Size& newSize)
+{
+    size = newSize;
+    OnSizeChanged(newSize);
+}
+
+void Widget::SetPosition(const Point& newPosition)
+{
+    const Point previous = position;
+    position = newPosition;
+    OnPositionChanged(previous);
+}
+
+void Widget::SetVerticalAlignment(VerticalAlignment alignment)
+{
+    verticalAlignment = alignment;
+    cachedTextures.clear();
+}
+
+void Widget::SetHorizontalAlignment(HorizontalAlignment alignment)
+{
+    horizontalAlignment = alignment;
+    cachedTextures.clear();
+}
+
+Point Widget::GetAbsolutePosition()
+{
+    if (parent == nullptr) {
+        return position;
+    }
+    const Point parentPosition = parent->GetAbsolutePosition();
+    const Point childOffset = parent->GetChildOffset();
+    return Point{parentPosition.x + position.x + childOffset.x, parentPosition.y + position.y + childOffset.y};
+}
+
+Rect Widget::GetAbsoluteRect()
+{
+    const Point absolute = GetAbsolutePosition();
+    return Rect{absolute.x, absolute.y, size.w, size.h};
+}
+
+void Widget::ParseHorizontalAlignment(const std::string& word)
+{
+    if (word == "left") {
+        horizontalAlignment = HorizontalAlignment::Left;
+    } else if (word == "right") {
+        horizontalAlignment = HorizontalAlignment::Right;
+    } else if (word == "center") {
+        horizontalAlignment = HorizontalAlignment::Center;
+    }
+}
+
+void Widget::ParseVerticalAlignment(const std::string& word)
+{
+    if (word == "top") {
+        verticalAlignment = VerticalAlignment::Top;
+    } else if (word == "bottom") {
+        verticalAlignment = VerticalAlignment::Bottom;
+    } else if (word == "center") {
+        verticalAlignment = VerticalAlignment::Center;
+    }
+}
+
+Rect Widget::AlignContent(const Rect& content, const Insets& insets) const
+{
+    const float availableWidth = size.w - static_cast<float>(insets.left + insets.right);
+    const float availableHeight = size.h - static_cast<float>(insets.top + insets.bottom);
+    Rect placed = content;
+    switch (horizontalAlignment) {
+    case HorizontalAlignment::Right:
+        placed.x = (availableWidth - content.w) + static_cast<float>(insets.left);
+        break;
+    case HorizontalAlignment::Center:
+        placed.x = (availableWidth - content.w) * 0.5f + static_cast<float>(insets.left);
+        break;
+    default:
+        placed.x = static_cast<float>(insets.left);
+        break;
+    }
+    switch (verticalAlignment) {
+    case VerticalAlignment::Bottom:
+        placed.y = (availableHeight - content.h) + static_cast<float>(insets.top);
+        break;
+    case VerticalAlignment::Center:
+        placed.y = (availableHeight - content.h) * 0.5f + static_cast<float>(insets.top);
+        break;
+    default:
+        placed.y = static_cast<float>(insets.top);
+        break;
+    }
+    return placed;
+}
+
+void Widget::AddCachedTexture(ITexture* texture, const Point& offset)
+{
+    cachedTextures.push_back(CachedTexture{offset, TexturePtr(texture)});
+}
+
+}  // namespace sdl
