@@ -45,30 +45,6 @@ SDL_Rect DestinationAt(ITexture& texture, const Point& position)
     return ToSdlRect(Rect{position.x + rect.x, position.y + rect.y, rect.w, rect.h});
 }
 
-std::string RendererFlagsText(Uint32 flags)
-{
-    static const struct {
-        Uint32 flag;
-        const char* word;
-    } kFlagWords[] = {
-        {SDL_RENDERER_SOFTWARE, "software"},
-        {SDL_RENDERER_ACCELERATED, "accelerated"},
-        {SDL_RENDERER_PRESENTVSYNC, "present v-sync"},
-        {SDL_RENDERER_TARGETTEXTURE, "render to texture"},
-    };
-    std::string text;
-    for (const auto& entry : kFlagWords) {
-        if ((flags & entry.flag) == 0) {
-            continue;
-        }
-        if (!text.empty()) {
-            text += ", ";
-        }
-        text += entry.word;
-    }
-    return text;
-}
-
 }  // namespace
 
 SDLRenderer::SDLRenderer(const Size& size, const std::string& title, bool fullscreen)
@@ -237,6 +213,30 @@ void SDLRenderer::Clear()
 void SDLRenderer::Present()
 {
     SDL_RenderPresent(native);
+}
+
+std::string RendererFlagsText(std::uint32_t flags)
+{
+    static const struct {
+        Uint32 flag;
+        const char* word;
+    } kFlagWords[] = {
+        {SDL_RENDERER_SOFTWARE, "software"},
+        {SDL_RENDERER_ACCELERATED, "accelerated"},
+        {SDL_RENDERER_PRESENTVSYNC, "present v-sync"},
+        {SDL_RENDERER_TARGETTEXTURE, "render to texture"},
+    };
+    std::string text;
+    for (const auto& entry : kFlagWords) {
+        if ((flags & entry.flag) == 0) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += entry.word;
+    }
+    return text;
 }
 
 IRenderer* CreateSDLRenderer(const Size& size, const std::string& title, bool fullscreen)

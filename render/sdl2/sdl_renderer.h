@@ -1,6 +1,9 @@
 #pragma once
 // The renderer back end named "SDL2": SDL2's own 2D renderer drawing into a window it opens.
 
+#include <cstdint>
+#include <string>
+
 #include "render/irenderer.h"
 
 struct SDL_Renderer;
@@ -48,6 +51,9 @@ protected:
 private:
     void LogRendererInfo();
 };
+
+// The flag words of the renderer report, e.g. "software, render to texture".
+std::string RendererFlagsText(std::uint32_t flags);
 
 // The creator registered under "SDL2".
 IRenderer* CreateSDLRenderer(const Size& size, const std::string& title, bool fullscreen);

@@ -1,0 +1,146 @@
+#include "app/application.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "app/settings.h"
+#include "feedback/audio_settings.h"
+#include "resources/file_search.h"
+#include "tests/support/sdl_test_env.h"
+#include "tests/support/test_widgets.h"
+
+namespace {
+
+using padui_test::CapturedStdout;
+using padui_test::CountOf;
+
+TEST(Application, StartupReportListsEveryVideoDriver)
+{
+    CapturedStdout out;
+    {
+        sdl::Application application("test");
+    }
+    const std::string text = out.Text();
+    const std::string header = "SDL, video driver list:\n";
+    ASSERT_EQ(text.rfind(header, 0), 0u) << text;
+    std::string expected = header;
+    SDL_Init(0);
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        expected += "  driver " + std::to_string(i) + ": " + SDL_GetVideoDriver(i) + "\n";
+    }
+    expected += "SDL: using video driver=dummy\n";
+    EXPECT_EQ(text, expected);
+    EXPECT_GE(SDL_GetNumVideoDrivers(), 1);
+}
+
+TEST(Application, InitReportsNoJoystickAndKeepsGoingWithoutSounds)
+{
+    CapturedStdout out;
+    sdl::Application application("test");
+    application.Init();
+    const std::string text = out.Text();
+    EXPECT_EQ(CountOf(text, "SDL: number of joysticks=0\n"), 1);
+    EXPECT_EQ(CountOf(text, "SDL Joystick"), 0);
+    EXPECT_EQ(application.Root().name, "ApplicationWidget");
+    EXPECT_EQ(application.Root().size.w, 800.0f);
+    EXPECT_EQ(application.Root().children.size(), 1u);
+}
+
+TEST(Application, TeardownPutsProcessRecordsBackButKeepsTheRendererName)
+{
+    rendererName = "SDL2";
+    {
+        sdl::Application application("test");
+        Settings.theme.showOutlines = true;
+        Settings.windowWidth = 320;
+        sdl::AudioSettings.muted = true;
+        sdl::AudioSettings.enabledSounds.clear();
+        FontSearchPaths.push_back("fonts");
+        ImageSearchPaths.push_back("images");
+        SoundSearchPaths.push_back("sounds");
+    }
+    EXPECT_FALSE(Settings.theme.showOutlines);
+    EXPECT_EQ(Settings.windowWidth, 800);
+    EXPECT_FALSE(sdl::AudioSettings.muted);
+    EXPECT_EQ(sdl::AudioSettings.enabledSounds, std::vector<std::string>{"all"});
+    for (const SearchPathList* list : {&FontSearchPaths, &ImageSearchPaths, &SoundSearchPaths}) {
+        EXPECT_EQ(*list, SearchPathList{"."});
+    }
+    EXPECT_EQ(rendererName, "SDL2");
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+SDL_Event Typed(Uint32 type, Sint32 code = 0)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.user.code = code;
+    return event;
+}
+
+TEST(Application, RunDropsStartupInputButKeepsAQuitRequest)
+{
+    rendererName = "SDL2";
+    sdl::Application application("test");
+    application.Init();
+    padui_test::ProbeWidget probe(true);
+    application.Root().AddChild(&probe, false);
+    SDL_Event key = Typed(SDL_KEYDOWN);
+    key.key.keysym.sym = SDLK_DOWN;
+    SDL_Event release = Typed(SDL_KEYUP);
+    release.key.keysym.sym = SDLK_RETURN;
+    SDL_Event hat = Typed(SDL_JOYHATMOTION);
+    for (SDL_Event event : {key, release, Typed(sdl::ActionEvent, 7), hat, Typed(SDL_JOYAXISMOTION),
+                            Typed(SDL_JOYBUTTONDOWN), Typed(SDL_JOYBUTTONUP), Typed(SDL_QUIT)}) {
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    CapturedStdout out;
+    application.Run();  // returns because the quit stayed queued
+    EXPECT_TRUE(probe.offered.empty());
+    EXPECT_EQ(probe.draws, 1);
+    EXPECT_EQ(sdl::CurrentRenderer, nullptr);
+    EXPECT_NE(out.Text().find("RenderFactory::CreateRenderer, renderer=SDL2, size(800, 600), title=test, "
+                              "fullscreen=no\n"),
+              std::string::npos);
+    application.Root().RemoveAllChildren();
+}
+
+// Death tests write to standard error; the toolkit reports on standard output.
+void RedirectStdoutToStderr()
+{
+    std::fflush(stdout);
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+}
+
+TEST(ApplicationDeathTest, SdlInitFailureExitsWithMinusOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            RedirectStdoutToStderr();
+            setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+            sdl::Application application("test");
+        },
+        ::testing::ExitedWithCode(255), "SDL_Init failed: .+");
+}
+
+TEST(ApplicationDeathTest, UnknownRendererNameExitsWithMinusOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* name : {"sdl2", "SDL2 ", "", "Metal"}) {
+        EXPECT_EXIT(
+            {
+                RedirectStdoutToStderr();
+                rendererName = name;
+                sdl::Application application("test");
+                application.Init();
+                application.Run();
+            },
+            ::testing::ExitedWithCode(255), "no renderer named \"" + std::string(name) + "\" is known")
+            << name;
+    }
+}
+
+}  // namespace
