@@ -3,6 +3,7 @@
 #include "app/log.h"
 #include "app/settings.h"
 #include "render/sdl2/sdl_renderer.h"
+#include "render/sdlgpu/sdlgpu_renderer.h"
 
 namespace sdl {
 
@@ -14,6 +15,7 @@ constexpr std::uint32_t kSdlPixelFormatBGR888 = 0x16561804;
 
 std::map<std::string, RendererCreator> RendererCreators = {
     {"SDL2", &CreateSDLRenderer},
+    {"SDLGPU", &CreateSDLGPURenderer},
 };
 
 std::map<std::string, std::int32_t> GPUFormatTable = {

@@ -111,7 +111,7 @@ TEST_P(RendererContract, DrawsTheExpectedPixels)
 
 std::vector<std::string> Backends()
 {
-    return {"SDL2"};
+    return {"SDL2", "SDLGPU"};
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RendererContract,

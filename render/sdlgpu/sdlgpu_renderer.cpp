@@ -1,0 +1,177 @@
+// SDLGPU back end: draws through the GPU layer into the window it opens.
+// Implements: every IRenderer operation; textures from SVG text, UTF-8 text and image
+// files; texture renderers with targets of their own; the window title.
+// Leaves out: logging of draw failures (the GPU layer reports them at its debug level).
+
+#include "render/sdlgpu/sdlgpu_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "app/log.h"
+#include "platform/gpu/gpu.h"
+#include "render/render_factory.h"
+#include "render/sdlgpu/sdlgpu_texture.h"
+#include "render/sdlgpu/sdlgpu_texture_renderer.h"
+#include "render/svg/svg_surface.h"
+
+namespace sdl {
+
+namespace {
+
+Uint16 To16Bits(float value)
+{
+    return static_cast<Uint16>(static_cast<int>(value));
+}
+
+SDL_Color OpaqueColor(const Color& color)
+{
+    return SDL_Color{RedOf(color), GreenOf(color), BlueOf(color), 255};
+}
+
+GPU_Image* ImageOf(ITexture& texture)
+{
+    // Textures reach this back end only from this back end (see IRenderer).
+    return static_cast<SDLGPUTexture&>(texture).GetImage();
+}
+
+}  // namespace
+
+SDLGPURenderer::SDLGPURenderer(const Size& size, const std::string& title, bool fullscreen)
+{
+    GPU_SetDebugLevel(GPU_DEBUG_LEVEL_3);
+    const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_SHOWN;
+    target = GPU_Init(To16Bits(size.w), To16Bits(size.h), flags);
+    if (target == nullptr) {
+        Log("GPU_Init failed\n");
+        std::exit(-1);
+    }
+    target->clip_rect.w = static_cast<float>(target->w);
+    target->clip_rect.h = static_cast<float>(target->h);
+    GPU_SetDefaultAnchor(0.0f, 0.0f);
+    // The GPU layer opens an untitled window; a user expects the application's title.
+    SDL_SetWindowTitle(SDL_GetWindowFromID(target->context->windowID), title.c_str());
+}
+
+SDLGPURenderer::SDLGPURenderer(GPU_Target* imageTarget) : target(imageTarget) {}
+
+SDLGPURenderer::~SDLGPURenderer()
+{
+    if (target != nullptr) {
+        GPU_Quit();
+        target = nullptr;
+    }
+}
+
+ITexture* SDLGPURenderer::CreateTextureFromSurface(SDL_Surface* surface)
+{
+    GPU_Image* image = nullptr;
+    if (surface != nullptr) {
+        image = GPU_CopyImageFromSurface(surface);
+        if (image == nullptr) {
+            Log("SDLGPURenderer::CreateTextureFromSurface GPU_CopyImageFromSurface failed\n");
+        }
+        SDL_FreeSurface(surface);
+    }
+    return new SDLGPUTexture(image);
+}
+
+ITexture* SDLGPURenderer::CreateTextureFromSVG(const std::string& svg)
+{
+    unsigned char* pixels = nullptr;
+    ITexture* texture = CreateTextureFromSurface(CreateSurfaceFromSVG(svg, &pixels));
+    std::free(pixels);
+    return texture;
+}
+
+ITexture* SDLGPURenderer::RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color)
+{
+    SDL_Surface* surface = nullptr;
+    if (!text.empty()) {
+        surface = TTF_RenderUTF8_Blended(font, text.c_str(), OpaqueColor(color));
+    }
+    return CreateTextureFromSurface(surface);
+}
+
+ITexture* SDLGPURenderer::CreateTextureFromFile(const std::string& path)
+{
+    return CreateTextureFromSurface(IMG_Load(path.c_str()));
+}
+
+ITexture* SDLGPURenderer::CreateTexture(const Size& size, const char* format)
+{
+    return new SDLGPUTexture(
+        GPU_CreateImage(To16Bits(size.w), To16Bits(size.h), static_cast<GPU_FormatEnum>(GetGPUFormat(format))));
+}
+
+ITexture* SDLGPURenderer::CreateRenderTargetTexture(const Size& size)
+{
+    return new SDLGPUTexture(GPU_CreateImage(To16Bits(size.w), To16Bits(size.h), GPU_FORMAT_RGBA));
+}
+
+IRenderer* SDLGPURenderer::CreateTextureRenderer(ITexture& texture)
+{
+    return new SDLGPUTextureRenderer(texture);
+}
+
+void SDLGPURenderer::DrawTexture(ITexture& texture, const Point& position)
+{
+    RenderTextureRotated(texture, position, 0.0f);
+}
+
+// Rotates about the image's centre, then puts its previous anchor back.
+void SDLGPURenderer::RenderTextureRotated(ITexture& texture, const Point& position, float angle)
+{
+    GPU_Image* image = ImageOf(texture);
+    float anchorX = 0.0f;
+    float anchorY = 0.0f;
+    GPU_GetAnchor(image, &anchorX, &anchorY);
+    GPU_SetAnchor(image, 0.5f, 0.5f);
+    const Rect rect = texture.GetRect();
+    GPU_BlitRotate(image, nullptr, target, position.x + rect.w * 0.5f, position.y + rect.h * 0.5f, angle);
+    GPU_SetAnchor(image, anchorX, anchorY);
+}
+
+void SDLGPURenderer::RenderTextureScaled(ITexture& texture, const Point& position, float scaleX, float scaleY)
+{
+    GPU_BlitScale(ImageOf(texture), nullptr, target, position.x, position.y, scaleX, scaleY);
+}
+
+void SDLGPURenderer::FillRect(const Rect& rect, const Color& color)
+{
+    GPU_RectangleFilled(target, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, OpaqueColor(color));
+}
+
+void SDLGPURenderer::DrawRect(const Rect& rect, const Color& color)
+{
+    GPU_Rectangle(target, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, OpaqueColor(color));
+}
+
+Rect SDLGPURenderer::SetClipRect(const Rect& rect)
+{
+    if (target == nullptr) {
+        return Rect{};
+    }
+    const GPU_Rect previous = GPU_SetClipRect(target, GPU_Rect{rect.x, rect.y, rect.w, rect.h});
+    return Rect{previous.x, previous.y, previous.w, previous.h};
+}
+
+void SDLGPURenderer::Clear()
+{
+    GPU_Clear(target);
+}
+
+void SDLGPURenderer::Present()
+{
+    GPU_Flip(target);
+}
+
+IRenderer* CreateSDLGPURenderer(const Size& size, const std::string& title, bool fullscreen)
+{
+    return new SDLGPURenderer(size, title, fullscreen);
+}
+
+}  // namespace sdl

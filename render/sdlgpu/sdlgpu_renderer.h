@@ -1,0 +1,53 @@
+#pragma once
+// The renderer back end named "SDLGPU" (the default): draws through the GPU layer, which
+// opens the window and owns the graphics context.
+
+#include <string>
+
+#include "render/irenderer.h"
+
+struct GPU_Target;
+struct SDL_Surface;
+
+namespace sdl {
+
+class SDLGPURenderer : public IRenderer {
+public:
+    // Opens the window; ends the process with -1 when the GPU layer cannot start.
+    SDLGPURenderer(const Size& size, const std::string& title, bool fullscreen);
+    // Shuts the GPU layer down (closing the window).
+    ~SDLGPURenderer() override;
+    SDLGPURenderer(const SDLGPURenderer&) = delete;
+    SDLGPURenderer& operator=(const SDLGPURenderer&) = delete;
+
+    ITexture* CreateTextureFromSVG(const std::string& svg) override;
+    ITexture* RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color) override;
+    ITexture* CreateTextureFromFile(const std::string& path) override;
+    ITexture* CreateTexture(const Size& size, const char* format) override;
+    ITexture* CreateRenderTargetTexture(const Size& size) override;
+    IRenderer* CreateTextureRenderer(ITexture& texture) override;
+
+    void DrawTexture(ITexture& texture, const Point& position) override;
+    void RenderTextureRotated(ITexture& texture, const Point& position, float angle) override;
+    void RenderTextureScaled(ITexture& texture, const Point& position, float scaleX, float scaleY) override;
+    void FillRect(const Rect& rect, const Color& color) override;
+    void DrawRect(const Rect& rect, const Color& color) override;
+    Rect SetClipRect(const Rect& rect) override;
+    void Clear() override;
+    void Present() override;
+
+protected:
+    // For texture renderers: draws into the given target (which may be null).
+    explicit SDLGPURenderer(GPU_Target* imageTarget);
+
+    ITexture* CreateTextureFromSurface(SDL_Surface* surface);
+
+    // The window's target (released by shutting the layer down), or, in a texture
+    // renderer, the target of one image (freed by the texture renderer, which clears it).
+    GPU_Target* target = nullptr;
+};
+
+// The creator registered under "SDLGPU".
+IRenderer* CreateSDLGPURenderer(const Size& size, const std::string& title, bool fullscreen);
+
+}  // namespace sdl

@@ -1,0 +1,28 @@
+#pragma once
+// A texture of the SDLGPU back end: one GPU image, owned, or none at all.
+
+#include "render/itexture.h"
+
+struct GPU_Image;
+
+namespace sdl {
+
+class SDLGPUTexture : public ITexture {
+public:
+    // Takes ownership of the image, which may be null (a texture without an image).
+    explicit SDLGPUTexture(GPU_Image* image);
+    ~SDLGPUTexture() override;
+    SDLGPUTexture(const SDLGPUTexture&) = delete;
+    SDLGPUTexture& operator=(const SDLGPUTexture&) = delete;
+
+    Rect GetRect() override;
+    void SetColor(const Color& color) override;
+    void CopyBytes(const void* bytes, std::int32_t bytesPerRow) override;
+
+    GPU_Image* GetImage() const { return image; }
+
+private:
+    GPU_Image* image = nullptr;
+};
+
+}  // namespace sdl
