@@ -18,6 +18,8 @@ public:
 
     // Stores the text and drops the texture, also when the text is unchanged.
     void SetText(const std::string& newText);
+    // The width left for the text between the insets, truncated toward zero.
+    std::int32_t MaximumTextWidth() const;
 
     std::string text;
     TextStyle textStyle{FontSpec{}, "", "", Insets{}};
