@@ -138,7 +138,7 @@ int main(int argc, char** argv)
     };
     if (command == "probe" && argc == 6) {
         std::printf("%06X\n", at(std::atoi(argv[4]), std::atoi(argv[5])));
-    } else if (command == "count" && argc == 10) {
+    } else if (command == "count" && argc == 9) {
         const int x0 = std::atoi(argv[4]);
         const int y0 = std::atoi(argv[5]);
         const int w = std::atoi(argv[6]);

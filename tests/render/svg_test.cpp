@@ -1,0 +1,117 @@
+#include "render/svg/svg_surface.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "tests/support/backend_fixture.h"
+
+namespace {
+
+using padui_test::BackendFixture;
+using padui_test::CapturedStdout;
+using padui_test::ReadPixel;
+
+struct SurfaceResult {
+    SDL_Surface* surface = nullptr;
+    unsigned char* pixels = nullptr;
+    ~SurfaceResult()
+    {
+        SDL_FreeSurface(surface);
+        std::free(pixels);
+    }
+};
+
+std::string Svg(const std::string& size, const std::string& body = "")
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' " + size + ">" + body + "</svg>";
+}
+
+TEST(SvgSurface, DeclaredSizeGivesTheSurfaceSizeAndPitch)
+{
+    SurfaceResult result;
+    result.surface = sdl::CreateSurfaceFromSVG(Svg("width='40' height='20'"), &result.pixels);
+    ASSERT_NE(result.surface, nullptr);
+    EXPECT_EQ(result.surface->w, 40);
+    EXPECT_EQ(result.surface->h, 20);
+    EXPECT_EQ(result.surface->pitch, 160);
+    EXPECT_EQ(result.surface->pixels, result.pixels);
+    EXPECT_EQ(result.surface->format->Rmask, 0x000000FFu);
+    EXPECT_EQ(result.surface->format->Amask, 0xFF000000u);
+}
+
+TEST(SvgSurface, FractionalWidthIsTruncatedAndTheDrawingIsCut)
+{
+    SurfaceResult result;
+    result.surface = sdl::CreateSurfaceFromSVG(
+        Svg("width='40.7' height='10'", "<rect x='0' y='0' width='100' height='10' fill='#ff0000'/>"),
+        &result.pixels);
+    ASSERT_NE(result.surface, nullptr);
+    EXPECT_EQ(result.surface->w, 40);
+    const unsigned char* last = result.pixels + 39 * 4;
+    EXPECT_EQ(last[0], 255);
+    EXPECT_EQ(last[3], 255);
+}
+
+TEST(SvgSurface, TextWithoutSvgRootGivesAnEmptyImageAndTheCallerTextIsUnchanged)
+{
+    const std::string text = "<html><body>not a drawing</body></html>";
+    const std::string copy = text;
+    SurfaceResult result;
+    CapturedStdout out;
+    result.surface = sdl::CreateSurfaceFromSVG(text, &result.pixels);
+    EXPECT_EQ(out.Text(), "");
+    if (result.surface != nullptr) {
+        EXPECT_EQ(result.surface->w * result.surface->h, 0);
+    }
+    EXPECT_EQ(text, copy);
+}
+
+TEST(SvgSurface, AbsurdSizesAreRefusedBeforeAnyAllocation)
+{
+    for (const char* size : {"width='100000' height='100000'", "width='16385' height='1'",
+                             "width='9000' height='9000'", "width='1e30' height='1e30'", "width='-5' height='5'"}) {
+        SurfaceResult result;
+        CapturedStdout out;
+        result.surface = sdl::CreateSurfaceFromSVG(Svg(size), &result.pixels);
+        EXPECT_EQ(result.surface, nullptr) << size;
+        EXPECT_EQ(result.pixels, nullptr) << size;
+        EXPECT_EQ(out.Text().rfind("CreateSurfaceFromSVG: refused image of size ", 0), 0u) << size << out.Text();
+    }
+}
+
+class SvgTexture : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SvgTexture, FilledRectangleIsThatColourWhereItShouldBe)
+{
+    BackendFixture fixture(GetParam());
+    std::unique_ptr<sdl::ITexture> texture(fixture.Renderer().CreateTextureFromSVG(
+        Svg("width='32' height='16'", "<rect x='8' y='4' width='16' height='8' fill='#00ff00'/>")));
+    EXPECT_EQ(texture->GetRect().w, 32.0f);
+    EXPECT_EQ(texture->GetRect().h, 16.0f);
+    fixture.Renderer().Clear();
+    fixture.Renderer().DrawTexture(*texture, sdl::Point{10, 10});
+    EXPECT_EQ(ReadPixel(18, 14), 0x00FF00u);
+    EXPECT_EQ(ReadPixel(33, 21), 0x00FF00u);
+    EXPECT_EQ(ReadPixel(17, 14), 0u);
+    EXPECT_EQ(ReadPixel(34, 21), 0u);
+    EXPECT_EQ(ReadPixel(18, 22), 0u);
+}
+
+TEST_P(SvgTexture, EmptyDocumentGivesATextureWithoutImageAndTheBackEndSaysSo)
+{
+    BackendFixture fixture(GetParam());
+    CapturedStdout out;
+    std::unique_ptr<sdl::ITexture> texture(fixture.Renderer().CreateTextureFromSVG("no svg here"));
+    ASSERT_NE(texture, nullptr);
+    const std::string text = out.Text();
+    EXPECT_NE(text.find("CreateTextureFromSurface"), std::string::npos) << text;
+    padui_test::CapturedStdout quiet;
+    EXPECT_EQ(texture->GetRect().w, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SvgTexture, ::testing::Values("SDL2", "SDLGPU"));
+
+}  // namespace
