@@ -51,6 +51,12 @@ void Audio::LoadSounds()
     }
 }
 
+Mix_Chunk* Audio::ChunkFor(std::int32_t sound) const
+{
+    const auto entry = chunks.find(sound);
+    return entry == chunks.end() ? nullptr : entry->second;
+}
+
 std::string Audio::GetSoundFilePath(std::int32_t sound)
 {
     const auto info = FeedbackSounds.find(sound);

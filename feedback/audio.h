@@ -25,6 +25,8 @@ public:
     void Play(std::int32_t sound);
 
     void LoadSounds();
+    // The loaded chunk of a sound, or null (missing, unreadable, or not loaded yet).
+    Mix_Chunk* ChunkFor(std::int32_t sound) const;
     static std::string GetSoundFilePath(std::int32_t sound);
     static bool IsSoundEnabled(std::int32_t sound);
 

@@ -132,3 +132,42 @@ int CountOf(const std::string& haystack, const std::string& needle)
 }
 
 }  // namespace padui_test
+
+namespace padui_test {
+
+namespace {
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    }
+}
+}  // namespace
+
+void WriteWav(const std::string& path, int frames, short amplitude)
+{
+    constexpr int kChannels = 2;
+    constexpr int kRate = 22050;
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames) * kChannels * 2;
+    std::string out = "RIFF";
+    PutLittleEndian(out, 36 + dataBytes, 4);
+    out += "WAVEfmt ";
+    PutLittleEndian(out, 16, 4);
+    PutLittleEndian(out, 1, 2);  // PCM
+    PutLittleEndian(out, kChannels, 2);
+    PutLittleEndian(out, kRate, 4);
+    PutLittleEndian(out, kRate * kChannels * 2, 4);
+    PutLittleEndian(out, kChannels * 2, 2);
+    PutLittleEndian(out, 16, 2);
+    out += "data";
+    PutLittleEndian(out, dataBytes, 4);
+    for (int frame = 0; frame < frames; ++frame) {
+        const short sample = (frame / 50) % 2 == 0 ? amplitude : static_cast<short>(-amplitude);
+        for (int channel = 0; channel < kChannels; ++channel) {
+            PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
+        }
+    }
+    WriteFile(path, out);
+}
+
+}  // namespace padui_test

@@ -69,3 +69,11 @@ std::string DefaultFontPath();
 int CountOf(const std::string& haystack, const std::string& needle);
 
 }  // namespace padui_test
+
+namespace padui_test {
+
+// A PCM WAV file: 16-bit signed stereo at 22050 Hz, `frames` frames of a square wave
+// of the given amplitude (period of 100 frames).
+void WriteWav(const std::string& path, int frames, short amplitude);
+
+}  // namespace padui_test

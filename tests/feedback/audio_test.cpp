@@ -1,0 +1,211 @@
+// Sound feedback with the real mixer: play rules on SDL's dummy audio driver, and what was
+// actually mixed through SDL's disk audio driver. WAV fixtures are written by the tests.
+
+#include "feedback/audio.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "app/application.h"
+#include "feedback/audio_settings.h"
+#include "resources/file_search.h"
+#include "tests/support/sdl_test_env.h"
+
+namespace {
+
+using padui_test::CapturedStdout;
+using padui_test::CountOf;
+using padui_test::WriteWav;
+using sdl::Audio;
+
+constexpr int kLongFrames = 22050 * 3;  // three seconds: still playing while the test looks
+
+// The six sounds in a temporary working directory: "ok" and "cancel" long, the others short.
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"intro", "scrollv", "scrollend"}) {
+            WriteWav(dir.File(std::string(name) + ".wav"), 2205, 12000);
+        }
+        WriteWav(dir.File("ok.wav"), kLongFrames, 12000);
+        WriteWav(dir.File("cancel.wav"), kLongFrames, 12000);
+        padui_test::WriteFile(dir.File("scrollh.wav"), "RIFF\x10\0\0\0WAVEbroken");
+    }
+    void TearDown() override
+    {
+        sdl::ResetAudioSettings();
+        Mix_CloseAudio();
+    }
+
+    // Opens the handler with the fixtures as the working directory; returns what it logged.
+    std::string OpenAudio()
+    {
+        padui_test::ScopedWorkingDirectory cwd(dir.Path());
+        CapturedStdout out;
+        audio.Open();
+        return out.Text();
+    }
+
+    bool Plays(std::int32_t sound) const
+    {
+        return Mix_Playing(Audio::kChannel) != 0 && Mix_GetChunk(Audio::kChannel) == audio.ChunkFor(sound);
+    }
+
+    padui_test::TempDir dir;
+    padui_test::SdlSession session{SDL_INIT_AUDIO};
+    Audio audio;
+};
+
+TEST_F(AudioTest, OpenLoadsEverySoundAndWarnsOnlyAboutTheBrokenOne)
+{
+    const std::string log = OpenAudio();
+    EXPECT_EQ(CountOf(log, "Warning: Mix_LoadWAV scrollh.wav failed ("), 1) << log;
+    EXPECT_EQ(CountOf(log, "Warning"), 1) << log;
+    EXPECT_EQ(audio.ChunkFor(sdl::HorizontalScroll), nullptr);
+    for (std::int32_t sound : {sdl::Startup, sdl::Ok, sdl::Cancel, sdl::VerticalScroll, sdl::EndOfList}) {
+        EXPECT_NE(audio.ChunkFor(sound), nullptr) << sound;
+    }
+    EXPECT_EQ(Mix_AllocateChannels(-1), 16);
+    EXPECT_EQ(Mix_Volume(Audio::kChannel, -1), 64);
+}
+
+TEST_F(AudioTest, MissingFileWarnsWithAnEmptyPath)
+{
+    std::remove(dir.File("scrollh.wav").c_str());
+    const std::string log = OpenAudio();
+    EXPECT_EQ(CountOf(log, "Warning: Mix_LoadWAV  failed ("), 1) << log;
+    audio.OnFeedbackEvent(1);
+    EXPECT_TRUE(Plays(sdl::Ok));
+}
+
+TEST_F(AudioTest, VolumeIsClampedToPercent)
+{
+    const struct {
+        int percent;
+        int mixer;
+    } rows[] = {{150, 128}, {-5, 0}, {50, 64}, {99, 126}};
+    for (const auto& row : rows) {
+        sdl::AudioSettings.volume = row.percent;
+        OpenAudio();
+        EXPECT_EQ(Mix_Volume(Audio::kChannel, -1), row.mixer) << row.percent;
+        Mix_CloseAudio();
+    }
+}
+
+TEST_F(AudioTest, EventsMapToSoundsAndPlayingSoundsAreNotRestarted)
+{
+    OpenAudio();
+    audio.OnFeedbackEvent(1);
+    ASSERT_TRUE(Plays(sdl::Ok));
+    audio.OnFeedbackEvent(3);  // also "ok", still playing: nothing happens
+    EXPECT_TRUE(Plays(sdl::Ok));
+    audio.OnFeedbackEvent(2);  // "cancel" replaces it
+    EXPECT_TRUE(Plays(sdl::Cancel));
+    audio.OnFeedbackEvent(8);
+    audio.OnFeedbackEvent(-1);
+    EXPECT_TRUE(Plays(sdl::Cancel));
+    audio.OnFeedbackEvent(6);  // "scrollh" did not load: silently nothing
+    EXPECT_TRUE(Plays(sdl::Cancel));
+}
+
+TEST_F(AudioTest, StartupSoundIsNeverCutShort)
+{
+    WriteWav(dir.File("intro.wav"), kLongFrames, 12000);
+    OpenAudio();
+    audio.OnFeedbackEvent(0);
+    ASSERT_TRUE(Plays(sdl::Startup));
+    audio.OnFeedbackEvent(2);
+    EXPECT_TRUE(Plays(sdl::Startup));
+}
+
+TEST_F(AudioTest, EnabledSoundsAndMuteDecideWhatMayPlay)
+{
+    OpenAudio();
+    const struct {
+        const char* name;
+        std::vector<std::string> enabled;
+        bool muted;
+        bool okPlays;
+        bool cancelPlays;
+    } rows[] = {
+        {"OnlyOk", {"ok"}, false, true, false},
+        {"Empty", {}, false, false, false},
+        {"CapitalAll", {"ALL"}, false, false, false},
+        {"All", {"all"}, false, true, true},
+        {"Muted", {"all", "ok"}, true, false, false},
+    };
+    for (const auto& row : rows) {
+        sdl::AudioSettings.enabledSounds = row.enabled;
+        sdl::AudioSettings.muted = row.muted;
+        EXPECT_EQ(Audio::IsSoundEnabled(sdl::Ok), row.enabled.size() > 0 && row.name != std::string("CapitalAll"))
+            << row.name;
+        Mix_HaltChannel(Audio::kChannel);
+        audio.Play(sdl::Ok);
+        EXPECT_EQ(Plays(sdl::Ok), row.okPlays) << row.name;
+        Mix_HaltChannel(Audio::kChannel);
+        audio.Play(sdl::Cancel);
+        EXPECT_EQ(Plays(sdl::Cancel), row.cancelPlays) << row.name;
+    }
+}
+
+TEST(AudioWithoutDevice, WarnsAndStaysSilent)
+{
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    padui_test::SdlSession session{0};
+    Audio audio;
+    CapturedStdout out;
+    audio.Open();
+    audio.OnFeedbackEvent(1);
+    EXPECT_EQ(out.Text().rfind("Warning: Mix_OpenAudio failed (", 0), 0u) << out.Text();
+    EXPECT_NE(out.Text().find(") - there will be no audio\n"), std::string::npos);
+    EXPECT_EQ(CountOf(out.Text(), "\n"), 1);
+}
+
+// The whole start-up through the disk audio driver: "intro.wav" is mixed once, at volume
+// 64 of 128, and nothing else is.
+TEST(StartupSound, IsHeardOnceAtHalfVolume)
+{
+    padui_test::TempDir dir;
+    constexpr int kFrames = 4410;  // 0.2 s
+    constexpr short kAmplitude = 16000;
+    WriteWav(dir.File("intro.wav"), kFrames, kAmplitude);
+    const std::string output = dir.File("mixed.raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    {
+        padui_test::ScopedWorkingDirectory cwd(dir.Path());
+        CapturedStdout quiet;
+        sdl::Application application("test");
+        application.Init();
+        SDL_Delay(700);
+    }
+    std::ifstream in(output, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), static_cast<size_t>(kFrames * 4));
+    const auto* samples = reinterpret_cast<const Sint16*>(bytes.data());
+    const size_t count = bytes.size() / 2;
+    int peak = 0;
+    size_t loud = 0;
+    size_t firstLoud = count;
+    size_t lastLoud = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const int value = std::abs(static_cast<int>(samples[i]));
+        peak = std::max(peak, value);
+        if (value > kAmplitude / 4) {
+            ++loud;
+            firstLoud = std::min(firstLoud, i);
+            lastLoud = i;
+        }
+    }
+    EXPECT_NEAR(peak, kAmplitude * 64 / 128, 2);
+    EXPECT_EQ(loud, static_cast<size_t>(kFrames * 2));  // every sample of the sound, once
+    EXPECT_EQ(lastLoud - firstLoud + 1, static_cast<size_t>(kFrames * 2));
+}
+
+}  // namespace
