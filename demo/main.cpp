@@ -2,8 +2,8 @@
 
 #include "app/application.h"
 #include "app/settings.h"
+#include "demo/hello_label.h"
 #include "resources/file_search.h"
-#include "widgets/label_widget.h"
 
 int main(int /*argc*/, char* /*argv*/[])
 {
@@ -13,14 +13,7 @@ int main(int /*argc*/, char* /*argv*/[])
 
     sdl::Application application("test");
     application.Init();
-
-    auto* label = new sdl::LabelWidget();
-    label->SetText("Hello World");
-    label->SetSize(sdl::Size{200.0f, 100.0f});
-    label->drawOutline = true;
-    label->forceOutline = true;
-    application.Root().AddChild(label, true);
-
+    application.Root().AddChild(CreateHelloLabel(), true);  // the root owns it
     application.Run();
     return 0;
 }

@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <cstdlib>
 #include <string>
@@ -16,7 +15,7 @@
 #include "render/render_factory.h"
 #include "render/sdl2/sdl_texture.h"
 #include "render/sdl2/sdl_texture_renderer.h"
-#include "render/svg/svg_surface.h"
+#include "render/surface_sources.h"
 
 namespace sdl {
 
@@ -106,20 +105,12 @@ ITexture* SDLRenderer::CreateTextureFromSurface(SDL_Surface* surface)
 
 ITexture* SDLRenderer::CreateTextureFromSVG(const std::string& svg)
 {
-    unsigned char* pixels = nullptr;
-    ITexture* texture = CreateTextureFromSurface(CreateSurfaceFromSVG(svg, &pixels));
-    std::free(pixels);
-    return texture;
+    return TextureFromSvg(svg, [this](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
 }
 
 ITexture* SDLRenderer::RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color)
 {
-    SDL_Surface* surface = nullptr;
-    if (!text.empty()) {
-        const SDL_Color textColor{RedOf(color), GreenOf(color), BlueOf(color), 255};
-        surface = TTF_RenderUTF8_Blended(font, text.c_str(), textColor);
-    }
-    return CreateTextureFromSurface(surface);
+    return CreateTextureFromSurface(RenderTextSurface(font, text, color));
 }
 
 ITexture* SDLRenderer::CreateTextureFromFile(const std::string& path)

@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <cstdlib>
 
@@ -16,7 +15,7 @@
 #include "render/render_factory.h"
 #include "render/sdlgpu/sdlgpu_texture.h"
 #include "render/sdlgpu/sdlgpu_texture_renderer.h"
-#include "render/svg/svg_surface.h"
+#include "render/surface_sources.h"
 
 namespace sdl {
 
@@ -81,19 +80,12 @@ ITexture* SDLGPURenderer::CreateTextureFromSurface(SDL_Surface* surface)
 
 ITexture* SDLGPURenderer::CreateTextureFromSVG(const std::string& svg)
 {
-    unsigned char* pixels = nullptr;
-    ITexture* texture = CreateTextureFromSurface(CreateSurfaceFromSVG(svg, &pixels));
-    std::free(pixels);
-    return texture;
+    return TextureFromSvg(svg, [this](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
 }
 
 ITexture* SDLGPURenderer::RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color)
 {
-    SDL_Surface* surface = nullptr;
-    if (!text.empty()) {
-        surface = TTF_RenderUTF8_Blended(font, text.c_str(), OpaqueColor(color));
-    }
-    return CreateTextureFromSurface(surface);
+    return CreateTextureFromSurface(RenderTextSurface(font, text, color));
 }
 
 ITexture* SDLGPURenderer::CreateTextureFromFile(const std::string& path)

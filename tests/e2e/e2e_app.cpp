@@ -1,11 +1,11 @@
-// A small program on the toolkit for the end-to-end runs: the renderer back end named on
-// the command line, the demo's label, and a focused 200 x 100 widget at (300, 200) with
+// A small program on the toolkit for the end-to-end runs: the demo's scene on the renderer
+// back end named on the command line, plus a focused 200 x 100 widget at (300, 200) with
 // its outline.
 
 #include "app/application.h"
 #include "app/settings.h"
+#include "demo/hello_label.h"
 #include "resources/file_search.h"
-#include "widgets/label_widget.h"
 #include "widgets/widget.h"
 
 int main(int argc, char* argv[])
@@ -19,12 +19,7 @@ int main(int argc, char* argv[])
 
     sdl::Application application("test");
     application.Init();
-    auto* label = new sdl::LabelWidget();
-    label->SetText("Hello World");
-    label->SetSize(sdl::Size{200.0f, 100.0f});
-    label->drawOutline = true;
-    label->forceOutline = true;
-    application.Root().AddChild(label, true);
+    application.Root().AddChild(CreateHelloLabel(), true);
     auto* box = new sdl::Widget();
     box->SetPosition(sdl::Point{300.0f, 200.0f});
     box->SetSize(sdl::Size{200.0f, 100.0f});

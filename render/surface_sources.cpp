@@ -1,0 +1,28 @@
+#include "render/surface_sources.h"
+
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "render/svg/svg_surface.h"
+
+namespace sdl {
+
+SDL_Surface* RenderTextSurface(TTF_Font* font, const std::string& text, const Color& color)
+{
+    if (text.empty()) {
+        return nullptr;
+    }
+    const SDL_Color textColor{RedOf(color), GreenOf(color), BlueOf(color), 255};
+    return TTF_RenderUTF8_Blended(font, text.c_str(), textColor);
+}
+
+ITexture* TextureFromSvg(const std::string& svg, const std::function<ITexture*(SDL_Surface*)>& fromSurface)
+{
+    unsigned char* pixels = nullptr;
+    ITexture* texture = fromSurface(CreateSurfaceFromSVG(svg, &pixels));
+    std::free(pixels);
+    return texture;
+}
+
+}  // namespace sdl
