@@ -14,6 +14,6 @@ namespace sdl {
 SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels);
 
 constexpr int kMaxSvgSide = 16384;
-constexpr long long kMaxSvgPixels = 64LL * 1024 * 1024;
+constexpr long long kMaxSvgPixels = 16LL * 1024 * 1024;
 
 }  // namespace sdl
