@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "app/allocation_limit.h"
 #include "app/log.h"
 #include "app/settings.h"
 #include "feedback/audio_settings.h"
@@ -22,6 +23,7 @@ Application::Application(const std::string& applicationTitle) : title(applicatio
 
 void Application::StartLibraries()
 {
+    InstallAllocationLimit();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC |
                  SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == -1) {
         Log("SDL_Init failed: %s\n", SDL_GetError());

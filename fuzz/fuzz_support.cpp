@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/allocation_limit.h"
+
 namespace padui_fuzz {
 
 namespace {
@@ -30,6 +32,7 @@ void InitOnce()
         if (std::getenv("PADUI_FUZZ_VERBOSE") == nullptr) {
             std::freopen("/dev/null", "w", stdout);
         }
+        InstallAllocationLimit();  // as the application does before it starts SDL
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
         TTF_Init();
         return true;

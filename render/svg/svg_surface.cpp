@@ -13,14 +13,35 @@ namespace sdl {
 
 namespace {
 
+// Zero bytes after the terminator: room for the parser's reads past the end of a value.
+constexpr size_t kCopyPadding = 64;
+
 char* CopyText(const std::string& svg)
 {
     const size_t length = std::strlen(svg.c_str());
-    auto* copy = static_cast<char*>(std::malloc(length + 1));
+    auto* copy = static_cast<char*>(std::calloc(length + 1 + kCopyPadding, 1));
     if (copy != nullptr) {
-        std::memcpy(copy, svg.c_str(), length + 1);
+        std::memcpy(copy, svg.c_str(), length);
     }
     return copy;
+}
+
+// The parser copies a url( reference up to its ')' without looking for the end of the
+// value. A reference whose ')' does not follow within the value is refused.
+bool HasUnterminatedUrl(const char* text)
+{
+    for (const char* at = std::strstr(text, "url("); at != nullptr; at = std::strstr(at + 4, "url(")) {
+        const char* end = at + 4;
+        int scanned = 0;
+        while (*end != ')' && *end != '\0' && std::strchr("\"';<>", *end) == nullptr && scanned < 63) {
+            ++end;
+            ++scanned;
+        }
+        if (*end != ')') {
+            return true;
+        }
+    }
+    return false;
 }
 
 // True when a declared size can be rasterised: finite, not negative, and within the limits.
@@ -36,12 +57,83 @@ bool IsSaneSize(float width, float height)
     return pixels <= kMaxSvgPixels;
 }
 
+bool IsSaneCoordinate(float value)
+{
+    return std::isfinite(value) && std::fabs(value) <= kMaxSvgCoordinate;
+}
+
+double PolylineLength(const NSVGpath& path)
+{
+    double length = 0.0;
+    for (int i = 1; i < path.npts; ++i) {
+        length += std::hypot(static_cast<double>(path.pts[2 * i] - path.pts[2 * i - 2]),
+                             static_cast<double>(path.pts[2 * i + 1] - path.pts[2 * i - 1]));
+    }
+    return length;
+}
+
+// Why the rasteriser cannot be trusted with this drawing, or null when it can: its fixed-point
+// edges overflow beyond kMaxSvgCoordinate, and a tiny dash pattern on a long path makes it
+// emit segments without end.
+const char* UnrasterisableReason(const NSVGimage& image)
+{
+    for (const NSVGshape* shape = image.shapes; shape != nullptr; shape = shape->next) {
+        if (!IsSaneCoordinate(shape->strokeWidth) || !IsSaneCoordinate(shape->strokeDashOffset)) {
+            return "a stroke width or dash offset out of range";
+        }
+        double dashSum = 0.0;
+        for (int i = 0; i < shape->strokeDashCount; ++i) {
+            dashSum += static_cast<double>(shape->strokeDashArray[i]);
+        }
+        for (const NSVGpath* path = shape->paths; path != nullptr; path = path->next) {
+            for (int i = 0; i < path->npts * 2; ++i) {
+                if (!IsSaneCoordinate(path->pts[i])) {
+                    return "coordinates out of range";
+                }
+            }
+            if (shape->strokeDashCount > 0 &&
+                PolylineLength(*path) / dashSum * shape->strokeDashCount > kMaxSvgDashSegments) {
+                return "a dash pattern too fine for its path";
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The rasteriser reads a one-stop gradient's colour table past its single stop. Such a
+// gradient paints one colour, so it becomes that colour before rasterising. The parser
+// allocated the gradient with malloc; it is freed the same way.
+void SolidifyOneStopGradient(NSVGpaint& paint)
+{
+    const bool gradient = paint.type == NSVG_PAINT_LINEAR_GRADIENT || paint.type == NSVG_PAINT_RADIAL_GRADIENT;
+    if (!gradient || paint.gradient == nullptr || paint.gradient->nstops != 1) {
+        return;
+    }
+    const unsigned int color = paint.gradient->stops[0].color;
+    std::free(paint.gradient);
+    paint.type = NSVG_PAINT_COLOR;
+    paint.color = color;
+}
+
+void SolidifyOneStopGradients(NSVGimage& image)
+{
+    for (NSVGshape* shape = image.shapes; shape != nullptr; shape = shape->next) {
+        SolidifyOneStopGradient(shape->fill);
+        SolidifyOneStopGradient(shape->stroke);
+    }
+}
+
 }  // namespace
 
 SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels)
 {
     char* text = CopyText(svg);
     if (text == nullptr) {
+        return nullptr;
+    }
+    if (HasUnterminatedUrl(text)) {
+        Log("CreateSurfaceFromSVG: refused an unterminated url( reference\n");
+        std::free(text);
         return nullptr;
     }
     NSVGimage* image = nsvgParse(text, "px", 96.0f);
@@ -58,6 +150,13 @@ SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels
         std::free(text);
         return nullptr;
     }
+    if (const char* reason = UnrasterisableReason(*image)) {
+        Log("CreateSurfaceFromSVG: refused %s\n", reason);
+        nsvgDelete(image);
+        std::free(text);
+        return nullptr;
+    }
+    SolidifyOneStopGradients(*image);
     const int width = static_cast<int>(image->width);
     const int height = static_cast<int>(image->height);
     const size_t stride = static_cast<size_t>(width) * 4;
@@ -75,7 +174,11 @@ SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels
         std::free(text);
         return nullptr;
     }
-    nsvgRasterize(rasterizer, image, 0.0f, 0.0f, 1.0f, *pixels, width, height, static_cast<int>(stride));
+    // An image without area has no pixel to draw (and the rasteriser would clear a scanline
+    // buffer that it never allocated).
+    if (width > 0 && height > 0) {
+        nsvgRasterize(rasterizer, image, 0.0f, 0.0f, 1.0f, *pixels, width, height, static_cast<int>(stride));
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(*pixels, width, height, 32, static_cast<int>(stride),
                                                     0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
     nsvgDeleteRasterizer(rasterizer);

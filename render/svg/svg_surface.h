@@ -10,10 +10,14 @@ namespace sdl {
 // Returns a new surface (the caller frees it with SDL_FreeSurface) or null. The surface
 // does not own its pixels: the buffer is handed out through `pixels`, and the caller frees
 // it with free() after the surface, whatever the result. Documents larger than
-// kMaxSvgSide pixels on a side, or kMaxSvgPixels in all, are refused with a logged line.
+// kMaxSvgSide pixels on a side, or kMaxSvgPixels in all, and drawings the rasteriser cannot
+// handle (coordinates beyond kMaxSvgCoordinate, dash patterns that would make more than
+// kMaxSvgDashSegments segments) are refused with a logged line.
 SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels);
 
 constexpr int kMaxSvgSide = 16384;
 constexpr long long kMaxSvgPixels = 16LL * 1024 * 1024;
+constexpr float kMaxSvgCoordinate = 1.0e6f;
+constexpr double kMaxSvgDashSegments = 1.0e6;
 
 }  // namespace sdl

@@ -115,3 +115,59 @@ TEST_P(SvgTexture, EmptyDocumentGivesATextureWithoutImageAndTheBackEndSaysSo)
 INSTANTIATE_TEST_SUITE_P(Backends, SvgTexture, ::testing::Values("SDL2", "SDLGPU"));
 
 }  // namespace
+
+namespace {
+
+// Inputs the fuzzer found to break the rasteriser or parser, contained where we call them.
+TEST(SvgContainment, DrawingsTheRasteriserCannotHandleAreRefused)
+{
+    const struct {
+        const char* name;
+        std::string svg;
+        const char* logged;
+    } rows[] = {
+        {"HugeCoordinates", Svg("width='32' height='32'", "<path d='M0 0 L1e30 1e10 L-1e30 3e29' stroke='black'/>"),
+         "CreateSurfaceFromSVG: refused coordinates out of range\n"},
+        {"FineDashOnALongPath",
+         Svg("width='32' height='32'", "<line x1='0' y1='0' x2='90000' y2='90000' stroke='red' "
+                                       "stroke-dasharray='0.001 0.001'/>"),
+         "CreateSurfaceFromSVG: refused a dash pattern too fine for its path\n"},
+        {"UnterminatedUrl", Svg("width='8' height='8'", "<rect width='8' height='8' fill='url(#g'/>"),
+         "CreateSurfaceFromSVG: refused an unterminated url( reference\n"},
+    };
+    for (const auto& row : rows) {
+        SurfaceResult result;
+        CapturedStdout out;
+        result.surface = sdl::CreateSurfaceFromSVG(row.svg, &result.pixels);
+        EXPECT_EQ(result.surface, nullptr) << row.name;
+        EXPECT_EQ(out.Text(), row.logged) << row.name;
+    }
+}
+
+TEST(SvgContainment, OneStopGradientPaintsItsColour)
+{
+    SurfaceResult result;
+    result.surface = sdl::CreateSurfaceFromSVG(
+        Svg("width='8' height='8'", "<defs><linearGradient id='g'><stop offset='0' stop-color='#0000ff'/>"
+                                    "</linearGradient></defs><rect width='8' height='8' fill='url(#g)'/>"),
+        &result.pixels);
+    ASSERT_NE(result.surface, nullptr);
+    const unsigned char* centre = result.pixels + (4 * 8 + 4) * 4;
+    EXPECT_EQ(centre[0], 0);
+    EXPECT_EQ(centre[2], 255);
+    EXPECT_EQ(centre[3], 255);
+}
+
+TEST(SvgContainment, ImageWithoutAreaIsNotRasterised)
+{
+    SurfaceResult result;
+    CapturedStdout out;
+    result.surface = sdl::CreateSurfaceFromSVG(Svg("width='0' height='5'", "<rect width='8' height='8'/>"),
+                                               &result.pixels);
+    if (result.surface != nullptr) {
+        EXPECT_EQ(result.surface->w, 0);
+    }
+    EXPECT_EQ(out.Text(), "");
+}
+
+}  // namespace
