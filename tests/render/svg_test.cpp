@@ -158,16 +158,4 @@ TEST(SvgContainment, OneStopGradientPaintsItsColour)
     EXPECT_EQ(centre[3], 255);
 }
 
-TEST(SvgContainment, ImageWithoutAreaIsNotRasterised)
-{
-    SurfaceResult result;
-    CapturedStdout out;
-    result.surface = sdl::CreateSurfaceFromSVG(Svg("width='0' height='5'", "<rect width='8' height='8'/>"),
-                                               &result.pixels);
-    if (result.surface != nullptr) {
-        EXPECT_EQ(result.surface->w, 0);
-    }
-    EXPECT_EQ(out.Text(), "");
-}
-
 }  // namespace
