@@ -1,0 +1,20 @@
+#pragma once
+// Shared set-up for the in-process benchmarks: headless SDL and a window renderer of a
+// named back end.
+
+#include <memory>
+#include <string>
+
+#include "render/irenderer.h"
+
+namespace padui_bench {
+
+// SDL and SDL_ttf on the dummy drivers, started once; the font folder on the font search list.
+void InitOnce();
+
+// A window renderer of the back end ("SDL2" or "SDLGPU"), quietly.
+std::unique_ptr<sdl::IRenderer> MakeRenderer(const std::string& backend, float width, float height);
+
+std::string FontPath();
+
+}  // namespace padui_bench

@@ -1,0 +1,103 @@
+// A burst of 1,000 key events queued at once: how many frames the loop draws for it and how
+// long it takes to drain the queue. Prints one line per back end, the median of several runs.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "bench/bench_support.h"
+#include "events/event_manager.h"
+#include "widgets/container.h"
+#include "widgets/label_widget.h"
+
+namespace {
+
+constexpr int kBurst = 1000;
+constexpr int kRuns = 7;
+
+// Takes every action, as a focused list would.
+class Taker : public sdl::LabelWidget {
+public:
+    bool HandleAction(sdl::Action /*action*/) override { return true; }
+};
+
+// Counts the frames the loop draws (every frame draws the root).
+class FrameCounter : public sdl::Container {
+public:
+    void Draw(sdl::IRenderer& renderer) override
+    {
+        ++frames;
+        sdl::Container::Draw(renderer);
+    }
+    int frames = 0;
+};
+
+// Ends the loop once the burst and the frame it asked for are through: the quit is queued
+// behind the redraw that the loop queues after the first key.
+int QuitAfterRedraw(void* /*data*/, SDL_Event* event)
+{
+    if (event->type == sdl::RedrawEvent) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+    return 0;
+}
+
+struct BurstResult {
+    int frames;
+    double milliseconds;
+};
+
+BurstResult RunBurst(sdl::IRenderer& renderer)
+{
+    FrameCounter root;
+    root.SetSize(sdl::Size{800, 600});
+    Taker taker;
+    taker.SetText("Selected item");
+    taker.SetSize(sdl::Size{200, 40});
+    root.AddChild(&taker, false);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (int i = 0; i < kBurst; ++i) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_DOWN;
+        key.key.repeat = i == 0 ? 0 : 1;
+        SDL_PushEvent(&key);
+    }
+    SDL_AddEventWatch(&QuitAfterRedraw, nullptr);
+    sdl::CurrentRenderer = &renderer;
+    sdl::EventManager manager;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    manager.Run(root);
+    const Uint64 end = SDL_GetPerformanceCounter();
+    SDL_DelEventWatch(&QuitAfterRedraw, nullptr);
+    root.ReleaseCachedTextures();
+    root.RemoveAllChildren();
+    return BurstResult{root.frames, static_cast<double>(end - start) * 1000.0 /
+                                        static_cast<double>(SDL_GetPerformanceFrequency())};
+}
+
+}  // namespace
+
+int main()
+{
+    for (const char* backend : {"SDL2", "SDLGPU"}) {
+        std::unique_ptr<sdl::IRenderer> renderer = padui_bench::MakeRenderer(backend, 800, 600);
+        std::vector<double> times;
+        std::vector<int> frames;
+        for (int run = 0; run < kRuns; ++run) {
+            const BurstResult result = RunBurst(*renderer);
+            times.push_back(result.milliseconds);
+            frames.push_back(result.frames);
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("burst backend=%s events=%d frames_max=%d frames_min=%d drain_ms_median=%.3f\n", backend, kBurst,
+                    *std::max_element(frames.begin(), frames.end()), *std::min_element(frames.begin(), frames.end()),
+                    times[times.size() / 2]);
+    }
+    return 0;
+}

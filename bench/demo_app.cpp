@@ -1,0 +1,82 @@
+// The demo's scene for whole-process measurements, with a frame counter. Prints, at exit,
+// the frames drawn, the time from process start to the first presented frame and the
+// peak resident memory.
+//   bench_demo_app [--first-frame] [--joystick]
+//     --first-frame  quit right after the first frame (start-up measurement)
+//     --joystick     attach one virtual joystick before the application opens them
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "app/application.h"
+#include "app/settings.h"
+#include "demo/hello_label.h"
+#include "resources/file_search.h"
+
+namespace {
+
+double MonotonicMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+// Counts frames; every frame draws the root's children.
+class FrameCounter : public sdl::Widget {
+public:
+    explicit FrameCounter(bool quitAfterFirst) : quit(quitAfterFirst) {}
+    void Draw(sdl::IRenderer& renderer) override
+    {
+        if (++frames == 1) {
+            firstFrameAt = MonotonicMilliseconds();
+            if (quit) {
+                SDL_Event event{};
+                event.type = SDL_QUIT;
+                SDL_PushEvent(&event);  // taken after this frame is presented
+            }
+        }
+        sdl::Widget::Draw(renderer);
+    }
+    bool quit;
+    int frames = 0;
+    double firstFrameAt = 0.0;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    bool firstFrame = false;
+    bool joystick = false;
+    for (int i = 1; i < argc; ++i) {
+        firstFrame = firstFrame || std::strcmp(argv[i], "--first-frame") == 0;
+        joystick = joystick || std::strcmp(argv[i], "--joystick") == 0;
+    }
+    const double start = MonotonicMilliseconds();
+    Settings.theme.showOutlines = true;
+    Settings.theme.outlineColor = 0xFF0000;
+    FontSearchPaths.push_back("fonts");
+    FrameCounter counter(firstFrame);
+    {
+        sdl::Application application("test");
+        if (joystick) {
+            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
+        }
+        application.Init();
+        application.Root().AddChild(CreateHelloLabel(), true);
+        application.Root().AddChild(&counter, false);
+        application.Run();
+        application.Root().RemoveAllChildren();
+    }
+    const double presentedAt = MonotonicMilliseconds();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("bench frames=%d first_frame_ms=%.2f exit_ms=%.2f maxrss_kb=%ld\n", counter.frames,
+                counter.firstFrameAt - start, presentedAt - start, usage.ru_maxrss);
+    return 0;
+}
