@@ -9,17 +9,17 @@
 #include <ctime>
 
 namespace {
-double MonotonicMilliseconds()
+double NowMilliseconds()
 {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_REALTIME, &now);
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
 }
 }  // namespace
 
 int main()
 {
-    const double start = MonotonicMilliseconds();
+    const double start = NowMilliseconds();
     SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     TTF_Init();
     SDL_Window* window =
@@ -37,16 +37,16 @@ int main()
     SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
     SDL_RenderDrawRect(renderer, &outline);
     SDL_RenderPresent(renderer);
-    const double firstFrameAt = MonotonicMilliseconds();
+    const double firstFrameAt = NowMilliseconds();
     SDL_DestroyTexture(text);
     TTF_CloseFont(font);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    const double end = MonotonicMilliseconds();
+    const double end = NowMilliseconds();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("bench frames=1 first_frame_ms=%.2f exit_ms=%.2f maxrss_kb=%ld\n", firstFrameAt - start,
-                end - start, usage.ru_maxrss);
+    std::printf("bench frames=1 first_frame_ms=%.2f exit_ms=%.2f first_frame_epoch_ms=%.3f maxrss_kb=%ld\n",
+                firstFrameAt - start, end - start, firstFrameAt, usage.ru_maxrss);
     return 0;
 }

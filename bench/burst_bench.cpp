@@ -35,17 +35,17 @@ public:
     int frames = 0;
 };
 
-// Ends the loop once the burst and the frame it asked for are through: the quit is queued
-// behind the redraw that the loop queues after the first key.
-int QuitAfterRedraw(void* /*data*/, SDL_Event* event)
-{
-    if (event->type == sdl::RedrawEvent) {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+// The application's loop, ended right after the frame that the burst asked for.
+class StopAfterRedraw : public sdl::EventManager {
+public:
+    void Dispatch(const SDL_Event& event, sdl::Widget& widget) override
+    {
+        sdl::EventManager::Dispatch(event, widget);
+        if (event.type == sdl::RedrawEvent) {
+            exitRequested = true;
+        }
     }
-    return 0;
-}
+};
 
 struct BurstResult {
     int frames;
@@ -68,13 +68,11 @@ BurstResult RunBurst(sdl::IRenderer& renderer)
         key.key.repeat = i == 0 ? 0 : 1;
         SDL_PushEvent(&key);
     }
-    SDL_AddEventWatch(&QuitAfterRedraw, nullptr);
     sdl::CurrentRenderer = &renderer;
-    sdl::EventManager manager;
+    StopAfterRedraw manager;
     const Uint64 start = SDL_GetPerformanceCounter();
     manager.Run(root);
     const Uint64 end = SDL_GetPerformanceCounter();
-    SDL_DelEventWatch(&QuitAfterRedraw, nullptr);
     root.ReleaseCachedTextures();
     root.RemoveAllChildren();
     return BurstResult{root.frames, static_cast<double>(end - start) * 1000.0 /

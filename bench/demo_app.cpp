@@ -1,6 +1,5 @@
 // The demo's scene for whole-process measurements, with a frame counter. Prints, at exit,
-// the frames drawn, the time from process start to the first presented frame and the
-// peak resident memory.
+// the frames drawn, when the first frame was presented and the peak resident memory.
 //   bench_demo_app [--first-frame] [--joystick]
 //     --first-frame  quit right after the first frame (start-up measurement)
 //     --joystick     attach one virtual joystick before the application opens them
@@ -19,10 +18,11 @@
 
 namespace {
 
-double MonotonicMilliseconds()
+// Wall-clock milliseconds, comparable with the time the script took before starting us.
+double NowMilliseconds()
 {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_REALTIME, &now);
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
 }
 
@@ -33,7 +33,7 @@ public:
     void Draw(sdl::IRenderer& renderer) override
     {
         if (++frames == 1) {
-            firstFrameAt = MonotonicMilliseconds();
+            firstFrameAt = NowMilliseconds();
             if (quit) {
                 SDL_Event event{};
                 event.type = SDL_QUIT;
@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
         firstFrame = firstFrame || std::strcmp(argv[i], "--first-frame") == 0;
         joystick = joystick || std::strcmp(argv[i], "--joystick") == 0;
     }
-    const double start = MonotonicMilliseconds();
+    const double start = NowMilliseconds();
     Settings.theme.showOutlines = true;
     Settings.theme.outlineColor = 0xFF0000;
     FontSearchPaths.push_back("fonts");
@@ -73,10 +73,11 @@ int main(int argc, char* argv[])
         application.Run();
         application.Root().RemoveAllChildren();
     }
-    const double presentedAt = MonotonicMilliseconds();
+    const double presentedAt = NowMilliseconds();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("bench frames=%d first_frame_ms=%.2f exit_ms=%.2f maxrss_kb=%ld\n", counter.frames,
-                counter.firstFrameAt - start, presentedAt - start, usage.ru_maxrss);
+    std::printf("bench frames=%d first_frame_ms=%.2f exit_ms=%.2f first_frame_epoch_ms=%.3f maxrss_kb=%ld\n",
+                counter.frames, counter.firstFrameAt - start, presentedAt - start, counter.firstFrameAt,
+                usage.ru_maxrss);
     return 0;
 }

@@ -36,7 +36,7 @@ void AddLabels(sdl::Container& root, int count)
         auto* label = new sdl::LabelWidget();
         label->SetText("Label " + std::to_string(i));
         label->SetPosition(CellOf(i));
-        label->SetSize(sdl::Size{100, 30});
+        label->SetSize(sdl::Size{160, 30});  // wide enough that no text is shortened: the same pixels as bare SDL
         root.AddChild(label, true);
     }
 }

@@ -19,13 +19,16 @@ for program in "bench_demo_app --first-frame" "bench_bare_app"; do
     t0=$(date +%s%N)
     line=$(cd "$build" && ./$program 2>/dev/null | grep '^bench ')
     t1=$(date +%s%N)
-    echo "$line $(( (t1 - t0) / 1000 ))" >>"/tmp/startup-$name"
+    presented=$(echo "$line" | grep -o 'first_frame_epoch_ms=[0-9.]*' | cut -d= -f2)
+    echo "$line exec_to_first_frame_ms=$(echo "$presented - $t0 / 1000000" | bc -l) $(( (t1 - t0) / 1000 ))" \
+      >>"/tmp/startup-$name"
   done
-  first[$name]=$(grep -o 'first_frame_ms=[0-9.]*' "/tmp/startup-$name" | cut -d= -f2 | median)
+  first[$name]=$(grep -o 'exec_to_first_frame_ms=[0-9.]*' "/tmp/startup-$name" | cut -d= -f2 | median)
   rss[$name]=$(grep -o 'maxrss_kb=[0-9]*' "/tmp/startup-$name" | cut -d= -f2 | median)
   wall[$name]=$(awk '{print $NF / 1000}' "/tmp/startup-$name" | median)
+  [ -n "${PADUI_BENCH_VERBOSE:-}" ] && cat "/tmp/startup-$name"
   rm -f "/tmp/startup-$name"
-  printf '%-15s first_frame_ms=%.1f (from main)  process_ms=%.1f (exec to exit)  peak_rss_kb=%d\n' \
+  printf '%-15s first_frame_ms=%.1f (exec to first present)  process_ms=%.1f (exec to exit)  peak_rss_kb=%d\n' \
     "$name" "${first[$name]}" "${wall[$name]}" "${rss[$name]}"
 done
 printf 'ratios toolkit/bare: first_frame=%.2f process=%.2f peak_rss=%.2f\n' \
