@@ -42,11 +42,18 @@ TEST(Sdl2Renderer, WindowIsCentredOrFullscreenOnTheDesktop)
 {
     {
         BackendFixture windowed("SDL2");
-        SDL_Window* window = SDL_GetWindowFromID(1);
+        SDL_Window* window = SDL_RenderGetWindow(padui_test::WindowRenderer());
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
         EXPECT_STREQ(SDL_GetWindowTitle(window), "fixture");
     }
+    padui_test::SdlSession session;
+    CapturedStdout quiet;
+    std::unique_ptr<sdl::IRenderer> fullscreen(sdl::CreateSDLRenderer(sdl::Size{320, 200}, "full", true));
+    SDL_Window* window = SDL_RenderGetWindow(padui_test::WindowRenderer());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP,
+              static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
 }
 
 TEST(Sdl2Renderer, TruncatesPositionsTowardZero)

@@ -40,6 +40,16 @@ TEST(SdlGpuRenderer, WindowCarriesTheTitleAndTheRequestedSize)
     EXPECT_EQ(h, 200);
 }
 
+TEST(SdlGpuRenderer, FullscreenWindowCoversTheDesktop)
+{
+    padui_test::SdlSession session;
+    std::unique_ptr<sdl::IRenderer> renderer(sdl::CreateSDLGPURenderer(sdl::Size{320, 200}, "full", true));
+    SDL_Window* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP,
+              static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+
 TEST(SdlGpuRenderer, WidthsBeyondSixteenBitsAreCutToTheirLowBits)
 {
     BackendFixture fixture("SDLGPU", 65536.0f + 100.0f, 50.0f);
