@@ -66,8 +66,9 @@ void AddImages(sdl::Container& root, int count)
     }
 }
 
-// One frame as the event loop draws it.
-void DrawFrame(sdl::IRenderer& renderer, sdl::Widget& root)
+// One frame as the event loop draws it. Kept out of line so that an instruction count can
+// be taken of it alone (bench/frame_instructions.sh).
+__attribute__((noinline)) void DrawFrame(sdl::IRenderer& renderer, sdl::Widget& root)
 {
     renderer.Clear();
     root.Draw(renderer);
@@ -82,7 +83,10 @@ void ToolkitFrame(benchmark::State& state, const char* backend)
         sdl::Container root;
         root.SetSize(sdl::Size{kWidth, kHeight});
         Fill(root, static_cast<int>(state.range(0)));
-        DrawFrame(*renderer, root);  // textures made once, as in a real run
+        // The first frame makes the textures, as in a real run; it is not what is measured.
+        renderer->Clear();
+        root.Draw(*renderer);
+        renderer->Present();
         for (auto _ : state) {
             DrawFrame(*renderer, root);
         }
@@ -91,10 +95,22 @@ void ToolkitFrame(benchmark::State& state, const char* backend)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The bare frame: clear, one copy per texture, present.
+__attribute__((noinline)) void BareFrame(SDL_Renderer* renderer, const std::vector<SDL_Texture*>& textures,
+                                         const std::vector<SDL_Rect>& places)
+{
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (size_t i = 0; i < textures.size(); ++i) {
+        SDL_RenderCopy(renderer, textures[i], nullptr, &places[i]);
+    }
+    SDL_RenderPresent(renderer);
+}
+
 // The same copies with SDL alone: the toolkit's textures are made the same way (text by
 // SDL_ttf, one shared image by SDL_image, as the image cache shares it) and then copied
 // once each per frame.
-void BareFrame(benchmark::State& state, bool images)
+void BareBenchmark(benchmark::State& state, bool images)
 {
     padui_bench::InitOnce();
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
@@ -116,12 +132,7 @@ void BareFrame(benchmark::State& state, bool images)
         SDL_FreeSurface(surface);
     }
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (size_t i = 0; i < textures.size(); ++i) {
-            SDL_RenderCopy(renderer, textures[i], nullptr, &places[i]);
-        }
-        SDL_RenderPresent(renderer);
+        BareFrame(renderer, textures, places);
     }
     for (SDL_Texture* texture : owned) {
         SDL_DestroyTexture(texture);
@@ -134,10 +145,10 @@ void BareFrame(benchmark::State& state, bool images)
 
 void BM_Labels_SDL2(benchmark::State& state) { ToolkitFrame<AddLabels>(state, "SDL2"); }
 void BM_Labels_SDLGPU(benchmark::State& state) { ToolkitFrame<AddLabels>(state, "SDLGPU"); }
-void BM_Labels_Bare(benchmark::State& state) { BareFrame(state, false); }
+void BM_Labels_Bare(benchmark::State& state) { BareBenchmark(state, false); }
 void BM_Images_SDL2(benchmark::State& state) { ToolkitFrame<AddImages>(state, "SDL2"); }
 void BM_Images_SDLGPU(benchmark::State& state) { ToolkitFrame<AddImages>(state, "SDLGPU"); }
-void BM_Images_Bare(benchmark::State& state) { BareFrame(state, true); }
+void BM_Images_Bare(benchmark::State& state) { BareBenchmark(state, true); }
 
 #define PADUI_WIDGET_COUNTS ->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_Labels_Bare) PADUI_WIDGET_COUNTS;
