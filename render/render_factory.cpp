@@ -55,9 +55,4 @@ std::uint32_t GetSDLPixelFormat(const char* name)
     return row == SDLPixelFormatTable.end() ? kSdlPixelFormatARGB8888 : row->second;
 }
 
-void DeleteTexture(ITexture* texture)
-{
-    delete texture;
-}
-
 }  // namespace sdl
