@@ -107,19 +107,12 @@ TEST(Application, RunDropsStartupInputButKeepsAQuitRequest)
     application.Root().RemoveAllChildren();
 }
 
-// Death tests write to standard error; the toolkit reports on standard output.
-void RedirectStdoutToStderr()
-{
-    std::fflush(stdout);
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-}
-
 TEST(ApplicationDeathTest, SdlInitFailureExitsWithMinusOne)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            RedirectStdoutToStderr();
+            padui_test::RedirectStdoutToStderr();
             setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
             sdl::Application application("test");
         },
@@ -132,7 +125,7 @@ TEST(ApplicationDeathTest, UnknownRendererNameExitsWithMinusOne)
     for (const char* name : {"sdl2", "SDL2 ", "", "Metal"}) {
         EXPECT_EXIT(
             {
-                RedirectStdoutToStderr();
+                padui_test::RedirectStdoutToStderr();
                 rendererName = name;
                 sdl::Application application("test");
                 application.Init();

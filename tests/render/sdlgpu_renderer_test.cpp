@@ -119,8 +119,7 @@ TEST(SdlGpuRendererDeathTest, LayerThatCannotStartExitsWithMinusOne)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            std::fflush(stdout);
-            dup2(STDERR_FILENO, STDOUT_FILENO);
+            padui_test::RedirectStdoutToStderr();
             setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
             sdl::CreateSDLGPURenderer(sdl::Size{10, 10}, "t", false);
         },
@@ -132,8 +131,7 @@ TEST(Sdl2RendererDeathTest, WindowThatCannotOpenExitsWithMinusOne)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            std::fflush(stdout);
-            dup2(STDERR_FILENO, STDOUT_FILENO);
+            padui_test::RedirectStdoutToStderr();
             setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
             SDL_VideoInit(nullptr);
             rendererName = "SDL2";

@@ -112,6 +112,12 @@ void WriteFile(const std::string& path, const std::string& bytes)
     }
 }
 
+void RedirectStdoutToStderr()
+{
+    std::fflush(stdout);
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+}
+
 std::string FontDir()
 {
     return PADUI_FONT_DIR;

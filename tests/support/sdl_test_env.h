@@ -61,6 +61,9 @@ private:
 
 void WriteFile(const std::string& path, const std::string& bytes);
 
+// For death tests, which match standard error: the toolkit reports on standard output.
+void RedirectStdoutToStderr();
+
 // The folder where the build put the default font.
 std::string FontDir();
 std::string DefaultFontPath();
