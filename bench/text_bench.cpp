@@ -27,11 +27,11 @@ std::string LongText()
 
 FontSpec DefaultSpec()
 {
-    FontSpec spec;
-    spec.fileName = "Arimo-Regular.ttf";
-    spec.height = 24;
-    spec.color = 0xffffff;
-    return spec;
+    FontSpec fontSpec;
+    fontSpec.fileName = "Arimo-Regular.ttf";
+    fontSpec.height = 24;
+    fontSpec.color = 0xffffff;
+    return fontSpec;
 }
 
 // Counts the measurements that fitting asks for.
@@ -50,12 +50,12 @@ public:
 void CreateText(benchmark::State& state, const std::string& text, int maximumWidth)
 {
     std::unique_ptr<sdl::IRenderer> renderer = padui_bench::MakeRenderer("SDL2", 800, 600);
-    const FontSpec spec = DefaultSpec();
+    const FontSpec fontSpec = DefaultSpec();
     for (auto _ : state) {
-        std::unique_ptr<sdl::ITexture> texture(CreateTextTexture(*renderer, spec, text, maximumWidth, true));
+        std::unique_ptr<sdl::ITexture> texture(CreateTextTexture(*renderer, fontSpec, text, maximumWidth, true));
         benchmark::DoNotOptimize(texture.get());
     }
-    TextMetrics metrics(GetStyledFont(spec));
+    TextMetrics metrics(GetStyledFont(fontSpec));
     CountingMetrics counting(metrics);
     StringUtils::FitTextToWidth(counting, text, maximumWidth, true);
     state.counters["measurements"] = counting.count;

@@ -16,17 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     padui_fuzz::InitOnce();
     static sdl::SDLRenderer* renderer = new sdl::SDLRenderer(sdl::Size{64, 64}, "fuzz", false);
     const std::string path = padui_fuzz::WriteScratchFile("font.ttf", data, size);
-    FontSpec spec;
-    spec.fileName = path;
-    spec.height = 18;
-    spec.bold = size % 2 == 0;
-    spec.outline = static_cast<int>(size % 3);
+    FontSpec fontSpec;
+    fontSpec.fileName = path;
+    fontSpec.height = 18;
+    fontSpec.bold = size % 2 == 0;
+    fontSpec.outline = static_cast<int>(size % 3);
     FontCache cache;
-    TTF_Font* font = cache.OpenAndCacheFont(spec);
+    TTF_Font* font = cache.OpenAndCacheFont(fontSpec);
     if (font == nullptr) {
         return 0;
     }
-    ApplyFontStyle(font, spec);
+    ApplyFontStyle(font, fontSpec);
     TextMetrics metrics(font);
     const std::string fitted = StringUtils::FitTextToWidth(metrics, "Hello W\xC3\xB6rld \xE2\x82\xAC", 60, true);
     std::unique_ptr<sdl::ITexture> texture(renderer->RenderTextToTexture(font, fitted, 0xffffff));

@@ -15,56 +15,56 @@ FontCache::~FontCache()
     fonts.clear();
 }
 
-std::string FontCache::KeyOf(const FontSpec& spec)
+std::string FontCache::KeyOf(const FontSpec& fontSpec)
 {
-    return spec.fileName + std::to_string(spec.height);
+    return fontSpec.fileName + std::to_string(fontSpec.height);
 }
 
-TTF_Font* FontCache::FindFont(const FontSpec& spec) const
+TTF_Font* FontCache::FindFont(const FontSpec& fontSpec) const
 {
-    const auto entry = fonts.find(KeyOf(spec));
+    const auto entry = fonts.find(KeyOf(fontSpec));
     return entry == fonts.end() ? nullptr : entry->second;
 }
 
-TTF_Font* FontCache::OpenAndCacheFont(const FontSpec& spec)
+TTF_Font* FontCache::OpenAndCacheFont(const FontSpec& fontSpec)
 {
     std::string path;
-    if (!FindFile(spec.fileName, FontSearchPaths, path)) {
-        Log("FontCache::OpenAndCacheFont, could not find font file %s\n", spec.fileName.c_str());
+    if (!FindFile(fontSpec.fileName, FontSearchPaths, path)) {
+        Log("FontCache::OpenAndCacheFont, could not find font file %s\n", fontSpec.fileName.c_str());
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), spec.height);
+    TTF_Font* font = TTF_OpenFont(path.c_str(), fontSpec.height);
     if (font == nullptr) {
-        Log("FontCache::OpenAndCacheFont, could not open font file %s (height=%d): %s\n", path.c_str(), spec.height,
+        Log("FontCache::OpenAndCacheFont, could not open font file %s (height=%d): %s\n", path.c_str(), fontSpec.height,
             SDL_GetError());
         return nullptr;
     }
-    fonts[KeyOf(spec)] = font;
+    fonts[KeyOf(fontSpec)] = font;
     return font;
 }
 
-TTF_Font* GetStyledFont(const FontSpec& spec)
+TTF_Font* GetStyledFont(const FontSpec& fontSpec)
 {
-    TTF_Font* font = fontCache.FindFont(spec);
+    TTF_Font* font = fontCache.FindFont(fontSpec);
     if (font == nullptr) {
-        font = fontCache.OpenAndCacheFont(spec);
+        font = fontCache.OpenAndCacheFont(fontSpec);
     }
     if (font != nullptr) {
-        ApplyFontStyle(font, spec);
+        ApplyFontStyle(font, fontSpec);
     }
     return font;
 }
 
-void ApplyFontStyle(TTF_Font* font, const FontSpec& spec)
+void ApplyFontStyle(TTF_Font* font, const FontSpec& fontSpec)
 {
     int style = TTF_STYLE_NORMAL;
-    style |= spec.bold ? TTF_STYLE_BOLD : 0;
-    style |= spec.italic ? TTF_STYLE_ITALIC : 0;
-    style |= spec.underline ? TTF_STYLE_UNDERLINE : 0;
-    style |= spec.strikethrough ? TTF_STYLE_STRIKETHROUGH : 0;
+    style |= fontSpec.bold ? TTF_STYLE_BOLD : 0;
+    style |= fontSpec.italic ? TTF_STYLE_ITALIC : 0;
+    style |= fontSpec.underline ? TTF_STYLE_UNDERLINE : 0;
+    style |= fontSpec.strikethrough ? TTF_STYLE_STRIKETHROUGH : 0;
     TTF_SetFontStyle(font, style);
     TTF_SetFontHinting(font, TTF_HINTING_NORMAL);
-    if (spec.outline > 0 && spec.outline != TTF_GetFontOutline(font)) {
-        TTF_SetFontOutline(font, spec.outline);
+    if (fontSpec.outline > 0 && fontSpec.outline != TTF_GetFontOutline(font)) {
+        TTF_SetFontOutline(font, fontSpec.outline);
     }
 }

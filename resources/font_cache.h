@@ -1,7 +1,7 @@
 #pragma once
 // Opens each font file once per point size and keeps it for the life of the process.
-// Fonts are shared by every spec with the same file name and height, so callers apply the
-// spec's style (ApplyFontStyle) right before each use.
+// Fonts are shared by every FontSpec with the same file name and height, so callers apply the
+// FontSpec's style (ApplyFontStyle) right before each use.
 
 #include <map>
 #include <string>
@@ -18,13 +18,13 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // The cached font for the spec's file name and height, or null; never opens anything.
-    TTF_Font* FindFont(const FontSpec& spec) const;
+    // The cached font for the FontSpec's file name and height, or null; never opens anything.
+    TTF_Font* FindFont(const FontSpec& fontSpec) const;
     // Locates the file through FontSearchPaths, opens it and caches it; null on failure.
-    TTF_Font* OpenAndCacheFont(const FontSpec& spec);
+    TTF_Font* OpenAndCacheFont(const FontSpec& fontSpec);
 
     // The file name directly followed by the height in decimal.
-    static std::string KeyOf(const FontSpec& spec);
+    static std::string KeyOf(const FontSpec& fontSpec);
 
 private:
     std::map<std::string, TTF_Font*> fonts;  // owned
@@ -32,8 +32,8 @@ private:
 
 extern FontCache fontCache;
 
-// The cached font for a spec, opened on a miss, with the spec's style applied; or null.
-TTF_Font* GetStyledFont(const FontSpec& spec);
+// The cached font for a FontSpec, opened on a miss, with the FontSpec's style applied; or null.
+TTF_Font* GetStyledFont(const FontSpec& fontSpec);
 
-// Sets style, hinting and outline of the (shared) font from the spec.
-void ApplyFontStyle(TTF_Font* font, const FontSpec& spec);
+// Sets style, hinting and outline of the (shared) font from the FontSpec.
+void ApplyFontStyle(TTF_Font* font, const FontSpec& fontSpec);

@@ -5,9 +5,9 @@
 #include "resources/text_fitting.h"
 #include "resources/text_metrics.h"
 
-std::string FitText(const FontSpec& spec, const std::string& text, std::int32_t maximumWidth, bool ellipsis)
+std::string FitText(const FontSpec& fontSpec, const std::string& text, std::int32_t maximumWidth, bool ellipsis)
 {
-    TTF_Font* font = GetStyledFont(spec);
+    TTF_Font* font = GetStyledFont(fontSpec);
     if (font == nullptr) {
         return std::string();
     }
@@ -15,16 +15,16 @@ std::string FitText(const FontSpec& spec, const std::string& text, std::int32_t 
     return StringUtils::FitTextToWidth(metrics, text, maximumWidth, ellipsis);
 }
 
-sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& spec, const std::string& text,
+sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& fontSpec, const std::string& text,
                                  std::int32_t maximumWidth, bool ellipsis)
 {
     if (text.empty() || maximumWidth <= 0) {
         return nullptr;
     }
-    const std::string fitted = FitText(spec, text, maximumWidth, ellipsis);
-    TTF_Font* font = GetStyledFont(spec);
+    const std::string fitted = FitText(fontSpec, text, maximumWidth, ellipsis);
+    TTF_Font* font = GetStyledFont(fontSpec);
     if (font == nullptr) {
         return nullptr;
     }
-    return renderer.RenderTextToTexture(font, fitted.c_str(), spec.color);
+    return renderer.RenderTextToTexture(font, fitted.c_str(), fontSpec.color);
 }

@@ -18,11 +18,11 @@ using padui_test::CountOf;
 
 FontSpec Spec(const std::string& file, int height)
 {
-    FontSpec spec;
-    spec.fileName = file;
-    spec.height = height;
-    spec.color = 0xffffff;
-    return spec;
+    FontSpec fontSpec;
+    fontSpec.fileName = file;
+    fontSpec.height = height;
+    fontSpec.color = 0xffffff;
+    return fontSpec;
 }
 
 class FontCacheTest : public ::testing::Test {
