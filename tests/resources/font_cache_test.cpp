@@ -16,7 +16,7 @@ namespace {
 using padui_test::CapturedStdout;
 using padui_test::CountOf;
 
-FontSpec Spec(const std::string& file, int height)
+FontSpec MakeFontSpec(const std::string& file, int height)
 {
     FontSpec fontSpec;
     fontSpec.fileName = file;
@@ -35,26 +35,26 @@ protected:
 TEST_F(FontCacheTest, OneOpenFontPerFileAndHeightSharedAcrossStyles)
 {
     FontCache cache;
-    FontSpec plain = Spec("Arimo-Regular.ttf", 24);
+    FontSpec plain = MakeFontSpec("Arimo-Regular.ttf", 24);
     FontSpec bold = plain;
     bold.bold = true;
     EXPECT_EQ(cache.FindFont(plain), nullptr);
     TTF_Font* font = cache.OpenAndCacheFont(plain);
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(cache.FindFont(bold), font);
-    EXPECT_NE(cache.OpenAndCacheFont(Spec("Arimo-Regular.ttf", 12)), font);
+    EXPECT_NE(cache.OpenAndCacheFont(MakeFontSpec("Arimo-Regular.ttf", 12)), font);
     EXPECT_EQ(FontCache::KeyOf(plain), "Arimo-Regular.ttf24");
 }
 
 TEST_F(FontCacheTest, StyleIsAppliedBeforeEveryUseAndOutlineCarriesOver)
 {
-    FontSpec bold = Spec("Arimo-Regular.ttf", 20);
+    FontSpec bold = MakeFontSpec("Arimo-Regular.ttf", 20);
     bold.bold = true;
     bold.underline = true;
     TTF_Font* font = GetStyledFont(bold);
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(TTF_GetFontStyle(font), TTF_STYLE_BOLD | TTF_STYLE_UNDERLINE);
-    FontSpec plain = Spec("Arimo-Regular.ttf", 20);
+    FontSpec plain = MakeFontSpec("Arimo-Regular.ttf", 20);
     plain.outline = 2;
     EXPECT_EQ(GetStyledFont(plain), font);
     EXPECT_EQ(TTF_GetFontStyle(font), TTF_STYLE_NORMAL);
@@ -71,8 +71,8 @@ TEST_F(FontCacheTest, KeysThatConcatenateAlikeShareAnEntry)
     std::filesystem::copy_file(padui_test::DefaultFontPath(), dir.File("font"));
     FontSearchPaths.push_back(dir.Path());
     FontCache cache;
-    TTF_Font* first = cache.OpenAndCacheFont(Spec("font1", 2));
-    EXPECT_EQ(cache.FindFont(Spec("font", 12)), first);
+    TTF_Font* first = cache.OpenAndCacheFont(MakeFontSpec("font1", 2));
+    EXPECT_EQ(cache.FindFont(MakeFontSpec("font", 12)), first);
 }
 
 TEST_F(FontCacheTest, MissingAndBrokenFontsAreLoggedAndRetried)
@@ -82,22 +82,22 @@ TEST_F(FontCacheTest, MissingAndBrokenFontsAreLoggedAndRetried)
     FontSearchPaths.push_back(dir.Path());
     FontCache cache;
     CapturedStdout out;
-    EXPECT_EQ(cache.OpenAndCacheFont(Spec("absent.ttf", 10)), nullptr);
-    EXPECT_EQ(cache.OpenAndCacheFont(Spec("broken.ttf", 10)), nullptr);
-    EXPECT_EQ(cache.OpenAndCacheFont(Spec("broken.ttf", 10)), nullptr);
+    EXPECT_EQ(cache.OpenAndCacheFont(MakeFontSpec("absent.ttf", 10)), nullptr);
+    EXPECT_EQ(cache.OpenAndCacheFont(MakeFontSpec("broken.ttf", 10)), nullptr);
+    EXPECT_EQ(cache.OpenAndCacheFont(MakeFontSpec("broken.ttf", 10)), nullptr);
     const std::string text = out.Text();
     EXPECT_EQ(CountOf(text, "FontCache::OpenAndCacheFont, could not find font file absent.ttf\n"), 1);
     EXPECT_EQ(CountOf(text, "FontCache::OpenAndCacheFont, could not open font file " + dir.Path() +
                                 "/broken.ttf (height=10): "),
               2);
-    EXPECT_EQ(cache.FindFont(Spec("broken.ttf", 10)), nullptr);
+    EXPECT_EQ(cache.FindFont(MakeFontSpec("broken.ttf", 10)), nullptr);
 }
 
 TEST_F(FontCacheTest, TextTextureNeedsTextAndWidthBeforeAnyFontIsOpened)
 {
     padui_test::RecordingRenderer renderer;
     CapturedStdout out;
-    const FontSpec missing = Spec("absent.ttf", 10);
+    const FontSpec missing = MakeFontSpec("absent.ttf", 10);
     EXPECT_EQ(CreateTextTexture(renderer, missing, "", 100, false), nullptr);
     EXPECT_EQ(CreateTextTexture(renderer, missing, "text", 0, false), nullptr);
     EXPECT_EQ(CreateTextTexture(renderer, missing, "text", -5, false), nullptr);
@@ -107,7 +107,7 @@ TEST_F(FontCacheTest, TextTextureNeedsTextAndWidthBeforeAnyFontIsOpened)
     EXPECT_EQ(CountOf(looked.Text(), "could not find font file absent.ttf"), 2);
 
     std::unique_ptr<sdl::ITexture> hello(
-        CreateTextTexture(renderer, Spec("Arimo-Regular.ttf", 24), "Hello World", 1000, true));
+        CreateTextTexture(renderer, MakeFontSpec("Arimo-Regular.ttf", 24), "Hello World", 1000, true));
     ASSERT_NE(hello, nullptr);
     EXPECT_EQ(renderer.calls.back().text, "Hello World");
     EXPECT_EQ(FitText(missing, "text", 100, false), "");
