@@ -65,9 +65,9 @@ bool IsSaneCoordinate(float value)
 double PolylineLength(const NSVGpath& path)
 {
     double length = 0.0;
-    for (int i = 1; i < path.npts; ++i) {
-        length += std::hypot(static_cast<double>(path.pts[2 * i] - path.pts[2 * i - 2]),
-                             static_cast<double>(path.pts[2 * i + 1] - path.pts[2 * i - 1]));
+    const float* point = path.pts;
+    for (int i = 1; i < path.npts; ++i, point += 2) {
+        length += std::hypot(static_cast<double>(point[2] - point[0]), static_cast<double>(point[3] - point[1]));
     }
     return length;
 }
