@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/log.h"
 #include "events/joystick_handlers.h"
 #include "events/key_map.h"
 #include "render/irenderer.h"
@@ -27,6 +28,25 @@ void Deliver(Action action, Widget& widget)
 {
     if (action != Action::None) {
         widget.HandleAction(action);
+    }
+}
+
+int DropAutoRepeat(void* /*userdata*/, SDL_Event* event)
+{
+    return event->type == SDL_KEYDOWN && event->key.repeat != 0 ? 0 : 1;
+}
+
+// A window that was uncovered, shown, restored or resized has lost its picture.
+bool InvalidatesPicture(const SDL_WindowEvent& window)
+{
+    switch (window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -59,6 +79,10 @@ void EventManager::QueueRedrawIfRequested()
 
 bool EventManager::Run(Widget& widget)
 {
+    if (CurrentRenderer == nullptr) {
+        Log("EventManager::Run: no current renderer - nothing can be drawn, the loop does not start\n");
+        return false;
+    }
     RunningWidgets.push_back(&widget);
     redrawRequested = true;
     DrawFrame();
@@ -94,9 +118,9 @@ void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
     }
     case SDL_KEYUP: {
         const Action action = LookUpKey(event.key.keysym.sym, KeyStateOf(event.key, KeyState::KeyUp));
-        // A release ends whatever the key was doing: drop the presses and releases still queued.
-        SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYDOWN);
-        SDL_FlushEvents(SDL_KEYUP, SDL_KEYUP);
+        // A release ends the key's auto-repeat at once: drop the repeated presses still queued.
+        // Distinct presses and releases typed ahead stay, in order.
+        SDL_FilterEvents(&DropAutoRepeat, nullptr);
         Deliver(action, widget);
         break;
     }
@@ -118,6 +142,11 @@ void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
         break;
     case ActionEvent:
         Deliver(static_cast<Action>(event.user.code), widget);
+        break;
+    case SDL_WINDOWEVENT:
+        if (InvalidatesPicture(event.window)) {
+            redrawRequested = true;
+        }
         break;
     default:
         break;

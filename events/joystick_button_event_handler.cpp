@@ -13,7 +13,7 @@ void JoystickButtonEventHandler::OnButtonEvent(const SDL_JoyButtonEvent& event)
     }
     for (const JoystickButtonBinding& binding : JoystickSettings.buttons) {
         if (binding.joystickId == event.which && binding.button == event.button) {
-            PushAction(binding.action);
+            QueueAction(binding.action);
             return;
         }
     }

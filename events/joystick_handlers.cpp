@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "app/log.h"
 #include "events/event_manager.h"
 
 namespace sdl {
@@ -10,6 +11,19 @@ namespace {
 constexpr Sint16 kDeadZone = 8000;
 // Serialises the look into the queue and the push, for callers on different threads.
 std::mutex pushMutex;
+
+int QueuedActions()
+{
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, ActionEvent, ActionEvent);
+}
+
+void PushActionEvent(Action action)
+{
+    SDL_Event event{};
+    event.type = ActionEvent;
+    event.user.code = static_cast<Sint32>(action);
+    SDL_PushEvent(&event);
+}
 }  // namespace
 
 SDL_JoyHatEvent AxisToHat(const SDL_JoyAxisEvent& event)
@@ -28,14 +42,21 @@ SDL_JoyHatEvent AxisToHat(const SDL_JoyAxisEvent& event)
 void PushAction(Action action)
 {
     std::lock_guard<std::mutex> lock(pushMutex);
-    SDL_Event queued;
-    if (SDL_PeepEvents(&queued, 1, SDL_PEEKEVENT, ActionEvent, ActionEvent) == 1) {
+    if (QueuedActions() > 0) {
         return;
     }
-    SDL_Event event{};
-    event.type = ActionEvent;
-    event.user.code = static_cast<Sint32>(action);
-    SDL_PushEvent(&event);
+    PushActionEvent(action);
+}
+
+void QueueAction(Action action)
+{
+    std::lock_guard<std::mutex> lock(pushMutex);
+    if (QueuedActions() >= kMaxQueuedActions) {
+        Log("Warning: QueueAction: %d actions are waiting already - action %d dropped\n", kMaxQueuedActions,
+            static_cast<int>(action));
+        return;
+    }
+    PushActionEvent(action);
 }
 
 }  // namespace sdl

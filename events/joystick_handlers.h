@@ -25,7 +25,14 @@ protected:
 SDL_JoyHatEvent AxisToHat(const SDL_JoyAxisEvent& event);
 
 // Queues one ActionEvent carrying the action unless one is already queued (then the action
-// is dropped). Safe to call from SDL's timer thread.
+// is dropped). For repeat ticks: a slow loop must not pile them up. Safe to call from SDL's
+// timer thread.
 void PushAction(Action action);
+
+// Queues an ActionEvent for a new press (a hat direction newly pressed, a bound button):
+// every press is kept, in order, while fewer than kMaxQueuedActions wait. Safe to call from
+// SDL's timer thread.
+constexpr int kMaxQueuedActions = 64;
+void QueueAction(Action action);
 
 }  // namespace sdl

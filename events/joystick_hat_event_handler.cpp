@@ -51,9 +51,11 @@ void JoystickHatEventHandler::OnHatEvent(const SDL_JoyHatEvent& event)
         {settings.leftMask, Action::Left},
         {settings.rightMask, Action::Right},
     };
+    // One hat movement is one press: a diagonal queues only its first direction in this order.
     for (const auto& direction : directions) {
         if (!HasBits(previous, direction.mask) && HasBits(hatState, direction.mask)) {
-            PushAction(direction.action);
+            QueueAction(direction.action);
+            break;
         }
     }
     if (HasBits(hatState, settings.upMask) || HasBits(hatState, settings.downMask)) {

@@ -108,15 +108,49 @@ TEST_F(EventLoopTest, DrawsOneFrameAtStartAndQuitsWithTrue)
     EXPECT_TRUE(sdl::RunningWidgets.empty());
 }
 
+SDL_Event WindowEvent(Uint8 what)
+{
+    SDL_Event window = TypedEvent(SDL_WINDOWEVENT);
+    window.window.event = what;
+    return window;
+}
+
 TEST_F(EventLoopTest, FirstEventIsFollowedByOneFrameThenOnlyRequestsDraw)
 {
     ProbeWidget widget;
-    SDL_Event window = TypedEvent(SDL_WINDOWEVENT);
-    window.window.event = SDL_WINDOWEVENT_EXPOSED;
-    RunScript(widget, {window},
-              {{KeyEvent(SDL_KEYDOWN, SDLK_a)}, {TypedEvent(SDL_MOUSEMOTION)}, {window}, {TypedEvent(SDL_TEXTINPUT)}});
+    const SDL_Event focus = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    RunScript(widget, {focus},
+              {{KeyEvent(SDL_KEYDOWN, SDLK_a)}, {TypedEvent(SDL_MOUSEMOTION)}, {focus}, {TypedEvent(SDL_TEXTINPUT)}});
     EXPECT_EQ(Frames(), 2);
     EXPECT_TRUE(widget.offered.empty());
+}
+
+// Uncovered, shown, restored or resized: the picture is gone and one frame brings it back,
+// however many such events arrive together. Other window events draw nothing.
+TEST_F(EventLoopTest, WindowEventsThatLoseThePictureDrawOneFrame)
+{
+    const struct {
+        const char* name;
+        std::vector<SDL_Event> batch;
+        int frames;
+    } rows[] = {
+        {"Exposed", {WindowEvent(SDL_WINDOWEVENT_EXPOSED)}, 1},
+        {"Shown", {WindowEvent(SDL_WINDOWEVENT_SHOWN)}, 1},
+        {"Restored", {WindowEvent(SDL_WINDOWEVENT_RESTORED)}, 1},
+        {"SizeChanged", {WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)}, 1},
+        {"ManyAtOnce",
+         {WindowEvent(SDL_WINDOWEVENT_SHOWN), WindowEvent(SDL_WINDOWEVENT_EXPOSED),
+          WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), WindowEvent(SDL_WINDOWEVENT_EXPOSED)},
+         1},
+        {"FocusAndMotionOnly", {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_MOVED)}, 0},
+    };
+    for (const auto& row : rows) {
+        renderer.calls.clear();
+        ProbeWidget widget;
+        // The first event and its follow-up frame come first, so that only the batch is counted.
+        RunScript(widget, {TypedEvent(SDL_MOUSEMOTION)}, {row.batch});
+        EXPECT_EQ(Frames() - 2, row.frames) << row.name;
+    }
 }
 
 TEST_F(EventLoopTest, BurstOfHandledActionsQueuesOneRedraw)
@@ -138,18 +172,50 @@ TEST_F(EventLoopTest, ActionEventWithCodeZeroDeliversNothing)
     EXPECT_EQ(widget.offered, (std::vector<Action>{Action::Back}));
 }
 
-TEST_F(EventLoopTest, KeyUpFlushesQueuedKeyEventsEvenWithoutEntry)
+// A release stops the key's auto-repeat at once: the repeated presses still queued go,
+// whether or not the released key has an entry; presses typed ahead stay, in order.
+TEST_F(EventLoopTest, KeyUpDropsQueuedAutoRepeatOnly)
 {
     ProbeWidget widget;
     sdl::EventManager manager;
-    PushAll({KeyEvent(SDL_KEYDOWN, SDLK_DOWN), KeyEvent(SDL_KEYUP, SDLK_DOWN), KeyEvent(SDL_KEYDOWN, SDLK_UP),
-             TypedEvent(SDL_MOUSEMOTION)});
+    PushAll({KeyEvent(SDL_KEYDOWN, SDLK_DOWN, 1), KeyEvent(SDL_KEYDOWN, SDLK_UP), KeyEvent(SDL_KEYDOWN, SDLK_UP, 1),
+             KeyEvent(SDL_KEYUP, SDLK_UP), TypedEvent(SDL_MOUSEMOTION), KeyEvent(SDL_KEYDOWN, SDLK_RETURN)});
     manager.Dispatch(KeyEvent(SDL_KEYUP, SDLK_a), widget);
-    EXPECT_EQ(Queued(SDL_KEYDOWN, SDL_KEYUP), 0);
-    EXPECT_EQ(Queued(SDL_MOUSEMOTION, SDL_MOUSEMOTION), 1);
     EXPECT_TRUE(widget.offered.empty());
+    SDL_Event left[8];
+    const int count = SDL_PeepEvents(left, 8, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    std::vector<std::pair<Uint32, SDL_Keycode>> kept;
+    for (int i = 0; i < count; ++i) {
+        kept.emplace_back(left[i].type, left[i].type == SDL_MOUSEMOTION ? 0 : left[i].key.keysym.sym);
+        EXPECT_TRUE(left[i].type != SDL_KEYDOWN || left[i].key.repeat == 0) << i;
+    }
+    EXPECT_EQ(kept, (std::vector<std::pair<Uint32, SDL_Keycode>>{{SDL_KEYDOWN, SDLK_UP},
+                                                                 {SDL_KEYUP, SDLK_UP},
+                                                                 {SDL_MOUSEMOTION, 0},
+                                                                 {SDL_KEYDOWN, SDLK_RETURN}}));
     manager.Dispatch(KeyEvent(SDL_KEYUP, SDLK_RETURN), widget);
     EXPECT_EQ(widget.offered, (std::vector<Action>{Action::Select}));
+}
+
+// Keys typed while the loop was busy all arrive: "Up Up" moves twice, "Down Return" selects.
+TEST_F(EventLoopTest, TypedAheadPressesAreAllDelivered)
+{
+    ProbeWidget widget(true);
+    RunScript(widget, {KeyEvent(SDL_KEYDOWN, SDLK_UP), KeyEvent(SDL_KEYUP, SDLK_UP), KeyEvent(SDL_KEYDOWN, SDLK_UP),
+                       KeyEvent(SDL_KEYUP, SDLK_UP), KeyEvent(SDL_KEYDOWN, SDLK_DOWN), KeyEvent(SDL_KEYUP, SDLK_DOWN),
+                       KeyEvent(SDL_KEYDOWN, SDLK_RETURN), KeyEvent(SDL_KEYUP, SDLK_RETURN)});
+    EXPECT_EQ(widget.offered, (std::vector<Action>{Action::Up, Action::Up, Action::Down, Action::Select}));
+}
+
+TEST_F(EventLoopTest, RunWithoutRendererSaysSoAndReturnsFalse)
+{
+    sdl::CurrentRenderer = nullptr;
+    ProbeWidget widget;
+    padui_test::CapturedStdout out;
+    sdl::EventManager manager;
+    EXPECT_FALSE(manager.Run(widget));
+    EXPECT_EQ(out.Text(), "EventManager::Run: no current renderer - nothing can be drawn, the loop does not start\n");
+    EXPECT_TRUE(sdl::RunningWidgets.empty());
 }
 
 TEST_F(EventLoopTest, QuitSetsResultTrueAndRequestsExit)

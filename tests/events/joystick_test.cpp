@@ -295,6 +295,39 @@ TEST_F(JoystickTest, OnlyOneActionEventWaitsInTheQueue)
     EXPECT_EQ(events[0].user.code, static_cast<Sint32>(Action::Up));
 }
 
+// A d-pad press and a button press that arrive in the same poll both reach the widget,
+// in order; repeat ticks still never pile up behind them.
+TEST_F(JoystickTest, PressesInOnePollAreAllDelivered)
+{
+    const SDL_JoystickID id = AttachAndConfigure();
+    sdl::JoystickSettings.buttons = {{id, 0, "Select", Action::Select}, {id, 1, "Back", Action::Back}};
+    SetHat(SDL_HAT_LEFT);
+    SDL_JoystickSetVirtualButton(device, 0, SDL_PRESSED);
+    SDL_JoystickUpdate();
+    SDL_JoystickSetVirtualButton(device, 1, SDL_PRESSED);
+    SDL_JoystickUpdate();
+    Pump(60);
+    EXPECT_EQ(Actions(), (std::vector<Action>{Action::Left, Action::Select, Action::Back}));
+}
+
+TEST_F(JoystickTest, NewPressesQueueInOrderUpToTheBound)
+{
+    CapturedStdout out;
+    for (int i = 0; i < sdl::kMaxQueuedActions + 3; ++i) {
+        sdl::QueueAction(i % 2 == 0 ? Action::Up : Action::Down);
+    }
+    sdl::PushAction(Action::Select);  // a repeat tick behind waiting presses adds nothing
+    std::vector<SDL_Event> events(sdl::kMaxQueuedActions + 8);
+    const int count = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT,
+                                     sdl::ActionEvent, sdl::ActionEvent);
+    ASSERT_EQ(count, sdl::kMaxQueuedActions);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(events[static_cast<size_t>(i)].user.code, static_cast<Sint32>(i % 2 == 0 ? Action::Up : Action::Down))
+            << i;
+    }
+    EXPECT_EQ(padui_test::CountOf(out.Text(), "Warning: QueueAction: 64 actions are waiting already - action "), 3);
+}
+
 TEST_F(JoystickTest, DestroyingTheHatHandlerRemovesItsTimer)
 {
     AttachAndConfigure();
@@ -319,6 +352,7 @@ TEST_F(JoystickTest, ReleaseRacingTheSwitchToFastRepeatLeavesNoTimer)
     sdl::JoystickSettings.fastRepeatInterval = 1;
     SDL_JoyHatEvent event{};
     event.which = sdl::JoystickSettings.joystickId;
+    CapturedStdout quiet;  // nobody takes the 300 presses: the queue's bound is reached and logged
     for (int round = 0; round < 300; ++round) {
         event.value = SDL_HAT_DOWN;
         joystick.HatHandler().OnHatEvent(event);
