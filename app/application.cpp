@@ -8,6 +8,7 @@
 #include "app/allocation_limit.h"
 #include "app/log.h"
 #include "app/settings.h"
+#include "events/joystick_settings.h"
 #include "feedback/audio_settings.h"
 #include "render/render_factory.h"
 #include "resources/file_search.h"
@@ -21,9 +22,33 @@ Application::Application(const std::string& applicationTitle) : title(applicatio
     StartLibraries();
 }
 
+namespace {
+
+// RedrawEvent and ActionEvent are fixed numbers; reserving them keeps a program's own
+// SDL_RegisterEvents from handing them out again. SDL never gives numbers back (not even at
+// SDL_Quit), so this happens once per process.
+void ReserveUserEvents()
+{
+    static bool reserved = false;
+    if (reserved) {
+        return;
+    }
+    reserved = true;
+    const Uint32 first = SDL_RegisterEvents(2);
+    if (first != RedrawEvent) {
+        Log("Warning: Application: SDL_RegisterEvents(2) gave 0x%x, not 0x%x - RedrawEvent and ActionEvent may "
+            "collide with events registered before the application started\n",
+            static_cast<unsigned>(first), static_cast<unsigned>(RedrawEvent));
+    }
+}
+
+}  // namespace
+
 void Application::StartLibraries()
 {
     InstallAllocationLimit();
+    // A kiosk or couch program keeps its pad when another window takes the keyboard focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC |
                  SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == -1) {
         Log("SDL_Init failed: %s\n", SDL_GetError());
@@ -33,6 +58,7 @@ void Application::StartLibraries()
         Log("TTF_Init failed: %s\n", SDL_GetError());
         std::exit(-1);
     }
+    ReserveUserEvents();
     SDL_ShowCursor(SDL_DISABLE);
     LogVideoDrivers();
 }
@@ -50,8 +76,11 @@ void Application::LogVideoDrivers()
 Application::~Application()
 {
     joystick.CloseAll();
+    // The mixer keeps its own count of opens: close it, so that a later application opens a device again.
+    audio.Close();
     ResetSettings();
     ResetAudioSettings();
+    ResetJoystickSettings();
     ResetSearchPaths(ImageSearchPaths);
     ResetSearchPaths(FontSearchPaths);
     ResetSearchPaths(SoundSearchPaths);

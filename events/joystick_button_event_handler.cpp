@@ -6,6 +6,11 @@ namespace sdl {
 
 JoystickSettingsRecord JoystickSettings;
 
+void ResetJoystickSettings()
+{
+    JoystickSettings = JoystickSettingsRecord{};
+}
+
 void JoystickButtonEventHandler::OnButtonEvent(const SDL_JoyButtonEvent& event)
 {
     if (event.state != SDL_PRESSED) {

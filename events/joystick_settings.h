@@ -34,4 +34,7 @@ struct JoystickSettingsRecord {
 
 extern JoystickSettingsRecord JoystickSettings;
 
+// Puts JoystickSettings back to its defaults (the application does so when it goes).
+void ResetJoystickSettings();
+
 }  // namespace sdl

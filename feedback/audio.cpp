@@ -13,11 +13,7 @@ namespace sdl {
 
 Audio::~Audio()
 {
-    for (auto& entry : chunks) {
-        if (entry.second != nullptr) {
-            Mix_FreeChunk(entry.second);
-        }
-    }
+    Close();
     if (CurrentFeedbackHandler == this) {
         UserFeedbackManager::SetHandler(nullptr);
     }
@@ -29,10 +25,31 @@ void Audio::Open()
         Log("Warning: Mix_OpenAudio failed (%s) - there will be no audio\n", SDL_GetError());
         return;
     }
+    mixerOpen = true;
     LoadSounds();
     Mix_AllocateChannels(16);
     const int volume = std::clamp(AudioSettings.volume, 0, 100);
     Mix_Volume(kChannel, volume * MIX_MAX_VOLUME / 100);
+}
+
+void Audio::Close()
+{
+    // Someone may have closed the mixer behind our back; then only our own chunks are left.
+    mixerOpen = mixerOpen && Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+    if (mixerOpen) {
+        Mix_HaltChannel(-1);
+    }
+    for (auto& entry : chunks) {
+        if (entry.second != nullptr) {
+            Mix_FreeChunk(entry.second);
+        }
+    }
+    chunks.clear();
+    lastPlayed = kNoSound;
+    if (mixerOpen) {
+        Mix_CloseAudio();
+        mixerOpen = false;
+    }
 }
 
 void Audio::LoadSounds()

@@ -21,6 +21,8 @@ public:
 
     // Opens the mixer and loads the six sounds; without a mixer the program stays silent.
     void Open();
+    // Frees the sounds and closes the mixer if Open opened it; Open may be called again later.
+    void Close();
     void OnFeedbackEvent(const FeedbackEvent& event) override;
     void Play(std::int32_t sound);
 
@@ -36,6 +38,7 @@ public:
 private:
     std::map<std::int32_t, Mix_Chunk*> chunks;  // owned; null for a sound that did not load
     std::int32_t lastPlayed = kNoSound;
+    bool mixerOpen = false;
 };
 
 }  // namespace sdl

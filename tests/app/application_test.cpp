@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/settings.h"
+#include "events/joystick_settings.h"
 #include "feedback/audio_settings.h"
 #include "resources/file_search.h"
 #include "tests/support/sdl_test_env.h"
@@ -60,7 +61,13 @@ TEST(Application, TeardownPutsProcessRecordsBackButKeepsTheRendererName)
         FontSearchPaths.push_back("fonts");
         ImageSearchPaths.push_back("images");
         SoundSearchPaths.push_back("sounds");
+        sdl::JoystickSettings.joystickId = 0;
+        sdl::JoystickSettings.downMask = SDL_HAT_DOWN;
+        sdl::JoystickSettings.buttons.clear();
     }
+    EXPECT_EQ(sdl::JoystickSettings.joystickId, -1);
+    EXPECT_EQ(sdl::JoystickSettings.downMask, 0);
+    EXPECT_EQ(sdl::JoystickSettings.buttons.size(), 5u);
     EXPECT_FALSE(Settings.theme.showOutlines);
     EXPECT_EQ(Settings.windowWidth, 800);
     EXPECT_FALSE(sdl::AudioSettings.muted);
@@ -105,6 +112,52 @@ TEST(Application, RunDropsStartupInputButKeepsAQuitRequest)
                               "fullscreen=no\n"),
               std::string::npos);
     application.Root().RemoveAllChildren();
+}
+
+// The loop's two event numbers are taken from SDL, so a program's own registration gets others.
+TEST(Application, ReservesTheLoopsEventNumbers)
+{
+    CapturedStdout out;
+    sdl::Application application("test");
+    const Uint32 mine = SDL_RegisterEvents(1);
+    EXPECT_NE(mine, sdl::RedrawEvent);
+    EXPECT_NE(mine, sdl::ActionEvent);
+    EXPECT_NE(mine, static_cast<Uint32>(-1));
+    EXPECT_EQ(CountOf(out.Text(), "SDL_RegisterEvents"), 0) << out.Text();
+}
+
+TEST(Application, SaysSoWhenTheEventNumbersWereTakenBefore)
+{
+    SDL_RegisterEvents(1);
+    CapturedStdout out;
+    sdl::Application application("test");
+    EXPECT_EQ(CountOf(out.Text(), "Warning: Application: SDL_RegisterEvents(2) gave 0x8001, not 0x8000 - "
+                                  "RedrawEvent and ActionEvent may collide with events registered before the "
+                                  "application started\n"),
+              1)
+        << out.Text();
+}
+
+// SDL drops joystick events while no window of the program has the keyboard focus, unless
+// told otherwise; the dummy video driver's window never gets the focus.
+TEST(Application, ControllerEventsArriveWithoutKeyboardFocus)
+{
+    CapturedStdout quiet;
+    sdl::Application application("test");
+    SDL_Window* window = SDL_CreateWindow("unfocused", 0, 0, 64, 64, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    ASSERT_EQ(SDL_GetKeyboardFocus(), nullptr);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
+    SDL_Joystick* pad = SDL_JoystickOpen(index);
+    ASSERT_NE(pad, nullptr) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_JoystickSetVirtualHat(pad, 0, SDL_HAT_UP);
+    SDL_JoystickSetVirtualButton(pad, 0, SDL_PRESSED);
+    SDL_JoystickUpdate();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_JOYHATMOTION, SDL_JOYHATMOTION), 1);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_JOYBUTTONDOWN, SDL_JOYBUTTONDOWN), 1);
+    SDL_JoystickClose(pad);
+    SDL_DestroyWindow(window);
 }
 
 TEST(ApplicationDeathTest, SdlInitFailureExitsWithMinusOne)

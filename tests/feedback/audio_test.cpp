@@ -167,6 +167,46 @@ TEST(AudioWithoutDevice, WarnsAndStaysSilent)
     EXPECT_EQ(CountOf(out.Text(), "\n"), 1);
 }
 
+struct MixedSound {
+    int peak = 0;
+    size_t loud = 0;  // samples louder than a quarter of the amplitude
+    size_t span = 0;  // from the first loud sample to the last
+};
+
+MixedSound Analyse(const std::string& rawFile, short amplitude)
+{
+    std::ifstream in(rawFile, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto* samples = reinterpret_cast<const Sint16*>(bytes.data());
+    const size_t count = bytes.size() / 2;
+    MixedSound mixed;
+    size_t firstLoud = count;
+    size_t lastLoud = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const int value = std::abs(static_cast<int>(samples[i]));
+        mixed.peak = std::max(mixed.peak, value);
+        if (value > amplitude / 4) {
+            ++mixed.loud;
+            firstLoud = std::min(firstLoud, i);
+            lastLoud = i;
+        }
+    }
+    mixed.span = mixed.loud > 0 ? lastLoud - firstLoud + 1 : 0;
+    return mixed;
+}
+
+// Runs one application's start-up in the folder with the disk audio driver writing to `output`.
+void StartApplicationAndListen(const padui_test::TempDir& dir, const std::string& output)
+{
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    padui_test::ScopedWorkingDirectory cwd(dir.Path());
+    CapturedStdout quiet;
+    sdl::Application application("test");
+    application.Init();
+    SDL_Delay(700);
+}
+
 // The whole start-up through the disk audio driver: "intro.wav" is mixed once, at volume
 // 64 of 128, and nothing else is.
 TEST(StartupSound, IsHeardOnceAtHalfVolume)
@@ -176,36 +216,25 @@ TEST(StartupSound, IsHeardOnceAtHalfVolume)
     constexpr short kAmplitude = 16000;
     WriteWav(dir.File("intro.wav"), kFrames, kAmplitude);
     const std::string output = dir.File("mixed.raw");
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-    {
-        padui_test::ScopedWorkingDirectory cwd(dir.Path());
-        CapturedStdout quiet;
-        sdl::Application application("test");
-        application.Init();
-        SDL_Delay(700);
-    }
-    std::ifstream in(output, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GT(bytes.size(), static_cast<size_t>(kFrames * 4));
-    const auto* samples = reinterpret_cast<const Sint16*>(bytes.data());
-    const size_t count = bytes.size() / 2;
-    int peak = 0;
-    size_t loud = 0;
-    size_t firstLoud = count;
-    size_t lastLoud = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const int value = std::abs(static_cast<int>(samples[i]));
-        peak = std::max(peak, value);
-        if (value > kAmplitude / 4) {
-            ++loud;
-            firstLoud = std::min(firstLoud, i);
-            lastLoud = i;
-        }
-    }
-    EXPECT_NEAR(peak, kAmplitude * 64 / 128, 2);
-    EXPECT_EQ(loud, static_cast<size_t>(kFrames * 2));  // every sample of the sound, once
-    EXPECT_EQ(lastLoud - firstLoud + 1, static_cast<size_t>(kFrames * 2));
+    StartApplicationAndListen(dir, output);
+    const MixedSound mixed = Analyse(output, kAmplitude);
+    EXPECT_NEAR(mixed.peak, kAmplitude * 64 / 128, 2);
+    EXPECT_EQ(mixed.loud, static_cast<size_t>(kFrames * 2));  // every sample of the sound, once
+    EXPECT_EQ(mixed.span, static_cast<size_t>(kFrames * 2));
+}
+
+// The mixer is closed with the application, so a second application in the same process
+// opens the device again and is heard.
+TEST(StartupSound, ASecondApplicationIsHeardToo)
+{
+    padui_test::TempDir dir;
+    constexpr short kAmplitude = 16000;
+    WriteWav(dir.File("intro.wav"), 2205, kAmplitude);
+    StartApplicationAndListen(dir, dir.File("first.raw"));
+    WriteWav(dir.File("intro.wav"), 6615, kAmplitude);
+    StartApplicationAndListen(dir, dir.File("second.raw"));
+    EXPECT_EQ(Analyse(dir.File("first.raw"), kAmplitude).loud, 2205u * 2);
+    EXPECT_EQ(Analyse(dir.File("second.raw"), kAmplitude).loud, 6615u * 2);
 }
 
 }  // namespace
