@@ -1,5 +1,6 @@
 // GPU-style layer on SDL2's renderer.
-// Implements: the window target, images (from surfaces or empty, always blended), image
+// Implements: the window target, images (from surfaces or empty, always blended and
+// filtered linearly when scaled), image
 // targets (an image made without target access is moved to a target texture on first
 // use), anchors, rotated and scaled blits, rectangles, per-target clipping, clear, flip,
 // colour and alpha modulation, pixel updates. Failures are reported on standard output
@@ -79,6 +80,7 @@ GPU_Image* WrapTexture(SDL_Texture* texture, int width, int height, int format)
     image->texture = texture;
     image->context = &state.context;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // a GPU samples linearly unless told otherwise
     return image;
 }
 
@@ -111,6 +113,7 @@ bool EnsureTargetAccess(GPU_Image* image)
     SDL_DestroyTexture(image->texture);
     image->texture = copy;
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
     ApplyColor(image);
     return true;
 }

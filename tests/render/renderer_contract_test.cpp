@@ -193,6 +193,58 @@ TEST_P(RendererTextures, TextureRendererDrawsIntoItsTexture)
     EXPECT_EQ(ReadPixel(26, 26), kBlack);
 }
 
+// The usual save-and-restore of the clip inside a texture: what was saved draws everywhere
+// again once handed back. On SDLGPU the first clip is the texture's full size, as the window's
+// first clip is the window's.
+TEST_P(RendererTextures, TextureRendererClipSavedAndRestoredDrawsEverywhere)
+{
+    BackendFixture fixture(GetParam());
+    std::unique_ptr<sdl::ITexture> target(fixture.Renderer().CreateRenderTargetTexture(sdl::Size{16, 16}));
+    {
+        std::unique_ptr<sdl::IRenderer> into(fixture.Renderer().CreateTextureRenderer(*target));
+        into->FillRect(sdl::Rect{0, 0, 16, 16}, kBlack);
+        const sdl::Rect saved = into->SetClipRect(sdl::Rect{0, 0, 8, 8});
+        if (GetParam() == "SDLGPU") {
+            EXPECT_EQ(saved.w, 16.0f);
+            EXPECT_EQ(saved.h, 16.0f);
+        }
+        into->FillRect(sdl::Rect{0, 0, 16, 16}, kRed);
+        into->SetClipRect(saved);
+        into->FillRect(sdl::Rect{12, 12, 4, 4}, kBlue);
+    }
+    fixture.Renderer().Clear();
+    fixture.Renderer().DrawTexture(*target, sdl::Point{10, 10});
+    EXPECT_EQ(ReadPixel(14, 14), kRed);
+    EXPECT_EQ(ReadPixel(20, 14), kBlack);
+    EXPECT_EQ(ReadPixel(23, 23), kBlue);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RendererTextures, ::testing::ValuesIn(Backends()));
+
+// Scaling up a two-pixel image: both back ends filter linearly, so the edge between the two
+// colours is a ramp, and the two ramps agree.
+TEST(RendererScaling, ScaledImagesAreFilteredAlikeOnBothBackEnds)
+{
+    auto scaledRow = [](const std::string& backend) {
+        BackendFixture fixture(backend);
+        std::unique_ptr<sdl::ITexture> image(fixture.SplitTexture(2, 1, kRed, kBlue));
+        fixture.Renderer().Clear();
+        fixture.Renderer().RenderTextureScaled(*image, sdl::Point{0, 0}, 16.0f, 4.0f);
+        std::vector<std::uint32_t> row;
+        for (int x = 0; x < 32; ++x) {
+            row.push_back(ReadPixel(x, 2));
+        }
+        return row;
+    };
+    // SDLGPU first: the SDL2 back end sets a process-wide scaling hint that SDL_Quit clears.
+    const std::vector<std::uint32_t> gpu = scaledRow("SDLGPU");
+    const std::vector<std::uint32_t> sdl2 = scaledRow("SDL2");
+    int blended = 0;
+    for (size_t x = 0; x < gpu.size(); ++x) {
+        EXPECT_TRUE(Near(gpu[x], sdl2[x], 12)) << x << ": " << std::hex << gpu[x] << " vs " << sdl2[x];
+        blended += (gpu[x] != kRed && gpu[x] != kBlue) ? 1 : 0;
+    }
+    EXPECT_GE(blended, 8);
+}
 
 }  // namespace
