@@ -8,6 +8,7 @@
 
 #include "app/log.h"
 #include "render/svg/nanosvg_include.h"
+#include "render/svg/svg_url_references.h"
 
 namespace sdl {
 
@@ -24,24 +25,6 @@ char* CopyText(const std::string& svg)
         std::memcpy(copy, svg.c_str(), length);
     }
     return copy;
-}
-
-// The parser copies a url( reference up to its ')' without looking for the end of the
-// value. A reference whose ')' does not follow within the value is refused.
-bool HasUnterminatedUrl(const char* text)
-{
-    for (const char* at = std::strstr(text, "url("); at != nullptr; at = std::strstr(at + 4, "url(")) {
-        const char* end = at + 4;
-        int scanned = 0;
-        while (*end != ')' && *end != '\0' && std::strchr("\"';<>", *end) == nullptr && scanned < 63) {
-            ++end;
-            ++scanned;
-        }
-        if (*end != ')') {
-            return true;
-        }
-    }
-    return false;
 }
 
 // True when a declared size can be rasterised: finite, not negative, and within the limits.
@@ -131,7 +114,7 @@ SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels
     if (text == nullptr) {
         return nullptr;
     }
-    if (HasUnterminatedUrl(text)) {
+    if (!NormaliseUrlReferences(text)) {
         Log("CreateSurfaceFromSVG: refused an unterminated url( reference\n");
         std::free(text);
         return nullptr;

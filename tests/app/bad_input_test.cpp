@@ -20,6 +20,7 @@
 #include "feedback/audio.h"
 #include "feedback/audio_settings.h"
 #include "resources/file_search.h"
+#include "render/svg/svg_surface.h"
 #include "resources/image_texture_cache.h"
 #include "tests/support/backend_fixture.h"
 #include "widgets/image_widget.h"
@@ -289,6 +290,52 @@ TEST(BadSvgText, IsLoggedAndAGoodDocumentStillRenders)
     fixture.Renderer().Clear();
     fixture.Renderer().DrawTexture(*good, sdl::Point{0, 0});
     EXPECT_EQ(ReadPixel(2, 2), 0xFF0000u);
+}
+
+// Paint references: every valid form renders its gradient, only a reference that never
+// closes inside its attribute is refused.
+TEST(SvgUrlReferences, ValidFormsRenderAndOnlyUnterminatedOnesAreRefused)
+{
+    const std::string longId(70, 'g');
+    auto drawing = [](const std::string& id, const std::string& paint, const std::string& extra = "") {
+        return "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>" + extra +
+               "<defs><linearGradient id='" + id + "'><stop offset='0' stop-color='#0000ff'/>"
+               "<stop offset='1' stop-color='#0000ff'/></linearGradient></defs>"
+               "<rect width='8' height='8' " + paint + "/></svg>";
+    };
+    const struct {
+        const char* name;
+        std::string svg;
+        bool renders;
+    } rows[] = {
+        {"Plain", drawing("g", "fill='url(#g)'"), true},
+        {"SingleQuotedInside", drawing("g", "fill=\"url('#g')\""), true},
+        {"DoubleQuotedInside", drawing("g", "fill='url(\"#g\")'"), true},
+        {"InAStyle", drawing("g", "style=\"stroke:none;fill:url('#g');opacity:1\""), true},
+        {"IdOfSeventyCharacters", drawing(longId, "fill='url(#" + longId + ")'"), true},
+        {"UrlInAComment", drawing("g", "fill='url(#g)'", "<!-- fill='url(#g' -->"), true},
+        {"UrlInText", drawing("g", "fill='url(#g)'", "<text>see url( here</text>"), true},
+        {"Unterminated", drawing("g", "fill='url(#g'"), false},
+        {"UnterminatedInAStyle", drawing("g", "style='fill:url(#g'"), false},
+        {"ClosedOnlyAfterTheAttribute", drawing("g", "fill='url(#g' x=')'"), false},
+    };
+    for (const auto& row : rows) {
+        CapturedStdout out;
+        unsigned char* pixels = nullptr;
+        SDL_Surface* surface = sdl::CreateSurfaceFromSVG(row.svg, &pixels);
+        if (row.renders) {
+            ASSERT_NE(surface, nullptr) << row.name;
+            const unsigned char* centre = pixels + (4 * 8 + 4) * 4;
+            EXPECT_EQ(centre[2], 255) << row.name;  // the gradient's blue, not the default black
+            EXPECT_EQ(centre[3], 255) << row.name;
+            EXPECT_EQ(out.Text(), "") << row.name;
+        } else {
+            EXPECT_EQ(surface, nullptr) << row.name;
+            EXPECT_EQ(out.Text(), "CreateSurfaceFromSVG: refused an unterminated url( reference\n") << row.name;
+        }
+        SDL_FreeSurface(surface);
+        std::free(pixels);
+    }
 }
 
 // A header that declares an absurd size makes the loader ask for more than the allocation
