@@ -30,7 +30,7 @@ sdl::TexturePtr InsertImageTexture(const std::string& name, sdl::ITexture* textu
 
 void EvictOldestImageTexture()
 {
-    std::int32_t best = ImageTextureCache.useCounter;
+    std::int64_t best = ImageTextureCache.useCounter;
     const std::string* victim = nullptr;
     for (const auto& entry : ImageTextureCache.lastUse) {
         if (entry.second < best) {

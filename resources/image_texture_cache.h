@@ -14,8 +14,8 @@ class ITexture;
 
 struct ImageTextureCacheRecord {
     std::map<std::string, sdl::TexturePtr> textures;
-    std::map<std::string, std::int32_t> lastUse;  // the same keys as textures
-    std::int32_t useCounter = 0;                  // never reset, not even by a clear
+    std::map<std::string, std::int64_t> lastUse;  // the same keys as textures
+    std::int64_t useCounter = 0;                  // never reset, not even by a clear; never wraps
     std::int32_t capacity = 16;
 };
 

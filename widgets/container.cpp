@@ -164,6 +164,8 @@ void Container::RemoveAllChildren()
         }
     }
     children.clear();
+    activeChild = nullptr;
+    focusIndex = -1;
 }
 
 }  // namespace sdl

@@ -1,11 +1,28 @@
 #include "widgets/label_widget.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "app/log.h"
 #include "app/settings.h"
 #include "render/irenderer.h"
 #include "resources/text_texture.h"
 
 namespace sdl {
+
+namespace {
+// Sizes come from callers as floats and may be absurd: clamp to what an int32 holds.
+std::int32_t SaturateToInt32(double value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr double kMax = static_cast<double>(std::numeric_limits<std::int32_t>::max());
+    constexpr double kMin = static_cast<double>(std::numeric_limits<std::int32_t>::min());
+    return static_cast<std::int32_t>(std::clamp(value, kMin, kMax));
+}
+}  // namespace
 
 LabelWidget::LabelWidget()
 {
@@ -16,13 +33,14 @@ LabelWidget::LabelWidget()
 
 std::int32_t LabelWidget::GetPreferredHeight()
 {
-    return static_cast<std::int32_t>(static_cast<double>(textStyle.font.height) * 1.5);
+    return SaturateToInt32(static_cast<double>(textStyle.font.height) * 1.5);
 }
 
 std::int32_t LabelWidget::MaximumTextWidth() const
 {
     const Insets& insets = textStyle.insets;
-    return static_cast<std::int32_t>(size.w - static_cast<float>(insets.right + insets.left));
+    const auto horizontalInsets = static_cast<float>(static_cast<std::int64_t>(insets.right) + insets.left);
+    return SaturateToInt32(static_cast<double>(size.w - horizontalInsets));
 }
 
 void LabelWidget::SetText(const std::string& newText)

@@ -1,5 +1,6 @@
 #include "widgets/widget.h"
 
+#include "app/log.h"
 #include "app/settings.h"
 #include "render/irenderer.h"
 
@@ -140,6 +141,10 @@ Rect Widget::AlignContent(const Rect& content, const Insets& insets) const
 
 void Widget::AddCachedTexture(ITexture* texture, const Point& offset)
 {
+    if (texture == nullptr) {
+        Log("Widget::AddCachedTexture: refused a null texture, widget=%s\n", name.c_str());
+        return;
+    }
     cachedTextures.push_back(CachedTexture{offset, TexturePtr(texture)});
 }
 

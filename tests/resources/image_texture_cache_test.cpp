@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "resources/draw.h"
@@ -51,11 +52,27 @@ TEST_F(ImageCacheTest, HitRefreshesSoTheLeastRecentlyUsedGoes)
     EXPECT_FALSE(Cached("image1"));
 }
 
+// A program that runs for weeks draws images billions of times: the stamps go past 2^31 and
+// the least recently used image is still the one that goes.
+TEST_F(ImageCacheTest, UseStampsPastTwoToTheThirtyOneStillEvictTheOldest)
+{
+    ImageTextureCache.useCounter = std::numeric_limits<std::int32_t>::max() - 1;
+    ImageTextureCache.capacity = 2;
+    Use("older");
+    Use("newer");
+    Use("newest");
+    ImageTextureCache.capacity = 16;
+    EXPECT_FALSE(Cached("older"));
+    EXPECT_TRUE(Cached("newer"));
+    EXPECT_TRUE(Cached("newest"));
+    EXPECT_GT(ImageTextureCache.lastUse["newest"], ImageTextureCache.lastUse["newer"]);
+}
+
 TEST_F(ImageCacheTest, ClearKeepsHeldTexturesAliveAndTheCounterGoingOn)
 {
     Use("held");
     sdl::TexturePtr held = FindImageTexture("held");
-    const std::int32_t counter = ImageTextureCache.useCounter;
+    const std::int64_t counter = ImageTextureCache.useCounter;
     ClearImageTextureCache();
     EXPECT_TRUE(ImageTextureCache.textures.empty());
     EXPECT_EQ(FakeTexture::destroyed, 0);  // the caller still holds it

@@ -106,6 +106,20 @@ TEST_F(ContainerTest, RemoveAllChildrenDeletesOnlyOwnedChildren)
     EXPECT_EQ(kept.parent, nullptr);
 }
 
+TEST_F(ContainerTest, RemoveAllChildrenForgetsTheActiveChild)
+{
+    sdl::Container container;
+    container.AddChild(new ProbeWidget(false, true), true);
+    container.AddChild(new ProbeWidget(false, true), true);
+    container.activeChild = container.FindNextFocus();
+    ASSERT_NE(container.activeChild, nullptr);
+    ASSERT_NE(container.focusIndex, -1);
+    container.RemoveAllChildren();
+    EXPECT_EQ(container.activeChild, nullptr);
+    EXPECT_EQ(container.focusIndex, -1);
+    EXPECT_FALSE(container.HandleAction(sdl::Action::Select));  // nothing left to offer it to
+}
+
 TEST_F(ContainerTest, InvisibleContainerDrawsNothingAndChildrenAreNotClipped)
 {
     sdl::Container container;

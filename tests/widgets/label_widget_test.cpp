@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/settings.h"
 #include "resources/file_search.h"
 #include "tests/support/recording_renderer.h"
@@ -67,6 +69,33 @@ TEST_F(LabelWidgetTest, MaximumWidthIsWhatTheInsetsLeave)
     label.textStyle.insets = Insets{};
     label.SetSize(sdl::Size{200.9f, 100});
     EXPECT_EQ(label.MaximumTextWidth(), 200);
+}
+
+// Absurd sizes and fonts clamp to what an int32 holds instead of overflowing the conversion.
+TEST_F(LabelWidgetTest, AbsurdSizesSaturate)
+{
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        const char* name;
+        float width;
+        Insets insets;
+        std::int32_t expected;
+    } rows[] = {
+        {"HugeWidth", 1e30f, Insets{}, kMax},
+        {"HugeNegativeWidth", -1e30f, Insets{}, kMin},
+        {"NotANumber", std::numeric_limits<float>::quiet_NaN(), Insets{}, 0},
+        {"InsetsBeyondInt32", 100.0f, Insets{kMax, 0, kMax, 0}, kMin},
+    };
+    for (const auto& row : rows) {
+        sdl::LabelWidget label;
+        label.SetSize(sdl::Size{row.width, 10});
+        label.textStyle.insets = row.insets;
+        EXPECT_EQ(label.MaximumTextWidth(), row.expected) << row.name;
+    }
+    sdl::LabelWidget tall;
+    tall.textStyle.font.height = kMax;
+    EXPECT_EQ(tall.GetPreferredHeight(), kMax);
 }
 
 TEST_F(LabelWidgetTest, RendersHelloWorldOnceAtTheTopLeft)

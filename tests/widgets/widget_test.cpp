@@ -4,6 +4,7 @@
 
 #include "app/settings.h"
 #include "tests/support/recording_renderer.h"
+#include "tests/support/sdl_test_env.h"
 #include "widgets/container.h"
 
 namespace {
@@ -28,6 +29,18 @@ TEST_F(WidgetTest, InvisibleWidgetMakesNoRendererCallsAtAll)
     widget.forceOutline = true;
     widget.Draw(renderer);
     EXPECT_TRUE(renderer.calls.empty());
+}
+
+TEST_F(WidgetTest, NullCachedTextureIsRefusedAndDrawingGoesOn)
+{
+    sdl::Widget widget;
+    widget.name = "logo";
+    padui_test::CapturedStdout out;
+    widget.AddCachedTexture(nullptr, sdl::Point{});
+    EXPECT_EQ(out.Text(), "Widget::AddCachedTexture: refused a null texture, widget=logo\n");
+    EXPECT_TRUE(widget.cachedTextures.empty());
+    widget.Draw(renderer);
+    EXPECT_EQ(renderer.Count("DrawTexture"), 0);
 }
 
 TEST_F(WidgetTest, DrawsFocusFillThenTexturesThenOutline)
