@@ -83,6 +83,6 @@ TEST_P(ImageThroughBackend, MissingAndCorruptImagesAreLoggedAndOthersStillDraw)
     good.ReleaseCachedTextures();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ImageThroughBackend, ::testing::Values("SDL2", "SDLGPU"));
+INSTANTIATE_TEST_SUITE_P(Backends, ImageThroughBackend, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());
 
 }  // namespace

@@ -219,7 +219,7 @@ TEST_P(RendererTextures, TextureRendererClipSavedAndRestoredDrawsEverywhere)
     EXPECT_EQ(ReadPixel(23, 23), kBlue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, RendererTextures, ::testing::ValuesIn(Backends()));
+INSTANTIATE_TEST_SUITE_P(Backends, RendererTextures, ::testing::ValuesIn(Backends()), padui_test::BackendName());
 
 // Scaling up a two-pixel image: both back ends filter linearly, so the edge between the two
 // colours is a ramp, and the two ramps agree.

@@ -112,7 +112,7 @@ TEST_P(SvgTexture, EmptyDocumentGivesATextureWithoutImageAndTheBackEndSaysSo)
     EXPECT_EQ(texture->GetRect().w, 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SvgTexture, ::testing::Values("SDL2", "SDLGPU"));
+INSTANTIATE_TEST_SUITE_P(Backends, SvgTexture, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());
 
 }  // namespace
 

@@ -30,4 +30,13 @@ private:
 // True when two 0xRRGGBB colours differ by at most `tolerance` in every channel.
 bool Near(std::uint32_t actual, std::uint32_t expected, int tolerance = 8);
 
+// Names a case of a suite instantiated over back-end names by its back end: ".../SDL2".
+struct BackendName {
+    template <typename Info>
+    std::string operator()(const Info& info) const
+    {
+        return std::string(info.param);
+    }
+};
+
 }  // namespace padui_test
