@@ -11,12 +11,13 @@ void Joystick::Open()
     const int count = SDL_NumJoysticks();
     Log("SDL: number of joysticks=%d\n", count);
     for (int index = 0; index < count; ++index) {
-        SDL_Joystick* handle = SDL_JoystickOpen(index);
-        if (handle == nullptr) {
+        JoystickHandle opened(SDL_JoystickOpen(index));
+        if (!opened) {
             Log("SDL_JoystickOpen(%d) failed: %s\n", index, SDL_GetError());
             continue;
         }
-        joysticks.push_back(handle);
+        SDL_Joystick* handle = opened.get();
+        joysticks.push_back(std::move(opened));
         Log("SDL Joystick %d\n", index);
         const char* name = SDL_JoystickNameForIndex(index);
         Log("  Name: %s\n", name != nullptr ? name : "");
@@ -29,8 +30,8 @@ void Joystick::Open()
 
 void Joystick::CloseAll()
 {
-    for (SDL_Joystick* handle : joysticks) {
-        SDL_JoystickClose(handle);
+    for (JoystickHandle& handle : joysticks) {
+        handle.reset();  // in the order they were opened
     }
     joysticks.clear();
 }

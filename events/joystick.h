@@ -3,10 +3,9 @@
 
 #include <vector>
 
+#include "app/native_handles.h"
 #include "events/joystick_button_event_handler.h"
 #include "events/joystick_hat_event_handler.h"
-
-struct _SDL_Joystick;
 
 namespace sdl {
 
@@ -26,7 +25,7 @@ public:
     size_t OpenedCount() const { return joysticks.size(); }
 
 private:
-    std::vector<_SDL_Joystick*> joysticks;  // closed by CloseAll, called by the application
+    std::vector<JoystickHandle> joysticks;  // closed by CloseAll, called by the application
     JoystickHatEventHandler hatHandler;
     JoystickButtonEventHandler buttonHandler;
 };

@@ -39,11 +39,6 @@ void Audio::Close()
     if (mixerOpen) {
         Mix_HaltChannel(-1);
     }
-    for (auto& entry : chunks) {
-        if (entry.second != nullptr) {
-            Mix_FreeChunk(entry.second);
-        }
-    }
     chunks.clear();
     lastPlayed = kNoSound;
     if (mixerOpen) {
@@ -56,22 +51,18 @@ void Audio::LoadSounds()
 {
     for (std::int32_t sound = 0; sound < kFeedbackSoundCount; ++sound) {
         const std::string path = GetSoundFilePath(sound);
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-        if (chunk == nullptr) {
+        ChunkHandle chunk(Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
+        if (!chunk) {
             Log("Warning: Mix_LoadWAV %s failed (%s)\n", path.c_str(), SDL_GetError());
         }
-        Mix_Chunk*& slot = chunks[sound];
-        if (slot != nullptr) {
-            Mix_FreeChunk(slot);  // loaded again: do not leak the earlier chunk
-        }
-        slot = chunk;
+        chunks[sound] = std::move(chunk);  // loaded again: the earlier chunk is freed
     }
 }
 
 Mix_Chunk* Audio::ChunkFor(std::int32_t sound) const
 {
     const auto entry = chunks.find(sound);
-    return entry == chunks.end() ? nullptr : entry->second;
+    return entry == chunks.end() ? nullptr : entry->second.get();
 }
 
 std::string Audio::GetSoundFilePath(std::int32_t sound)
@@ -119,7 +110,7 @@ void Audio::Play(std::int32_t sound)
     if (playing && (lastPlayed == Startup || lastPlayed == sound)) {
         return;  // the start-up sound is never cut short; a sound is not restarted
     }
-    Mix_Chunk* chunk = chunks[sound];
+    Mix_Chunk* chunk = ChunkFor(sound);
     if (chunk == nullptr) {
         return;
     }

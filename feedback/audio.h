@@ -5,9 +5,8 @@
 #include <map>
 #include <string>
 
+#include "app/native_handles.h"
 #include "feedback/user_feedback_manager.h"
-
-struct Mix_Chunk;
 
 namespace sdl {
 
@@ -36,7 +35,7 @@ public:
     static constexpr std::int32_t kNoSound = 6;
 
 private:
-    std::map<std::int32_t, Mix_Chunk*> chunks;  // owned; null for a sound that did not load
+    std::map<std::int32_t, ChunkHandle> chunks;  // empty for a sound that did not load
     std::int32_t lastPlayed = kNoSound;
     bool mixerOpen = false;
 };

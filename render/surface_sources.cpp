@@ -2,8 +2,7 @@
 
 #include <SDL_ttf.h>
 
-#include <cstdlib>
-
+#include "app/native_handles.h"
 #include "render/svg/svg_surface.h"
 
 namespace sdl {
@@ -20,9 +19,9 @@ SDL_Surface* RenderTextSurface(TTF_Font* font, const std::string& text, const Co
 ITexture* TextureFromSvg(const std::string& svg, const std::function<ITexture*(SDL_Surface*)>& fromSurface)
 {
     unsigned char* pixels = nullptr;
-    ITexture* texture = fromSurface(CreateSurfaceFromSVG(svg, &pixels));
-    std::free(pixels);
-    return texture;
+    SDL_Surface* surface = CreateSurfaceFromSVG(svg, &pixels);
+    const MallocHandle<unsigned char> ownedPixels(pixels);  // freed after the surface, whatever happens
+    return fromSurface(surface);
 }
 
 }  // namespace sdl

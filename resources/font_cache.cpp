@@ -10,9 +10,8 @@ FontCache fontCache;
 FontCache::~FontCache()
 {
     for (auto& entry : fonts) {
-        TTF_CloseFont(entry.second);
+        entry.second.reset();  // in key order
     }
-    fonts.clear();
 }
 
 std::string FontCache::KeyOf(const FontSpec& fontSpec)
@@ -23,7 +22,7 @@ std::string FontCache::KeyOf(const FontSpec& fontSpec)
 TTF_Font* FontCache::FindFont(const FontSpec& fontSpec) const
 {
     const auto entry = fonts.find(KeyOf(fontSpec));
-    return entry == fonts.end() ? nullptr : entry->second;
+    return entry == fonts.end() ? nullptr : entry->second.get();
 }
 
 TTF_Font* FontCache::OpenAndCacheFont(const FontSpec& fontSpec)
@@ -33,14 +32,15 @@ TTF_Font* FontCache::OpenAndCacheFont(const FontSpec& fontSpec)
         Log("FontCache::OpenAndCacheFont, could not find font file %s\n", fontSpec.fileName.c_str());
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), fontSpec.height);
-    if (font == nullptr) {
+    sdl::FontHandle font(TTF_OpenFont(path.c_str(), fontSpec.height));
+    if (!font) {
         Log("FontCache::OpenAndCacheFont, could not open font file %s (height=%d): %s\n", path.c_str(), fontSpec.height,
             SDL_GetError());
         return nullptr;
     }
-    fonts[KeyOf(fontSpec)] = font;
-    return font;
+    TTF_Font* opened = font.get();
+    fonts[KeyOf(fontSpec)] = std::move(font);
+    return opened;
 }
 
 TTF_Font* GetStyledFont(const FontSpec& fontSpec)

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "app/native_handles.h"
 #include "app/style.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -27,7 +28,7 @@ public:
     static std::string KeyOf(const FontSpec& fontSpec);
 
 private:
-    std::map<std::string, TTF_Font*> fonts;  // owned
+    std::map<std::string, sdl::FontHandle> fonts;
 };
 
 extern FontCache fontCache;

@@ -49,13 +49,14 @@ SDL_Rect DestinationAt(ITexture& texture, const Point& position)
 SDLRenderer::SDLRenderer(const Size& size, const std::string& title, bool fullscreen)
 {
     const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_SHOWN;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Truncate(size.w),
-                              Truncate(size.h), flags);
-    if (window == nullptr) {
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Truncate(size.w),
+                                  Truncate(size.h), flags));
+    if (!window) {
         Log("SDL_CreateWindow failed: %s\n", SDL_GetError());
         std::exit(-1);
     }
-    native = SDL_CreateRenderer(window, -1, 0);
+    ownedRenderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+    native = ownedRenderer.get();
     if (native == nullptr) {
         Log("SDL_CreateRenderer failed: %s\n", SDL_GetError());
         std::exit(-1);
@@ -68,15 +69,7 @@ SDLRenderer::SDLRenderer(const Size& size, const std::string& title, bool fullsc
 
 SDLRenderer::SDLRenderer(SDL_Renderer* borrowed) : native(borrowed) {}
 
-SDLRenderer::~SDLRenderer()
-{
-    if (native != nullptr) {
-        SDL_DestroyRenderer(native);
-    }
-    if (window != nullptr) {
-        SDL_DestroyWindow(window);
-    }
-}
+SDLRenderer::~SDLRenderer() = default;
 
 void SDLRenderer::LogRendererInfo()
 {
@@ -92,15 +85,15 @@ void SDLRenderer::LogRendererInfo()
 
 ITexture* SDLRenderer::CreateTextureFromSurface(SDL_Surface* surface)
 {
-    SDL_Texture* texture = nullptr;
-    if (surface != nullptr) {
-        texture = SDL_CreateTextureFromSurface(native, surface);
-        if (texture == nullptr) {
+    const SurfaceHandle owned(surface);
+    SDL_Texture* made = nullptr;
+    if (owned) {
+        made = SDL_CreateTextureFromSurface(native, owned.get());
+        if (made == nullptr) {
             Log("SDLRenderer::CreateTextureFromSurface SDL_CreateTextureFromSurface failed\n");
         }
-        SDL_FreeSurface(surface);
     }
-    return new SDLTexture(texture);
+    return new SDLTexture(made);
 }
 
 ITexture* SDLRenderer::CreateTextureFromSVG(const std::string& svg)

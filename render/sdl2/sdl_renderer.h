@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/native_handles.h"
 #include "render/irenderer.h"
 
 struct SDL_Renderer;
@@ -43,13 +44,15 @@ protected:
     // Turns a surface (which may be null) into a texture object and frees the surface.
     ITexture* CreateTextureFromSurface(SDL_Surface* surface);
 
-    // Owned by a window renderer; borrowed (and never destroyed) by a texture renderer,
-    // which clears it before this class's destructor runs.
+    // What this renderer draws through: its own renderer, or one borrowed by a texture renderer.
     SDL_Renderer* native = nullptr;
-    SDL_Window* window = nullptr;
 
 private:
     void LogRendererInfo();
+
+    // Only a window renderer owns these; the renderer goes before its window.
+    WindowHandle window;
+    RendererHandle ownedRenderer;
 };
 
 // The flag words of the renderer report, e.g. "software, render to texture".

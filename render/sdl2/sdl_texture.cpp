@@ -15,18 +15,12 @@ namespace sdl {
 
 SDLTexture::SDLTexture(SDL_Texture* nativeTexture) : native(nativeTexture) {}
 
-SDLTexture::~SDLTexture()
-{
-    if (native != nullptr) {
-        SDL_DestroyTexture(native);
-    }
-}
 
 Rect SDLTexture::GetRect()
 {
     int width = 0;
     int height = 0;
-    if (SDL_QueryTexture(native, nullptr, nullptr, &width, &height) != 0) {
+    if (SDL_QueryTexture(native.get(), nullptr, nullptr, &width, &height) != 0) {
         Log("SDLTexture::GetRect: SDL_QueryTexture failed, error=%s\n", SDL_GetError());
         return Rect{};
     }
@@ -35,8 +29,8 @@ Rect SDLTexture::GetRect()
 
 void SDLTexture::SetColor(const Color& color)
 {
-    SDL_SetTextureColorMod(native, RedOf(color), GreenOf(color), BlueOf(color));
-    SDL_SetTextureAlphaMod(native, AlphaOf(color));
+    SDL_SetTextureColorMod(native.get(), RedOf(color), GreenOf(color), BlueOf(color));
+    SDL_SetTextureAlphaMod(native.get(), AlphaOf(color));
 }
 
 // The caller's rows and SDL's rows may differ in length: each row copies no more than the
@@ -46,7 +40,7 @@ void SDLTexture::CopyBytes(const void* bytes, std::int32_t bytesPerRow)
     const Rect rect = GetRect();
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(native, nullptr, &pixels, &pitch) != 0) {
+    if (SDL_LockTexture(native.get(), nullptr, &pixels, &pitch) != 0) {
         Log("SDLTexture::CopyBytes: SDL_LockTexture failed: %s\n", SDL_GetError());
         return;
     }
@@ -64,7 +58,7 @@ void SDLTexture::CopyBytes(const void* bytes, std::int32_t bytesPerRow)
             }
         }
     }
-    SDL_UnlockTexture(native);
+    SDL_UnlockTexture(native.get());
 }
 
 }  // namespace sdl

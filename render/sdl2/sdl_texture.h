@@ -1,6 +1,7 @@
 #pragma once
 // A texture of the SDL2 back end: one SDL texture, owned, or none at all.
 
+#include "app/native_handles.h"
 #include "render/itexture.h"
 
 struct SDL_Texture;
@@ -11,7 +12,7 @@ class SDLTexture : public ITexture {
 public:
     // Takes ownership of the native texture, which may be null (a texture without an image).
     explicit SDLTexture(SDL_Texture* native);
-    ~SDLTexture() override;
+    ~SDLTexture() override = default;
     SDLTexture(const SDLTexture&) = delete;
     SDLTexture& operator=(const SDLTexture&) = delete;
 
@@ -19,10 +20,10 @@ public:
     void SetColor(const Color& color) override;
     void CopyBytes(const void* bytes, std::int32_t bytesPerRow) override;
 
-    SDL_Texture* GetNative() const { return native; }
+    SDL_Texture* GetNative() const { return native.get(); }
 
 private:
-    SDL_Texture* native = nullptr;
+    NativeTextureHandle native;
 };
 
 }  // namespace sdl

@@ -28,5 +28,4 @@ SDLTextureRenderer::SDLTextureRenderer(SDL_Renderer* renderer, sdl::ITexture& te
 SDLTextureRenderer::~SDLTextureRenderer()
 {
     SDL_SetRenderTarget(native, previousTarget);
-    native = nullptr;  // borrowed: the window renderer destroys it
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "app/log.h"
+#include "app/native_handles.h"
 #include "platform/gpu/gpu.h"
 #include "render/render_factory.h"
 #include "render/sdlgpu/sdlgpu_texture.h"
@@ -44,6 +45,7 @@ SDLGPURenderer::SDLGPURenderer(const Size& size, const std::string& title, bool 
     GPU_SetDebugLevel(GPU_DEBUG_LEVEL_3);
     const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_SHOWN;
     target = GPU_Init(To16Bits(size.w), To16Bits(size.h), flags);
+    windowTarget.reset(target);
     if (target == nullptr) {
         Log("GPU_Init failed\n");
         std::exit(-1);
@@ -57,23 +59,17 @@ SDLGPURenderer::SDLGPURenderer(const Size& size, const std::string& title, bool 
 
 SDLGPURenderer::SDLGPURenderer(GPU_Target* imageTarget) : target(imageTarget) {}
 
-SDLGPURenderer::~SDLGPURenderer()
-{
-    if (target != nullptr) {
-        GPU_Quit();
-        target = nullptr;
-    }
-}
+SDLGPURenderer::~SDLGPURenderer() = default;
 
 ITexture* SDLGPURenderer::CreateTextureFromSurface(SDL_Surface* surface)
 {
+    const SurfaceHandle owned(surface);
     GPU_Image* image = nullptr;
-    if (surface != nullptr) {
-        image = GPU_CopyImageFromSurface(surface);
+    if (owned) {
+        image = GPU_CopyImageFromSurface(owned.get());
         if (image == nullptr) {
             Log("SDLGPURenderer::CreateTextureFromSurface GPU_CopyImageFromSurface failed\n");
         }
-        SDL_FreeSurface(surface);
     }
     return new SDLGPUTexture(image);
 }

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "platform/gpu/gpu_handles.h"
 #include "render/irenderer.h"
 
-struct GPU_Target;
 struct SDL_Surface;
 
 namespace sdl {
@@ -15,7 +15,7 @@ class SDLGPURenderer : public IRenderer {
 public:
     // Opens the window; ends the process with -1 when the GPU layer cannot start.
     SDLGPURenderer(const Size& size, const std::string& title, bool fullscreen);
-    // Shuts the GPU layer down (closing the window).
+    // A window renderer shuts the GPU layer down (closing the window).
     ~SDLGPURenderer() override;
     SDLGPURenderer(const SDLGPURenderer&) = delete;
     SDLGPURenderer& operator=(const SDLGPURenderer&) = delete;
@@ -42,9 +42,13 @@ protected:
 
     ITexture* CreateTextureFromSurface(SDL_Surface* surface);
 
-    // The window's target (released by shutting the layer down), or, in a texture
-    // renderer, the target of one image (freed by the texture renderer, which clears it).
+    // What this renderer draws to: the window's target, or, in a texture renderer, the
+    // target of one image (which the texture renderer owns).
     GPU_Target* target = nullptr;
+
+private:
+    // A window renderer owns the layer itself: the window goes when the layer shuts down.
+    GpuWindowHandle windowTarget;
 };
 
 // The creator registered under "SDLGPU".

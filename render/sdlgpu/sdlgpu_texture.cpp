@@ -10,16 +10,9 @@ namespace sdl {
 
 SDLGPUTexture::SDLGPUTexture(GPU_Image* gpuImage) : image(gpuImage) {}
 
-SDLGPUTexture::~SDLGPUTexture()
-{
-    if (image != nullptr) {
-        GPU_FreeImage(image);
-    }
-}
-
 Rect SDLGPUTexture::GetRect()
 {
-    if (image == nullptr) {
+    if (!image) {
         return Rect{};
     }
     return Rect{0.0f, 0.0f, static_cast<float>(image->w), static_cast<float>(image->h)};
@@ -27,12 +20,12 @@ Rect SDLGPUTexture::GetRect()
 
 void SDLGPUTexture::SetColor(const Color& color)
 {
-    GPU_SetRGBA(image, RedOf(color), GreenOf(color), BlueOf(color), AlphaOf(color));
+    GPU_SetRGBA(image.get(), RedOf(color), GreenOf(color), BlueOf(color), AlphaOf(color));
 }
 
 void SDLGPUTexture::CopyBytes(const void* bytes, std::int32_t bytesPerRow)
 {
-    GPU_UpdateImageBytes(image, nullptr, static_cast<const unsigned char*>(bytes), bytesPerRow);
+    GPU_UpdateImageBytes(image.get(), nullptr, static_cast<const unsigned char*>(bytes), bytesPerRow);
 }
 
 }  // namespace sdl

@@ -1,9 +1,8 @@
 #pragma once
 // A texture of the SDLGPU back end: one GPU image, owned, or none at all.
 
+#include "platform/gpu/gpu_handles.h"
 #include "render/itexture.h"
-
-struct GPU_Image;
 
 namespace sdl {
 
@@ -11,7 +10,7 @@ class SDLGPUTexture : public ITexture {
 public:
     // Takes ownership of the image, which may be null (a texture without an image).
     explicit SDLGPUTexture(GPU_Image* image);
-    ~SDLGPUTexture() override;
+    ~SDLGPUTexture() override = default;
     SDLGPUTexture(const SDLGPUTexture&) = delete;
     SDLGPUTexture& operator=(const SDLGPUTexture&) = delete;
 
@@ -19,10 +18,10 @@ public:
     void SetColor(const Color& color) override;
     void CopyBytes(const void* bytes, std::int32_t bytesPerRow) override;
 
-    GPU_Image* GetImage() const { return image; }
+    GPU_Image* GetImage() const { return image.get(); }
 
 private:
-    GPU_Image* image = nullptr;
+    GpuImageHandle image;
 };
 
 }  // namespace sdl

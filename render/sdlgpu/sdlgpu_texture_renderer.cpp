@@ -8,19 +8,12 @@
 #include "render/sdlgpu/sdlgpu_texture.h"
 
 SDLGPUTextureRenderer::SDLGPUTextureRenderer(sdl::ITexture& texture)
-    : sdl::SDLGPURenderer(GPU_LoadTarget(static_cast<sdl::SDLGPUTexture&>(texture).GetImage()))
+    : sdl::SDLGPURenderer(GPU_LoadTarget(static_cast<sdl::SDLGPUTexture&>(texture).GetImage())),
+      imageTarget(target)
 {
     // As for the window: the first clip rectangle handed out is the whole target, so that
     // handing it back draws everywhere again.
     if (target != nullptr) {
         target->clip_rect = GPU_Rect{0.0f, 0.0f, static_cast<float>(target->w), static_cast<float>(target->h)};
-    }
-}
-
-SDLGPUTextureRenderer::~SDLGPUTextureRenderer()
-{
-    if (target != nullptr) {
-        GPU_FreeTarget(target);
-        target = nullptr;
     }
 }

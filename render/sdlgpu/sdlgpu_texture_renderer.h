@@ -8,5 +8,8 @@ class SDLGPUTextureRenderer : public sdl::SDLGPURenderer {
 public:
     explicit SDLGPUTextureRenderer(sdl::ITexture& texture);
     // Frees only its own target: the window and the GPU layer stay.
-    ~SDLGPUTextureRenderer() override;
+    ~SDLGPUTextureRenderer() override = default;
+
+private:
+    GpuTargetHandle imageTarget;
 };

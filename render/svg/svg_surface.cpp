@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "app/log.h"
+#include "app/native_handles.h"
 #include "render/svg/nanosvg_include.h"
 #include "render/svg/svg_url_references.h"
 
@@ -106,37 +108,40 @@ void SolidifyOneStopGradients(NSVGimage& image)
     }
 }
 
+struct ImageDeleter {
+    void operator()(NSVGimage* image) const noexcept { nsvgDelete(image); }
+};
+struct RasterizerDeleter {
+    void operator()(NSVGrasterizer* rasterizer) const noexcept { nsvgDeleteRasterizer(rasterizer); }
+};
+using ParsedImage = std::unique_ptr<NSVGimage, ImageDeleter>;
+using Rasterizer = std::unique_ptr<NSVGrasterizer, RasterizerDeleter>;
+
 }  // namespace
 
 SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels)
 {
-    char* text = CopyText(svg);
-    if (text == nullptr) {
+    const MallocHandle<char> text(CopyText(svg));
+    if (!text) {
         return nullptr;
     }
-    if (!NormaliseUrlReferences(text)) {
+    if (!NormaliseUrlReferences(text.get())) {
         Log("CreateSurfaceFromSVG: refused an unterminated url( reference\n");
-        std::free(text);
         return nullptr;
     }
-    NSVGimage* image = nsvgParse(text, "px", 96.0f);
-    if (image == nullptr) {
+    const ParsedImage image(nsvgParse(text.get(), "px", 96.0f));
+    if (!image) {
         Log("CreateSurfaceFromSVG nsvgParse failed\n");
-        std::free(text);
         return nullptr;
     }
     if (!IsSaneSize(image->width, image->height)) {
         Log("CreateSurfaceFromSVG: refused image of size %g x %g (limit %d x %d, %lld pixels)\n",
             static_cast<double>(image->width), static_cast<double>(image->height), kMaxSvgSide, kMaxSvgSide,
             kMaxSvgPixels);
-        nsvgDelete(image);
-        std::free(text);
         return nullptr;
     }
     if (const char* reason = UnrasterisableReason(*image)) {
         Log("CreateSurfaceFromSVG: refused %s\n", reason);
-        nsvgDelete(image);
-        std::free(text);
         return nullptr;
     }
     SolidifyOneStopGradients(*image);
@@ -144,29 +149,24 @@ SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels
     const int height = static_cast<int>(image->height);
     const size_t stride = static_cast<size_t>(width) * 4;
 
-    *pixels = static_cast<unsigned char*>(std::malloc(stride * static_cast<size_t>(height)));
-    if (*pixels == nullptr) {
-        nsvgDelete(image);
-        std::free(text);
+    MallocHandle<unsigned char> buffer(static_cast<unsigned char*>(std::malloc(stride * static_cast<size_t>(height))));
+    if (!buffer) {
         return nullptr;
     }
-    NSVGrasterizer* rasterizer = nsvgCreateRasterizer();
-    if (rasterizer == nullptr) {
+    const Rasterizer rasterizer(nsvgCreateRasterizer());
+    if (!rasterizer) {
         Log("CreateSurfaceFromSVG nsvgCreateRasterizer failed\n");
-        nsvgDelete(image);
-        std::free(text);
         return nullptr;
     }
     // An image without area has no pixel to draw (and the rasteriser would clear a scanline
     // buffer that it never allocated).
     if (width > 0 && height > 0) {
-        nsvgRasterize(rasterizer, image, 0.0f, 0.0f, 1.0f, *pixels, width, height, static_cast<int>(stride));
+        nsvgRasterize(rasterizer.get(), image.get(), 0.0f, 0.0f, 1.0f, buffer.get(), width, height,
+                      static_cast<int>(stride));
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(*pixels, width, height, 32, static_cast<int>(stride),
+    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(buffer.get(), width, height, 32, static_cast<int>(stride),
                                                     0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
-    nsvgDeleteRasterizer(rasterizer);
-    nsvgDelete(image);
-    std::free(text);
+    *pixels = buffer.release();  // the caller frees the pixels after the surface
     return surface;
 }
 
