@@ -68,10 +68,9 @@ int main(int argc, char* argv[])
             SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
         }
         application.Init();
-        application.Root().AddChild(CreateHelloLabel(), true);
+        AddHelloLabel(application.Root());
         application.Root().AddChild(&counter, false);
         application.Run();
-        application.Root().RemoveAllChildren();
     }
     const double presentedAt = NowMilliseconds();
     rusage usage{};

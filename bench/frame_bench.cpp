@@ -33,11 +33,10 @@ sdl::Point CellOf(int index)
 void AddLabels(sdl::Container& root, int count)
 {
     for (int i = 0; i < count; ++i) {
-        auto* label = new sdl::LabelWidget();
-        label->SetText("Label " + std::to_string(i));
-        label->SetPosition(CellOf(i));
-        label->SetSize(sdl::Size{160, 30});  // wide enough that no text is shortened: the same pixels as bare SDL
-        root.AddChild(label, true);
+        auto& label = root.Add<sdl::LabelWidget>();
+        label.SetText("Label " + std::to_string(i));
+        label.SetPosition(CellOf(i));
+        label.SetSize(sdl::Size{160, 30});  // wide enough that no text is shortened: the same pixels as bare SDL
     }
 }
 
@@ -58,11 +57,10 @@ void AddImages(sdl::Container& root, int count)
 {
     const std::string path = WriteImage();
     for (int i = 0; i < count; ++i) {
-        auto* image = new sdl::ImageWidget();
-        image->imageName = path;
-        image->SetPosition(CellOf(i));
-        image->SetSize(sdl::Size{24, 24});
-        root.AddChild(image, true);
+        auto& image = root.Add<sdl::ImageWidget>();
+        image.imageName = path;
+        image.SetPosition(CellOf(i));
+        image.SetSize(sdl::Size{24, 24});
     }
 }
 

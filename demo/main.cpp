@@ -16,7 +16,7 @@ int main(int /*argc*/, char* /*argv*/[])
 
     sdl::Application application("test");
     application.Init();
-    application.Root().AddChild(CreateHelloLabel(), true);  // the root owns it
+    AddHelloLabel(application.Root());  // the root owns it
     application.Run();
     return 0;
 }

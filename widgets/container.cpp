@@ -1,5 +1,8 @@
 #include "widgets/container.h"
 
+#include <algorithm>
+
+#include "app/log.h"
 #include "events/event_manager.h"
 
 namespace sdl {
@@ -146,12 +149,73 @@ void Container::Layout()
     }
 }
 
+bool Container::CanAdopt(const Widget* child)
+{
+    if (child == nullptr || child == this) {
+        Log("Container::AddChild: refused %s, container=%s\n", child == nullptr ? "a null child" : "the container itself",
+            name.c_str());
+        return false;
+    }
+    if (child->parent != nullptr) {
+        Log("Container::AddChild: refused widget=%s, it already has a parent (%s)\n", child->name.c_str(),
+            child->parent->name.c_str());
+        return false;
+    }
+    return true;
+}
+
 void Container::AddChild(Widget* child, bool childOwnedByParent)
 {
+    if (!CanAdopt(child)) {
+        return;
+    }
     children.push_back(child);
     child->parent = this;
     child->OnPositionChanged(child->position);
     child->ownedByParent = childOwnedByParent;
+}
+
+Widget* Container::AddChild(std::unique_ptr<Widget> child)
+{
+    if (!CanAdopt(child.get())) {
+        return nullptr;
+    }
+    Widget* adopted = child.release();
+    AddChild(adopted, true);
+    return adopted;
+}
+
+std::unique_ptr<Widget> Container::RemoveChild(Widget& child)
+{
+    if (child.parent != this) {
+        return nullptr;
+    }
+    Detach(child);
+    child.OnPositionChanged(child.position);
+    if (!child.ownedByParent) {
+        return nullptr;
+    }
+    child.ownedByParent = false;
+    return std::unique_ptr<Widget>(&child);
+}
+
+void Container::Detach(Widget& child)
+{
+    const auto found = std::find(children.begin(), children.end(), &child);
+    if (found == children.end()) {
+        return;
+    }
+    const auto index = static_cast<std::int32_t>(found - children.begin());
+    children.erase(found);
+    child.parent = nullptr;
+    if (activeChild == &child) {
+        activeChild = nullptr;
+    }
+    if (focusIndex == index) {
+        focusIndex = -1;
+    } else if (focusIndex > index) {
+        --focusIndex;
+    }
 }
 
 void Container::RemoveAllChildren()

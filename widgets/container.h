@@ -3,6 +3,8 @@
 // Whether it deletes a child is decided per child when the child is added.
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "widgets/widget.h"
@@ -26,15 +28,35 @@ public:
     virtual bool OnAction(Action action);
     virtual Rect GetClientRect();
 
-    // With ownedByParent set the container deletes the child in RemoveAllChildren.
+    // With ownedByParent set the container deletes the child in RemoveAllChildren. A null
+    // child, the container itself, or a widget that already has a parent is refused, logged.
     void AddChild(Widget* child, bool ownedByParent);
     void RemoveAllChildren();
+
+    // Makes a child that this container owns; the reference stays valid while it is a child.
+    template <typename T, typename... Args>
+    T& Add(Args&&... args)
+    {
+        auto child = std::make_unique<T>(std::forward<Args>(args)...);
+        T& made = *child;
+        AddChild(std::move(child));
+        return made;
+    }
+    // Takes ownership of the child; returns it, or null when it was refused (and destroyed).
+    Widget* AddChild(std::unique_ptr<Widget> child);
+    // Takes one child out: an owned child comes back to the caller, a borrowed one gives null.
+    std::unique_ptr<Widget> RemoveChild(Widget& child);
 
     std::int32_t focusIndex = -1;
     Widget* activeChild = nullptr;  // not owned
     std::vector<Widget*> children;  // owned per child, see Widget::ownedByParent
 
 private:
+    friend class Widget;
+    // Takes a child out of the list and out of the focus state; the child is not told.
+    void Detach(Widget& child);
+    bool CanAdopt(const Widget* child);
+
     std::int32_t ChildCount() const { return static_cast<std::int32_t>(children.size()); }
     static bool CanTakeFocus(Widget& child) { return child.IsFocusable() && !child.focused; }
 };

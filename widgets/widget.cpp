@@ -3,8 +3,16 @@
 #include "app/log.h"
 #include "app/settings.h"
 #include "render/irenderer.h"
+#include "widgets/container.h"
 
 namespace sdl {
+
+Widget::~Widget()
+{
+    if (auto* container = dynamic_cast<Container*>(parent)) {
+        container->Detach(*this);
+    }
+}
 
 bool Widget::HandleAction(Action /*action*/)
 {

@@ -25,7 +25,8 @@ struct CachedTexture {
 class Widget {
 public:
     Widget() = default;
-    virtual ~Widget() = default;
+    // A widget destroyed while it is still a child leaves its container first.
+    virtual ~Widget();
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
 

@@ -111,7 +111,6 @@ TEST(Application, RunDropsStartupInputButKeepsAQuitRequest)
     EXPECT_NE(out.Text().find("RenderFactory::CreateRenderer, renderer=SDL2, size(800, 600), title=test, "
                               "fullscreen=no\n"),
               std::string::npos);
-    application.Root().RemoveAllChildren();
 }
 
 // The loop's two event numbers are taken from SDL, so a program's own registration gets others.

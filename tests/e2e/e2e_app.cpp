@@ -19,13 +19,12 @@ int main(int argc, char* argv[])
 
     sdl::Application application("test");
     application.Init();
-    application.Root().AddChild(CreateHelloLabel(), true);
-    auto* box = new sdl::Widget();
-    box->SetPosition(sdl::Point{300.0f, 200.0f});
-    box->SetSize(sdl::Size{200.0f, 100.0f});
-    box->focused = true;
-    box->drawOutline = true;
-    application.Root().AddChild(box, true);
+    AddHelloLabel(application.Root());
+    auto& box = application.Root().Add<sdl::Widget>();
+    box.SetPosition(sdl::Point{300.0f, 200.0f});
+    box.SetSize(sdl::Size{200.0f, 100.0f});
+    box.focused = true;
+    box.drawOutline = true;
     application.Run();
     return 0;
 }

@@ -162,7 +162,6 @@ TEST_F(EventLoopTest, BurstOfHandledActionsQueuesOneRedraw)
                      KeyEvent(SDL_KEYDOWN, SDLK_DOWN, 1), TypedEvent(sdl::ActionEvent, 5)});
     EXPECT_EQ(taker.offered, (std::vector<Action>{Action::Down, Action::Down, Action::Down, Action::PageUp}));
     EXPECT_EQ(Frames(), 2);
-    root.RemoveAllChildren();
 }
 
 TEST_F(EventLoopTest, ActionEventWithCodeZeroDeliversNothing)

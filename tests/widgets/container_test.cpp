@@ -13,7 +13,10 @@ namespace {
 using padui_test::FakeTexture;
 using padui_test::ProbeWidget;
 using padui_test::RecordingRenderer;
+using padui_test::CapturedStdout;
+using padui_test::CountOf;
 using sdl::Action;
+using sdl::Widget;
 
 // Counts its destruction, for the ownership tests.
 class CountedWidget : public sdl::Widget {
@@ -58,7 +61,6 @@ TEST_F(ContainerTest, ActionGoesToActiveChildThenOwnHandlerThenChildrenInOrder)
     EXPECT_EQ(first.offered.size(), 1u);
     EXPECT_TRUE(sdl::redrawRequested);
     container.activeChild = nullptr;
-    container.RemoveAllChildren();
 }
 
 TEST_F(ContainerTest, ActiveChildAlsoInTheListIsOfferedTwice)
@@ -71,7 +73,6 @@ TEST_F(ContainerTest, ActiveChildAlsoInTheListIsOfferedTwice)
     EXPECT_EQ(child.offered.size(), 2u);
     EXPECT_FALSE(sdl::redrawRequested);  // nobody took it: no redraw
     container.activeChild = nullptr;
-    container.RemoveAllChildren();
 }
 
 TEST_F(ContainerTest, RootAnswersQuitByQueueingOneQuitEvent)
@@ -137,7 +138,6 @@ TEST_F(ContainerTest, InvisibleContainerDrawsNothingAndChildrenAreNotClipped)
     container.Draw(renderer);
     ASSERT_EQ(renderer.Ops(), std::vector<std::string>{"FillRect"});
     EXPECT_EQ(renderer.calls[0].rect.w, 100.0f);  // drawn in full beyond the container
-    container.RemoveAllChildren();
 }
 
 TEST_F(ContainerTest, SizeChangeEmptiesChildTexturesWithoutResizingThem)
@@ -150,7 +150,6 @@ TEST_F(ContainerTest, SizeChangeEmptiesChildTexturesWithoutResizingThem)
     container.SetSize(sdl::Size{300, 300});
     EXPECT_TRUE(child.cachedTextures.empty());
     EXPECT_EQ(child.size.w, 5.0f);
-    container.RemoveAllChildren();
 }
 
 TEST_F(ContainerTest, LayoutFillsWithASingleChildOnly)
@@ -171,7 +170,6 @@ TEST_F(ContainerTest, LayoutFillsWithASingleChildOnly)
     container.Layout();
     EXPECT_EQ(second.position.x, 9.0f);
     EXPECT_EQ(second.size.w, 0.0f);
-    container.RemoveAllChildren();
 }
 
 // Focus search over small trees. Containers with a parent stop at their end; the root
@@ -239,6 +237,95 @@ TEST_F(FocusSearchTest, BackwardSearchMirrorsTheForwardOne)
     EXPECT_EQ(nested.focusIndex, -1);
     focusable1.focused = true;
     EXPECT_EQ(root.FindPreviousFocus(), nullptr);
+}
+
+// Children owned by type: made in place or handed over, destroyed with the container.
+TEST_F(ContainerTest, OwnedChildrenAreMadeInPlaceOrHandedOverAndGoWithTheContainer)
+{
+    int deaths = 0;
+    {
+        sdl::Container container;
+        CountedWidget& made = container.Add<CountedWidget>(deaths);
+        Widget* handed = container.AddChild(std::make_unique<CountedWidget>(deaths));
+        EXPECT_EQ(made.parent, &container);
+        EXPECT_TRUE(made.ownedByParent);
+        ASSERT_NE(handed, nullptr);
+        EXPECT_EQ(container.children, (std::vector<Widget*>{&made, handed}));
+    }
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST_F(ContainerTest, RemoveChildGivesBackOwnedChildrenOnly)
+{
+    int deaths = 0;
+    sdl::Container container;
+    ProbeWidget borrowed(false, true);
+    CountedWidget& owned = container.Add<CountedWidget>(deaths);
+    container.AddChild(&borrowed, false);
+    container.activeChild = &borrowed;
+    container.focusIndex = 1;
+
+    std::unique_ptr<Widget> back = container.RemoveChild(owned);
+    ASSERT_EQ(back.get(), &owned);
+    EXPECT_EQ(owned.parent, nullptr);
+    EXPECT_FALSE(owned.ownedByParent);
+    EXPECT_EQ(container.focusIndex, 0);  // still the borrowed child, now first
+    EXPECT_EQ(container.RemoveChild(borrowed), nullptr);
+    EXPECT_EQ(container.activeChild, nullptr);
+    EXPECT_EQ(container.focusIndex, -1);
+    EXPECT_TRUE(container.children.empty());
+    EXPECT_EQ(container.RemoveChild(*back), nullptr);  // not a child (any more)
+    EXPECT_EQ(deaths, 0);
+    back.reset();
+    EXPECT_EQ(deaths, 1);
+}
+
+// A child destroyed while still in its container leaves it: no dangling pointer is left in the
+// list, as the active child or in the focus position.
+TEST_F(ContainerTest, DestroyedChildLeavesItsContainer)
+{
+    sdl::Container container;
+    ProbeWidget first(false, true);
+    ProbeWidget last(true, true);
+    container.AddChild(&first, false);
+    {
+        ProbeWidget doomed(false, true);
+        container.AddChild(&doomed, false);
+        container.AddChild(&last, false);
+        container.activeChild = &doomed;
+        container.focusIndex = 1;
+    }
+    EXPECT_EQ(container.children, (std::vector<Widget*>{&first, &last}));
+    EXPECT_EQ(container.activeChild, nullptr);
+    EXPECT_EQ(container.focusIndex, -1);
+    EXPECT_TRUE(container.HandleAction(Action::Up));
+    EXPECT_EQ(last.offered, std::vector<Action>{Action::Up});
+}
+
+TEST_F(ContainerTest, AddingAWidgetThatCannotBeAdoptedIsRefused)
+{
+    sdl::Container container;
+    sdl::Container other;
+    ProbeWidget child;
+    child.name = "child";
+    other.name = "other";
+    other.AddChild(&child, false);
+    CapturedStdout out;
+    container.AddChild(&child, false);
+    container.AddChild(nullptr, true);
+    container.AddChild(&container, false);
+    auto owned = std::make_unique<ProbeWidget>();
+    ProbeWidget* raw = owned.get();
+    other.AddChild(raw, false);
+    EXPECT_EQ(container.AddChild(std::move(owned)), nullptr);
+    EXPECT_TRUE(container.children.empty());
+    EXPECT_EQ(child.parent, &other);
+    EXPECT_EQ(other.children, std::vector<Widget*>{&child});  // the refused one was destroyed and left
+    EXPECT_EQ(CountOf(out.Text(), "Container::AddChild: refused widget=child, it already has a parent (other)\n"), 1)
+        << out.Text();
+    EXPECT_EQ(CountOf(out.Text(), "Container::AddChild: refused a null child, container=\n"), 1);
+    EXPECT_EQ(CountOf(out.Text(), "Container::AddChild: refused the container itself, container=\n"), 1);
+    EXPECT_EQ(CountOf(out.Text(), "it already has a parent"), 2);
 }
 
 }  // namespace

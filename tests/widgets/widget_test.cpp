@@ -110,8 +110,6 @@ TEST_F(WidgetTest, AbsolutePositionAddsEveryLevel)
     const sdl::Rect rect = leaf.GetAbsoluteRect();
     EXPECT_EQ(rect.x, 110.0f);
     EXPECT_EQ(rect.h, 8.0f);
-    middle.RemoveAllChildren();
-    root.RemoveAllChildren();
 }
 
 struct AlignCase {

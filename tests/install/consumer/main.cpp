@@ -8,11 +8,10 @@
 int main()
 {
     sdl::Container root;
-    auto* label = new sdl::LabelWidget();
-    label->SetText("Hello");
-    root.AddChild(label, true);
+    auto& label = root.Add<sdl::LabelWidget>();
+    label.SetText("Hello");
     const bool handled = root.HandleAction(sdl::Action::Select);
-    std::printf("preferred=%d handled=%d renderer=%s\n", label->GetPreferredHeight(), handled ? 1 : 0,
+    std::printf("preferred=%d handled=%d renderer=%s\n", label.GetPreferredHeight(), handled ? 1 : 0,
                 rendererName.c_str());
-    return label->GetPreferredHeight() == 36 && !handled && rendererName == "SDLGPU" ? 0 : 1;
+    return label.GetPreferredHeight() == 36 && !handled && rendererName == "SDLGPU" ? 0 : 1;
 }
