@@ -8,7 +8,11 @@
 #include "render/irenderer.h"
 #include "widgets/widget.h"
 
+#include <SDL_events.h>
+
 namespace sdl {
+
+static_assert(RedrawEvent == SDL_USEREVENT && ActionEvent == SDL_USEREVENT + 1, "the loop's event numbers");
 
 IRenderer* CurrentRenderer = nullptr;
 bool redrawRequested = false;

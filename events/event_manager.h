@@ -2,10 +2,10 @@
 // The program's one event loop: waits for SDL events, turns them into actions for the
 // running widget, and draws a frame only when something asked for one.
 
-#include <SDL_events.h>
-
 #include <cstdint>
 #include <vector>
+
+union SDL_Event;
 
 namespace sdl {
 
@@ -14,9 +14,10 @@ class Widget;
 class IJoystickHatEventHandler;
 class IJoystickButtonEventHandler;
 
-// Fixed user event numbers, not registered with SDL.
-constexpr std::uint32_t RedrawEvent = SDL_USEREVENT;
-constexpr std::uint32_t ActionEvent = SDL_USEREVENT + 1;
+// Fixed user event numbers: SDL_USEREVENT and the one after it. The application reserves them
+// with SDL when it starts, so that a program's own SDL_RegisterEvents gets other numbers.
+constexpr std::uint32_t RedrawEvent = 0x8000;
+constexpr std::uint32_t ActionEvent = 0x8001;
 
 extern IRenderer* CurrentRenderer;
 // Raised by anyone on the loop's thread who wants a new frame.

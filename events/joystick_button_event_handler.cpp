@@ -1,5 +1,7 @@
 #include "events/joystick_button_event_handler.h"
 
+#include <SDL_events.h>
+
 #include "events/joystick_settings.h"
 
 namespace sdl {

@@ -1,5 +1,7 @@
 #include "events/joystick_handlers.h"
 
+#include <SDL_events.h>
+
 #include <mutex>
 
 #include "app/log.h"

@@ -1,9 +1,11 @@
 #pragma once
 // Interfaces through which the event loop hands controller events to their handlers.
 
-#include <SDL_events.h>
-
 #include "events/action.h"
+
+struct SDL_JoyHatEvent;
+struct SDL_JoyAxisEvent;
+struct SDL_JoyButtonEvent;
 
 namespace sdl {
 

@@ -1,12 +1,18 @@
 #include "events/joystick_hat_event_handler.h"
 
+#include <SDL_events.h>
+#include <SDL_timer.h>
+
 #include <mutex>
+#include <type_traits>
 
 #include "events/joystick_settings.h"
 
 namespace sdl {
 
-SDL_TimerID RepeatTimer = 0;
+static_assert(std::is_same_v<SDL_TimerID, int>, "RepeatTimer holds an SDL_TimerID");
+
+int RepeatTimer = 0;
 
 namespace {
 // Guards hatState, pressTime, accelerated and RepeatTimer between the application's

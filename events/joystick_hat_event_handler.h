@@ -4,16 +4,14 @@
 // The repeat runs on SDL's timer thread; the state it shares with the application's
 // thread is guarded by one mutex.
 
-#include <SDL_timer.h>
-
 #include <cstdint>
 
 #include "events/joystick_handlers.h"
 
 namespace sdl {
 
-// Id of the running repeat timer, 0 when none runs. One for the whole process.
-extern SDL_TimerID RepeatTimer;
+// Id (an SDL_TimerID) of the running repeat timer, 0 when none runs. One for the whole process.
+extern int RepeatTimer;
 
 class JoystickHatEventHandler : public IJoystickHatEventHandler {
 public:
@@ -25,12 +23,12 @@ public:
     void OnHatEvent(const SDL_JoyHatEvent& event) override;
 
 private:
-    static Uint32 RepeatCallback(Uint32 interval, void* param);
-    Uint32 OnRepeatTickLocked(Uint32 interval);
+    static std::uint32_t RepeatCallback(std::uint32_t interval, void* param);
+    std::uint32_t OnRepeatTickLocked(std::uint32_t interval);
     void StopRepeatLocked();
 
     std::int32_t hatState = 0;
-    Uint32 pressTime = 0;
+    std::uint32_t pressTime = 0;
     bool accelerated = false;
 };
 

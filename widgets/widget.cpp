@@ -79,7 +79,7 @@ void Widget::SetHorizontalAlignment(HorizontalAlignment alignment)
     cachedTextures.clear();
 }
 
-Point Widget::GetAbsolutePosition()
+Point Widget::GetAbsolutePosition() const
 {
     if (parent == nullptr) {
         return position;
@@ -89,7 +89,7 @@ Point Widget::GetAbsolutePosition()
     return Point{parentPosition.x + position.x + childOffset.x, parentPosition.y + position.y + childOffset.y};
 }
 
-Rect Widget::GetAbsoluteRect()
+Rect Widget::GetAbsoluteRect() const
 {
     const Point absolute = GetAbsolutePosition();
     return Rect{absolute.x, absolute.y, size.w, size.h};

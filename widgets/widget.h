@@ -53,8 +53,8 @@ public:
     void SetDrawOutline(bool value) { drawOutline = value; }
     void SetForceOutline(bool value) { forceOutline = value; }
 
-    Point GetAbsolutePosition();
-    Rect GetAbsoluteRect();
+    Point GetAbsolutePosition() const;
+    Rect GetAbsoluteRect() const;
     // Words "left", "right", "center" (and "top", "bottom"); anything else changes nothing.
     void ParseHorizontalAlignment(const std::string& word);
     void ParseVerticalAlignment(const std::string& word);

@@ -1,5 +1,6 @@
 #include "events/key_map.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "events/event_manager.h"
