@@ -113,7 +113,7 @@ EventManager* Application::CreateEventManager()
 void Application::DropStartupInput()
 {
     SDL_PumpEvents();
-    const Uint32 dropped[] = {SDL_KEYDOWN,         SDL_KEYUP,        ActionEvent,      SDL_JOYHATMOTION,
+    const Uint32 dropped[] = {SDL_KEYDOWN,       SDL_KEYUP,       ActionEvent,      SDL_JOYHATMOTION,
                               SDL_JOYAXISMOTION, SDL_JOYBUTTONUP, SDL_JOYBUTTONDOWN};
     for (const Uint32 type : dropped) {
         SDL_FlushEvent(type);

@@ -75,8 +75,8 @@ BurstResult RunBurst(sdl::IRenderer& renderer)
     const Uint64 end = SDL_GetPerformanceCounter();
     root.ReleaseCachedTextures();
     root.RemoveAllChildren();
-    return BurstResult{root.frames, static_cast<double>(end - start) * 1000.0 /
-                                        static_cast<double>(SDL_GetPerformanceFrequency())};
+    return BurstResult{root.frames,
+                       static_cast<double>(end - start) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency())};
 }
 
 }  // namespace

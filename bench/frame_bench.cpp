@@ -141,12 +141,30 @@ void BareBenchmark(benchmark::State& state, bool images)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_Labels_SDL2(benchmark::State& state) { ToolkitFrame<AddLabels>(state, "SDL2"); }
-void BM_Labels_SDLGPU(benchmark::State& state) { ToolkitFrame<AddLabels>(state, "SDLGPU"); }
-void BM_Labels_Bare(benchmark::State& state) { BareBenchmark(state, false); }
-void BM_Images_SDL2(benchmark::State& state) { ToolkitFrame<AddImages>(state, "SDL2"); }
-void BM_Images_SDLGPU(benchmark::State& state) { ToolkitFrame<AddImages>(state, "SDLGPU"); }
-void BM_Images_Bare(benchmark::State& state) { BareBenchmark(state, true); }
+void BM_Labels_SDL2(benchmark::State& state)
+{
+    ToolkitFrame<AddLabels>(state, "SDL2");
+}
+void BM_Labels_SDLGPU(benchmark::State& state)
+{
+    ToolkitFrame<AddLabels>(state, "SDLGPU");
+}
+void BM_Labels_Bare(benchmark::State& state)
+{
+    BareBenchmark(state, false);
+}
+void BM_Images_SDL2(benchmark::State& state)
+{
+    ToolkitFrame<AddImages>(state, "SDL2");
+}
+void BM_Images_SDLGPU(benchmark::State& state)
+{
+    ToolkitFrame<AddImages>(state, "SDLGPU");
+}
+void BM_Images_Bare(benchmark::State& state)
+{
+    BareBenchmark(state, true);
+}
 
 #define PADUI_WIDGET_COUNTS ->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_Labels_Bare) PADUI_WIDGET_COUNTS;

@@ -62,10 +62,22 @@ void CreateText(benchmark::State& state, const std::string& text, int maximumWid
     state.counters["log2_bytes"] = std::log2(static_cast<double>(text.size()));
 }
 
-void BM_CreateTextTexture_Short_Fits(benchmark::State& state) { CreateText(state, kShort, 10000); }
-void BM_CreateTextTexture_Short_Fitted(benchmark::State& state) { CreateText(state, kShort, 60); }
-void BM_CreateTextTexture_Long_Fits(benchmark::State& state) { CreateText(state, LongText(), 100000); }
-void BM_CreateTextTexture_Long_Fitted(benchmark::State& state) { CreateText(state, LongText(), 300); }
+void BM_CreateTextTexture_Short_Fits(benchmark::State& state)
+{
+    CreateText(state, kShort, 10000);
+}
+void BM_CreateTextTexture_Short_Fitted(benchmark::State& state)
+{
+    CreateText(state, kShort, 60);
+}
+void BM_CreateTextTexture_Long_Fits(benchmark::State& state)
+{
+    CreateText(state, LongText(), 100000);
+}
+void BM_CreateTextTexture_Long_Fitted(benchmark::State& state)
+{
+    CreateText(state, LongText(), 300);
+}
 
 BENCHMARK(BM_CreateTextTexture_Short_Fits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CreateTextTexture_Short_Fitted)->Unit(benchmark::kMicrosecond);

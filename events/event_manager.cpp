@@ -158,4 +158,3 @@ void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
 }
 
 }  // namespace sdl
-

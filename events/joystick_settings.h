@@ -26,7 +26,7 @@ struct JoystickSettingsRecord {
     std::int32_t accelerateAfter = 2000;
     std::int32_t fastRepeatInterval = 50;
     std::vector<JoystickButtonBinding> buttons = {
-        {-1, -1, "Select", Action::Select}, {-1, -1, "Back", Action::Back},
+        {-1, -1, "Select", Action::Select},  {-1, -1, "Back", Action::Back},
         {-1, -1, "Page up", Action::PageUp}, {-1, -1, "Page down", Action::PageDown},
         {-1, -1, "Delete", Action::Delete},
     };

@@ -15,18 +15,12 @@ struct KeyRow {
 // Arrows act on press and on every auto-repeat; Page Up/Down and Delete on the first press
 // only; Return and Escape only when released.
 constexpr KeyRow kKeyRows[] = {
-    {SDLK_RETURN, KeyState::KeyUp, Action::Select},
-    {SDLK_ESCAPE, KeyState::KeyUp, Action::Back},
-    {SDLK_UP, KeyState::KeyDownRepeat, Action::Up},
-    {SDLK_DOWN, KeyState::KeyDownRepeat, Action::Down},
-    {SDLK_UP, KeyState::KeyDown, Action::Up},
-    {SDLK_DOWN, KeyState::KeyDown, Action::Down},
-    {SDLK_PAGEUP, KeyState::KeyDown, Action::PageUp},
-    {SDLK_PAGEDOWN, KeyState::KeyDown, Action::PageDown},
-    {SDLK_LEFT, KeyState::KeyDown, Action::Left},
-    {SDLK_RIGHT, KeyState::KeyDown, Action::Right},
-    {SDLK_LEFT, KeyState::KeyDownRepeat, Action::Left},
-    {SDLK_RIGHT, KeyState::KeyDownRepeat, Action::Right},
+    {SDLK_RETURN, KeyState::KeyUp, Action::Select},     {SDLK_ESCAPE, KeyState::KeyUp, Action::Back},
+    {SDLK_UP, KeyState::KeyDownRepeat, Action::Up},     {SDLK_DOWN, KeyState::KeyDownRepeat, Action::Down},
+    {SDLK_UP, KeyState::KeyDown, Action::Up},           {SDLK_DOWN, KeyState::KeyDown, Action::Down},
+    {SDLK_PAGEUP, KeyState::KeyDown, Action::PageUp},   {SDLK_PAGEDOWN, KeyState::KeyDown, Action::PageDown},
+    {SDLK_LEFT, KeyState::KeyDown, Action::Left},       {SDLK_RIGHT, KeyState::KeyDown, Action::Right},
+    {SDLK_LEFT, KeyState::KeyDownRepeat, Action::Left}, {SDLK_RIGHT, KeyState::KeyDownRepeat, Action::Right},
     {SDLK_DELETE, KeyState::KeyDown, Action::Delete},
 };
 

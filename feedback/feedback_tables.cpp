@@ -12,8 +12,8 @@ const std::map<std::int32_t, FeedbackSoundInfo> FeedbackSounds = {
 };
 
 const std::map<FeedbackEvent, std::int32_t> FeedbackEventSounds = {
-    {0, Startup}, {1, Ok},             {2, Cancel},           {3, Ok},
-    {4, Cancel},  {5, VerticalScroll}, {6, HorizontalScroll}, {7, EndOfList},
+    {0, Startup},          {1, Ok},        {2, Cancel}, {3, Ok}, {4, Cancel}, {5, VerticalScroll},
+    {6, HorizontalScroll}, {7, EndOfList},
 };
 
 }  // namespace sdl

@@ -68,25 +68,30 @@ std::string Wav(std::uint16_t channels, std::uint32_t rate, std::uint16_t bits, 
 void SvgSeeds(const fs::path& dir)
 {
     const std::vector<std::pair<std::string, std::string>> seeds = {
-        {"rect", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
-                 "<rect x='5' y='5' width='30' height='10' fill='#00ff00'/></svg>"},
-        {"paths", "<svg width='64' height='64' viewBox='0 0 32 32'><g transform='rotate(30 16 16)'>"
-                  "<path d='M2 2 L30 2 Q30 30 2 30 Z' stroke='red' stroke-width='2' fill='none'/>"
-                  "<circle cx='16' cy='16' r='8' fill='url(#g)'/></g><defs><linearGradient id='g'>"
-                  "<stop offset='0' stop-color='blue'/><stop offset='1' stop-color='yellow'/>"
-                  "</linearGradient></defs></svg>"},
+        {"rect",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+         "<rect x='5' y='5' width='30' height='10' fill='#00ff00'/></svg>"},
+        {"paths",
+         "<svg width='64' height='64' viewBox='0 0 32 32'><g transform='rotate(30 16 16)'>"
+         "<path d='M2 2 L30 2 Q30 30 2 30 Z' stroke='red' stroke-width='2' fill='none'/>"
+         "<circle cx='16' cy='16' r='8' fill='url(#g)'/></g><defs><linearGradient id='g'>"
+         "<stop offset='0' stop-color='blue'/><stop offset='1' stop-color='yellow'/>"
+         "</linearGradient></defs></svg>"},
         {"truncated", "<svg width='40' height='20'><rect x='5' y='5' wid"},
         {"absurd-size", "<svg width='1e9' height='1e9'><rect width='10' height='10'/></svg>"},
         {"absurd-viewbox", "<svg viewBox='0 0 1e38 1e38'><rect width='1e38' height='1e38'/></svg>"},
         {"negative-size", "<svg width='-100' height='50'/>"},
         {"colour-unclosed", "<svg width='8' height='8'><rect width='8' height='8' fill='rgb(1,2'/></svg>"},
         {"colour-nested", "<svg width='8' height='8'><rect width='8' height='8' fill='rgb(((((((((1,2,3'/></svg>"},
-        {"colour-huge", "<svg width='8' height='8'><rect width='8' height='8' "
-                        "fill='rgb(99999999999999999999,-1e308,50%)'/></svg>"},
-        {"dash-huge", "<svg width='32' height='32'><path d='M0 0 L1e30 1e30 L-1e30 3e29' stroke='black' "
-                      "stroke-dasharray='0.0001 0.0001' stroke-width='3'/></svg>"},
-        {"dash-many", "<svg width='32' height='32'><line x1='0' y1='0' x2='30000' y2='30000' stroke='red' "
-                      "stroke-dasharray='1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1'/></svg>"},
+        {"colour-huge",
+         "<svg width='8' height='8'><rect width='8' height='8' "
+         "fill='rgb(99999999999999999999,-1e308,50%)'/></svg>"},
+        {"dash-huge",
+         "<svg width='32' height='32'><path d='M0 0 L1e30 1e30 L-1e30 3e29' stroke='black' "
+         "stroke-dasharray='0.0001 0.0001' stroke-width='3'/></svg>"},
+        {"dash-many",
+         "<svg width='32' height='32'><line x1='0' y1='0' x2='30000' y2='30000' stroke='red' "
+         "stroke-dasharray='1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1'/></svg>"},
         {"not-svg", "<html><body>hello</body></html>"},
         {"non-utf8", std::string("<svg width='8' height='8'><text>\xff\xfe\xc3\x28\xa0\xa1</text></svg>")},
         {"empty", ""},
@@ -159,9 +164,11 @@ void FitTextSeeds(const fs::path& dir)
 {
     const std::vector<std::pair<std::string, std::string>> seeds = {
         {"ascii", std::string("\x50\x01", 2) + "Hello World, a longer line of text"},
-        {"utf8", std::string("\x30\x00", 2) + "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80 K\xC3\xB6ln"},
+        {"utf8", std::string("\x30\x00", 2) + "Gr\xC3\xBC\xC3\x9F"
+                                              "e \xE2\x82\xAC \xF0\x9F\x98\x80 K\xC3\xB6ln"},
         {"invalid-utf8", std::string("\x40\x01", 2) + "\xff\xfe\xc3\x28\xa0\xa1\xe2\x28\xa1\xf0\x90\x28"},
-        {"lone-continuations", std::string("\x20\x01", 2) + "\x80\x80\x80" "abc\xbf\xbf"},
+        {"lone-continuations", std::string("\x20\x01", 2) + "\x80\x80\x80"
+                                                            "abc\xbf\xbf"},
         {"zero-width", std::string("\x0a\x01", 2) + "abc"},
         {"nul-inside", std::string("\x40\x00", 2) + std::string("ab\0cd", 5)},
     };

@@ -27,10 +27,22 @@ struct Size {
 // 0xAARRGGBB. Drawing and text ignore the alpha bits; only ITexture::SetColor reads them.
 using Color = std::uint32_t;
 
-inline std::uint8_t RedOf(Color c) { return static_cast<std::uint8_t>((c >> 16) & 0xff); }
-inline std::uint8_t GreenOf(Color c) { return static_cast<std::uint8_t>((c >> 8) & 0xff); }
-inline std::uint8_t BlueOf(Color c) { return static_cast<std::uint8_t>(c & 0xff); }
-inline std::uint8_t AlphaOf(Color c) { return static_cast<std::uint8_t>((c >> 24) & 0xff); }
+inline std::uint8_t RedOf(Color c)
+{
+    return static_cast<std::uint8_t>((c >> 16) & 0xff);
+}
+inline std::uint8_t GreenOf(Color c)
+{
+    return static_cast<std::uint8_t>((c >> 8) & 0xff);
+}
+inline std::uint8_t BlueOf(Color c)
+{
+    return static_cast<std::uint8_t>(c & 0xff);
+}
+inline std::uint8_t AlphaOf(Color c)
+{
+    return static_cast<std::uint8_t>((c >> 24) & 0xff);
+}
 
 class ITexture;
 

@@ -12,7 +12,6 @@ namespace StringUtils {
 // that fits is found by bisection; prefixes end on UTF-8 code-point boundaries, so a
 // multi-byte character is never cut in half. When not even one character (with "...",
 // when asked for) fits, the result is empty.
-std::string FitTextToWidth(ITextMetrics& metrics, const std::string& text, std::int32_t maximumWidth,
-                           bool ellipsis);
+std::string FitTextToWidth(ITextMetrics& metrics, const std::string& text, std::int32_t maximumWidth, bool ellipsis);
 
 }  // namespace StringUtils

@@ -152,8 +152,8 @@ void Container::Layout()
 bool Container::CanAdopt(const Widget* child)
 {
     if (child == nullptr || child == this) {
-        Log("Container::AddChild: refused %s, container=%s\n", child == nullptr ? "a null child" : "the container itself",
-            name.c_str());
+        Log("Container::AddChild: refused %s, container=%s\n",
+            child == nullptr ? "a null child" : "the container itself", name.c_str());
         return false;
     }
     if (child->parent != nullptr) {

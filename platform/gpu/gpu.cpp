@@ -177,8 +177,7 @@ GPU_Target* GPU_Init(Uint16 w, Uint16 h, Uint32 SDL_flags)
         ReportError("GPU_Init");
         return nullptr;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_flags);
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_flags);
     if (window == nullptr) {
         ReportError("GPU_Init");
         return nullptr;
@@ -193,8 +192,12 @@ GPU_Target* GPU_Init(Uint16 w, Uint16 h, Uint32 SDL_flags)
     int outputWidth = w;
     int outputHeight = h;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-    state.window = new GPU_Target{static_cast<Uint16>(outputWidth), static_cast<Uint16>(outputHeight),
-                                  GPU_Rect{0.0f, 0.0f, 0.0f, 0.0f}, false, nullptr, &state.context};
+    state.window = new GPU_Target{static_cast<Uint16>(outputWidth),
+                                  static_cast<Uint16>(outputHeight),
+                                  GPU_Rect{0.0f, 0.0f, 0.0f, 0.0f},
+                                  false,
+                                  nullptr,
+                                  &state.context};
     state.bound = nullptr;
     state.clipDirty = true;
     return state.window;
@@ -272,8 +275,7 @@ GPU_Target* GPU_LoadTarget(GPU_Image* image)
         ReportError("GPU_LoadTarget");
         return nullptr;
     }
-    return new GPU_Target{image->w,      image->h, GPU_Rect{0.0f, 0.0f, 0.0f, 0.0f}, false, image,
-                          image->context};
+    return new GPU_Target{image->w, image->h, GPU_Rect{0.0f, 0.0f, 0.0f, 0.0f}, false, image, image->context};
 }
 
 void GPU_FreeTarget(GPU_Target* target)

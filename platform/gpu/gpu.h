@@ -84,5 +84,4 @@ GPU_Rect GPU_SetClipRect(GPU_Target* target, GPU_Rect rect);
 void GPU_Clear(GPU_Target* target);
 void GPU_Flip(GPU_Target* target);
 void GPU_SetRGBA(GPU_Image* image, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
-void GPU_UpdateImageBytes(GPU_Image* image, const GPU_Rect* image_rect, const unsigned char* bytes,
-                          int bytes_per_row);
+void GPU_UpdateImageBytes(GPU_Image* image, const GPU_Rect* image_rect, const unsigned char* bytes, int bytes_per_row);

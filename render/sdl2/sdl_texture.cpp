@@ -15,7 +15,6 @@ namespace sdl {
 
 SDLTexture::SDLTexture(SDL_Texture* nativeTexture) : native(nativeTexture) {}
 
-
 Rect SDLTexture::GetRect()
 {
     int width = 0;

@@ -8,8 +8,7 @@
 #include "render/sdlgpu/sdlgpu_texture.h"
 
 SDLGPUTextureRenderer::SDLGPUTextureRenderer(sdl::ITexture& texture)
-    : sdl::SDLGPURenderer(GPU_LoadTarget(static_cast<sdl::SDLGPUTexture&>(texture).GetImage())),
-      imageTarget(target)
+    : sdl::SDLGPURenderer(GPU_LoadTarget(static_cast<sdl::SDLGPUTexture&>(texture).GetImage())), imageTarget(target)
 {
     // As for the window: the first clip rectangle handed out is the whole target, so that
     // handing it back draws everywhere again.

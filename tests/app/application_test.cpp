@@ -130,9 +130,10 @@ TEST(Application, SaysSoWhenTheEventNumbersWereTakenBefore)
     SDL_RegisterEvents(1);
     CapturedStdout out;
     sdl::Application application("test");
-    EXPECT_EQ(CountOf(out.Text(), "Warning: Application: SDL_RegisterEvents(2) gave 0x8001, not 0x8000 - "
-                                  "RedrawEvent and ActionEvent may collide with events registered before the "
-                                  "application started\n"),
+    EXPECT_EQ(CountOf(out.Text(),
+                      "Warning: Application: SDL_RegisterEvents(2) gave 0x8001, not 0x8000 - "
+                      "RedrawEvent and ActionEvent may collide with events registered before the "
+                      "application started\n"),
               1)
         << out.Text();
 }

@@ -19,8 +19,8 @@
 #include "app/allocation_limit.h"
 #include "feedback/audio.h"
 #include "feedback/audio_settings.h"
-#include "resources/file_search.h"
 #include "render/svg/svg_surface.h"
+#include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
 #include "tests/support/backend_fixture.h"
 #include "widgets/image_widget.h"
@@ -272,7 +272,8 @@ TEST(BadSvgText, IsLoggedAndAGoodDocumentStillRenders)
         const char* logged;
     } rows[] = {
         {"Empty", "", "SDLRenderer::CreateTextureFromSurface SDL_CreateTextureFromSurface failed\n"},
-        {"Truncated", "<svg width='10' hei", "SDLRenderer::CreateTextureFromSurface SDL_CreateTextureFromSurface failed\n"},
+        {"Truncated", "<svg width='10' hei",
+         "SDLRenderer::CreateTextureFromSurface SDL_CreateTextureFromSurface failed\n"},
         {"Corrupt", std::string("\x89\x00\xff<svg\x01\x02", 9),
          "SDLRenderer::CreateTextureFromSurface SDL_CreateTextureFromSurface failed\n"},
         {"AbsurdSize", "<svg width='100000' height='100000'/>", "CreateSurfaceFromSVG: refused image of size "},
@@ -298,10 +299,12 @@ TEST(SvgUrlReferences, ValidFormsRenderAndOnlyUnterminatedOnesAreRefused)
 {
     const std::string longId(70, 'g');
     auto drawing = [](const std::string& id, const std::string& paint, const std::string& extra = "") {
-        return "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>" + extra +
-               "<defs><linearGradient id='" + id + "'><stop offset='0' stop-color='#0000ff'/>"
+        return "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>" + extra + "<defs><linearGradient id='" +
+               id +
+               "'><stop offset='0' stop-color='#0000ff'/>"
                "<stop offset='1' stop-color='#0000ff'/></linearGradient></defs>"
-               "<rect width='8' height='8' " + paint + "/></svg>";
+               "<rect width='8' height='8' " +
+               paint + "/></svg>";
     };
     const struct {
         const char* name;
@@ -346,8 +349,8 @@ TEST(BadSizes, DeclaredSizesBeyondTheCeilingFailCleanly)
     padui_test::SdlSession session(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
     TempDir dir;
     std::string bmp = "BM";
-    const unsigned char header[] = {0xba, 0, 0, 0, 0, 0, 0, 0, 0x7a, 0, 0, 0, 0x6c, 0, 0, 0, 0xff, 0xff, 0, 0,
-                                    0xff, 0xff, 0, 0, 1, 0, 0x20, 0, 3, 0, 0, 0, 0x40, 0, 0, 0};
+    const unsigned char header[] = {0xba, 0, 0,    0,    0, 0, 0, 0, 0x7a, 0, 0, 0, 0x6c, 0, 0,    0, 0xff, 0xff,
+                                    0,    0, 0xff, 0xff, 0, 0, 1, 0, 0x20, 0, 3, 0, 0,    0, 0x40, 0, 0,    0};
     bmp.append(reinterpret_cast<const char*>(header), sizeof(header));
     bmp.append(std::string(200, '\0'));
     padui_test::WriteFile(dir.File("huge.bmp"), bmp);

@@ -92,8 +92,7 @@ bool ReadXwd(const std::string& path, XwdImage& image, std::string& error)
 
 bool SavePng(const XwdImage& image, const std::string& path)
 {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         return false;
     }
@@ -101,8 +100,8 @@ bool SavePng(const XwdImage& image, const std::string& path)
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) +
                                                      static_cast<size_t>(y) * static_cast<size_t>(surface->pitch));
         for (int x = 0; x < image.width; ++x) {
-            row[x] = 0xFF000000u | image.rgb[static_cast<size_t>(y) * static_cast<size_t>(image.width) +
-                                             static_cast<size_t>(x)];
+            row[x] = 0xFF000000u |
+                     image.rgb[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
         }
     }
     const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;

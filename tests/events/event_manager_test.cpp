@@ -188,10 +188,9 @@ TEST_F(EventLoopTest, KeyUpDropsQueuedAutoRepeatOnly)
         kept.emplace_back(left[i].type, left[i].type == SDL_MOUSEMOTION ? 0 : left[i].key.keysym.sym);
         EXPECT_TRUE(left[i].type != SDL_KEYDOWN || left[i].key.repeat == 0) << i;
     }
-    EXPECT_EQ(kept, (std::vector<std::pair<Uint32, SDL_Keycode>>{{SDL_KEYDOWN, SDLK_UP},
-                                                                 {SDL_KEYUP, SDLK_UP},
-                                                                 {SDL_MOUSEMOTION, 0},
-                                                                 {SDL_KEYDOWN, SDLK_RETURN}}));
+    EXPECT_EQ(kept,
+              (std::vector<std::pair<Uint32, SDL_Keycode>>{
+                  {SDL_KEYDOWN, SDLK_UP}, {SDL_KEYUP, SDLK_UP}, {SDL_MOUSEMOTION, 0}, {SDL_KEYDOWN, SDLK_RETURN}}));
     manager.Dispatch(KeyEvent(SDL_KEYUP, SDLK_RETURN), widget);
     EXPECT_EQ(widget.offered, (std::vector<Action>{Action::Select}));
 }

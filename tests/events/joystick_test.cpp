@@ -253,7 +253,7 @@ TEST(AxisToHat, DeadZoneAndAxes)
         Sint16 value;
         Uint8 hat;
     } rows[] = {{0, 8000, SDL_HAT_CENTERED}, {0, -8000, SDL_HAT_CENTERED}, {0, 8001, SDL_HAT_RIGHT},
-                {0, -8001, SDL_HAT_LEFT},    {1, 8001, SDL_HAT_UP},         {1, -8001, SDL_HAT_DOWN},
+                {0, -8001, SDL_HAT_LEFT},    {1, 8001, SDL_HAT_UP},        {1, -8001, SDL_HAT_DOWN},
                 {3, 32767, SDL_HAT_UP},      {2, 0, SDL_HAT_CENTERED}};
     for (const auto& row : rows) {
         SDL_JoyAxisEvent axis{};
@@ -318,8 +318,8 @@ TEST_F(JoystickTest, NewPressesQueueInOrderUpToTheBound)
     }
     sdl::PushAction(Action::Select);  // a repeat tick behind waiting presses adds nothing
     std::vector<SDL_Event> events(sdl::kMaxQueuedActions + 8);
-    const int count = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT,
-                                     sdl::ActionEvent, sdl::ActionEvent);
+    const int count = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT, sdl::ActionEvent,
+                                     sdl::ActionEvent);
     ASSERT_EQ(count, sdl::kMaxQueuedActions);
     for (int i = 0; i < count; ++i) {
         EXPECT_EQ(events[static_cast<size_t>(i)].user.code, static_cast<Sint32>(i % 2 == 0 ? Action::Up : Action::Down))

@@ -134,10 +134,8 @@ TEST_F(AudioTest, EnabledSoundsAndMuteDecideWhatMayPlay)
         bool okPlays;
         bool cancelPlays;
     } rows[] = {
-        {"OnlyOk", {"ok"}, false, true, false},
-        {"Empty", {}, false, false, false},
-        {"CapitalAll", {"ALL"}, false, false, false},
-        {"All", {"all"}, false, true, true},
+        {"OnlyOk", {"ok"}, false, true, false},       {"Empty", {}, false, false, false},
+        {"CapitalAll", {"ALL"}, false, false, false}, {"All", {"all"}, false, true, true},
         {"Muted", {"all", "ok"}, true, false, false},
     };
     for (const auto& row : rows) {

@@ -47,15 +47,20 @@ void DrawWithTexture(BackendFixture& fixture, sdl::ITexture* made, void (*use)(s
 
 const DrawCase kDrawCases[] = {
     {"FillRectIsOpaqueWhateverTheAlphaBits",
-     [](BackendFixture& f) { f.Renderer().FillRect(sdl::Rect{4, 4, 10, 6}, 0x00FF0000); },
+     [](BackendFixture& f) {
+         f.Renderer().FillRect(sdl::Rect{4, 4, 10, 6}, 0x00FF0000);
+     },
      {{4, 4, kRed}, {13, 9, kRed}, {14, 9, kBlack}, {13, 10, kBlack}, {3, 4, kBlack}}},
     {"DrawRectOutlinesOnly",
-     [](BackendFixture& f) { f.Renderer().DrawRect(sdl::Rect{10, 10, 20, 10}, 0x00FF00); },
+     [](BackendFixture& f) {
+         f.Renderer().DrawRect(sdl::Rect{10, 10, 20, 10}, 0x00FF00);
+     },
      {{10, 10, kGreen}, {29, 10, kGreen}, {10, 19, kGreen}, {29, 19, kGreen}, {20, 15, kBlack}, {30, 10, kBlack}}},
     {"DrawTextureAtItsOwnSize",
      [](BackendFixture& f) {
-         DrawWithTexture(f, f.SolidTexture(8, 4, kBlue),
-                         [](sdl::IRenderer& r, sdl::ITexture& t) { r.DrawTexture(t, sdl::Point{20, 30}); });
+         DrawWithTexture(f, f.SolidTexture(8, 4, kBlue), [](sdl::IRenderer& r, sdl::ITexture& t) {
+             r.DrawTexture(t, sdl::Point{20, 30});
+         });
      },
      {{20, 30, kBlue}, {27, 33, kBlue}, {28, 33, kBlack}, {27, 34, kBlack}, {19, 30, kBlack}}},
     {"RenderTextureScaledMultipliesTheSize",
@@ -83,8 +88,9 @@ const DrawCase kDrawCases[] = {
     {"SetColorModulatesColourAndAlpha",
      [](BackendFixture& f) {
          // A texture with an alpha channel, so that both back ends blend it.
-         const char* white = "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
-                             "<rect width='8' height='8' fill='#ffffff'/></svg>";
+         const char* white =
+             "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+             "<rect width='8' height='8' fill='#ffffff'/></svg>";
          DrawWithTexture(f, f.Renderer().CreateTextureFromSVG(white), [](sdl::IRenderer& r, sdl::ITexture& t) {
              t.SetColor(0x80FF0000);
              r.DrawTexture(t, sdl::Point{0, 0});
@@ -103,9 +109,8 @@ TEST_P(RendererContract, DrawsTheExpectedPixels)
     c.draw(fixture);
     for (const ProbePixel& probe : c.expected) {
         const std::uint32_t actual = ReadPixel(probe.x, probe.y);
-        EXPECT_TRUE(Near(actual, probe.rgb, 12))
-            << backend << " " << c.name << " at (" << probe.x << ", " << probe.y << "): got " << std::hex << actual
-            << " want " << probe.rgb;
+        EXPECT_TRUE(Near(actual, probe.rgb, 12)) << backend << " " << c.name << " at (" << probe.x << ", " << probe.y
+                                                 << "): got " << std::hex << actual << " want " << probe.rgb;
     }
 }
 
@@ -116,9 +121,7 @@ std::vector<std::string> Backends()
 
 INSTANTIATE_TEST_SUITE_P(Backends, RendererContract,
                          ::testing::Combine(::testing::ValuesIn(Backends()), ::testing::ValuesIn(kDrawCases)),
-                         [](const auto& row) {
-                             return std::get<0>(row.param) + "_" + std::get<1>(row.param).name;
-                         });
+                         [](const auto& row) { return std::get<0>(row.param) + "_" + std::get<1>(row.param).name; });
 
 class RendererTextures : public ::testing::TestWithParam<std::string> {};
 

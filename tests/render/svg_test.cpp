@@ -46,8 +46,7 @@ TEST(SvgSurface, FractionalWidthIsTruncatedAndTheDrawingIsCut)
 {
     SurfaceResult result;
     result.surface = sdl::CreateSurfaceFromSVG(
-        Svg("width='40.7' height='10'", "<rect x='0' y='0' width='100' height='10' fill='#ff0000'/>"),
-        &result.pixels);
+        Svg("width='40.7' height='10'", "<rect x='0' y='0' width='100' height='10' fill='#ff0000'/>"), &result.pixels);
     ASSERT_NE(result.surface, nullptr);
     EXPECT_EQ(result.surface->w, 40);
     const unsigned char* last = result.pixels + 39 * 4;
@@ -71,8 +70,8 @@ TEST(SvgSurface, TextWithoutSvgRootGivesAnEmptyImageAndTheCallerTextIsUnchanged)
 
 TEST(SvgSurface, AbsurdSizesAreRefusedBeforeAnyAllocation)
 {
-    for (const char* size : {"width='100000' height='100000'", "width='16385' height='1'",
-                             "width='9000' height='9000'", "width='1e30' height='1e30'", "width='-5' height='5'"}) {
+    for (const char* size : {"width='100000' height='100000'", "width='16385' height='1'", "width='9000' height='9000'",
+                             "width='1e30' height='1e30'", "width='-5' height='5'"}) {
         SurfaceResult result;
         CapturedStdout out;
         result.surface = sdl::CreateSurfaceFromSVG(Svg(size), &result.pixels);
@@ -129,8 +128,9 @@ TEST(SvgContainment, DrawingsTheRasteriserCannotHandleAreRefused)
         {"HugeCoordinates", Svg("width='32' height='32'", "<path d='M0 0 L1e30 1e10 L-1e30 3e29' stroke='black'/>"),
          "CreateSurfaceFromSVG: refused coordinates out of range\n"},
         {"FineDashOnALongPath",
-         Svg("width='32' height='32'", "<line x1='0' y1='0' x2='90000' y2='90000' stroke='red' "
-                                       "stroke-dasharray='0.001 0.001'/>"),
+         Svg("width='32' height='32'",
+             "<line x1='0' y1='0' x2='90000' y2='90000' stroke='red' "
+             "stroke-dasharray='0.001 0.001'/>"),
          "CreateSurfaceFromSVG: refused a dash pattern too fine for its path\n"},
         {"UnterminatedUrl", Svg("width='8' height='8'", "<rect width='8' height='8' fill='url(#g'/>"),
          "CreateSurfaceFromSVG: refused an unterminated url( reference\n"},
@@ -147,10 +147,11 @@ TEST(SvgContainment, DrawingsTheRasteriserCannotHandleAreRefused)
 TEST(SvgContainment, OneStopGradientPaintsItsColour)
 {
     SurfaceResult result;
-    result.surface = sdl::CreateSurfaceFromSVG(
-        Svg("width='8' height='8'", "<defs><linearGradient id='g'><stop offset='0' stop-color='#0000ff'/>"
-                                    "</linearGradient></defs><rect width='8' height='8' fill='url(#g)'/>"),
-        &result.pixels);
+    result.surface =
+        sdl::CreateSurfaceFromSVG(Svg("width='8' height='8'",
+                                      "<defs><linearGradient id='g'><stop offset='0' stop-color='#0000ff'/>"
+                                      "</linearGradient></defs><rect width='8' height='8' fill='url(#g)'/>"),
+                                  &result.pixels);
     ASSERT_NE(result.surface, nullptr);
     const unsigned char* centre = result.pixels + (4 * 8 + 4) * 4;
     EXPECT_EQ(centre[0], 0);

@@ -49,16 +49,16 @@ TEST_P(FindFileCases, ResolvesAsTheSearchOrderSays)
     EXPECT_EQ(resolved, c.resolved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FileSearch, FindFileCases,
-    ::testing::Values(SearchCase{"BareNameFirst", "here.ttf", true, "here.ttf"},
-                      SearchCase{"FirstDirectoryThatHoldsIt", "only-in-fonts.ttf", true, "fonts/only-in-fonts.ttf"},
-                      SearchCase{"EarlierDirectoryWins", "both.ttf", true, "fonts/both.ttf"},
-                      SearchCase{"DirectoriesAreNeverFound", "folder.ttf", false, ""},
-                      SearchCase{"DirectoryAsBareNameIsNotFound", "fonts", false, ""},
-                      SearchCase{"EmptyNameIsNotFound", "", false, ""},
-                      SearchCase{"MissingEverywhere", "none.ttf", false, ""}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(FileSearch, FindFileCases,
+                         ::testing::Values(SearchCase{"BareNameFirst", "here.ttf", true, "here.ttf"},
+                                           SearchCase{"FirstDirectoryThatHoldsIt", "only-in-fonts.ttf", true,
+                                                      "fonts/only-in-fonts.ttf"},
+                                           SearchCase{"EarlierDirectoryWins", "both.ttf", true, "fonts/both.ttf"},
+                                           SearchCase{"DirectoriesAreNeverFound", "folder.ttf", false, ""},
+                                           SearchCase{"DirectoryAsBareNameIsNotFound", "fonts", false, ""},
+                                           SearchCase{"EmptyNameIsNotFound", "", false, ""},
+                                           SearchCase{"MissingEverywhere", "none.ttf", false, ""}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FileSearchTest, AbsoluteNamesAreUsedAsTheyAre)
 {

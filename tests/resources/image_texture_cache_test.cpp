@@ -115,11 +115,11 @@ TEST_P(DrawFitted, ScalesUniformlyAndCentres)
     EXPECT_FLOAT_EQ(renderer.calls[0].rect.h, c.expected.w);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ImageCache, DrawFitted,
-    ::testing::Values(FitCase{"WideIntoSquare", {100, 50}, {10, 20, 200, 200}, {10, 70, 2, 0}},
-                      FitCase{"TallIntoWide", {50, 100}, {0, 0, 300, 100}, {125, 0, 1, 0}},
-                      FitCase{"EmptyTextureCountsAsOnePixel", {0, 0}, {0, 0, 40, 20}, {10, 0, 20, 0}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(ImageCache, DrawFitted,
+                         ::testing::Values(FitCase{"WideIntoSquare", {100, 50}, {10, 20, 200, 200}, {10, 70, 2, 0}},
+                                           FitCase{"TallIntoWide", {50, 100}, {0, 0, 300, 100}, {125, 0, 1, 0}},
+                                           FitCase{
+                                               "EmptyTextureCountsAsOnePixel", {0, 0}, {0, 0, 40, 20}, {10, 0, 20, 0}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -114,7 +114,8 @@ TEST(Fitting, RealFontKeepsTextWithinTheWidth)
     EXPECT_EQ(StringUtils::FitTextToWidth(metrics, "Hello World", fullWidth + 1, true), "Hello World");
 
     for (const std::string& text : {std::string("Hello World, a longer line of text"),
-                                   std::string("Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln \xE2\x82\xAC \xC3\xA9t\xC3\xA9")}) {
+                                    std::string("Gr\xC3\xBC\xC3\x9F"
+                                                "e aus K\xC3\xB6ln \xE2\x82\xAC \xC3\xA9t\xC3\xA9")}) {
         for (int maximum : {30, 61, 100, 150}) {
             for (bool ellipsis : {false, true}) {
                 const std::string fitted = StringUtils::FitTextToWidth(metrics, text, maximum, ellipsis);

@@ -98,8 +98,7 @@ std::vector<std::string> RecordingRenderer::Ops() const
 
 int RecordingRenderer::Count(const std::string& op) const
 {
-    return static_cast<int>(
-        std::count_if(calls.begin(), calls.end(), [&](const Call& call) { return call.op == op; }));
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const Call& call) { return call.op == op; }));
 }
 
 }  // namespace padui_test

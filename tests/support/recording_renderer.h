@@ -44,8 +44,7 @@ public:
 
     void DrawTexture(sdl::ITexture& texture, const sdl::Point& position) override;
     void RenderTextureRotated(sdl::ITexture& texture, const sdl::Point& position, float angle) override;
-    void RenderTextureScaled(sdl::ITexture& texture, const sdl::Point& position, float scaleX,
-                             float scaleY) override;
+    void RenderTextureScaled(sdl::ITexture& texture, const sdl::Point& position, float scaleX, float scaleY) override;
     void FillRect(const sdl::Rect& rect, const sdl::Color& color) override;
     void DrawRect(const sdl::Rect& rect, const sdl::Color& color) override;
     sdl::Rect SetClipRect(const sdl::Rect& rect) override;

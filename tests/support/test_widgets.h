@@ -10,8 +10,7 @@ namespace padui_test {
 // Records the actions it is offered and takes those it is told to.
 class ProbeWidget : public sdl::Widget {
 public:
-    explicit ProbeWidget(bool takesActions = false, bool focusable = false)
-        : takes(takesActions), canFocus(focusable)
+    explicit ProbeWidget(bool takesActions = false, bool focusable = false) : takes(takesActions), canFocus(focusable)
     {
     }
 

@@ -10,11 +10,11 @@
 
 namespace {
 
+using padui_test::CapturedStdout;
+using padui_test::CountOf;
 using padui_test::FakeTexture;
 using padui_test::ProbeWidget;
 using padui_test::RecordingRenderer;
-using padui_test::CapturedStdout;
-using padui_test::CountOf;
 using sdl::Action;
 using sdl::Widget;
 

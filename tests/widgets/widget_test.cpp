@@ -140,12 +140,18 @@ INSTANTIATE_TEST_SUITE_P(
     Widget, AlignContent,
     ::testing::Values(
         AlignCase{"LeftTop", HorizontalAlignment::Left, VerticalAlignment::Top, {10, 5, 30, 7}, {10, 5, 0, 0}},
-        AlignCase{"CenterWithUnevenInsets", HorizontalAlignment::Center, VerticalAlignment::Center, {10, 5, 30, 7},
+        AlignCase{"CenterWithUnevenInsets",
+                  HorizontalAlignment::Center,
+                  VerticalAlignment::Center,
+                  {10, 5, 30, 7},
                   {60, 39, 0, 0}},
-        AlignCase{"RightBottom", HorizontalAlignment::Right, VerticalAlignment::Bottom, {10, 5, 30, 7},
-                  {110, 73, 0, 0}},
-        AlignCase{"LargerThanTheSpaceGoesNegative", HorizontalAlignment::Right, VerticalAlignment::Center,
-                  {0, 0, 150, 90}, {-10, -5, 0, 0}}),
+        AlignCase{
+            "RightBottom", HorizontalAlignment::Right, VerticalAlignment::Bottom, {10, 5, 30, 7}, {110, 73, 0, 0}},
+        AlignCase{"LargerThanTheSpaceGoesNegative",
+                  HorizontalAlignment::Right,
+                  VerticalAlignment::Center,
+                  {0, 0, 150, 90},
+                  {-10, -5, 0, 0}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WidgetTest, AlignmentWordsAreExactAndCaseSensitive)
@@ -155,7 +161,7 @@ TEST_F(WidgetTest, AlignmentWordsAreExactAndCaseSensitive)
         const char* word;
         HorizontalAlignment expected;
     } words[] = {{"center", HorizontalAlignment::Center}, {"", HorizontalAlignment::Center},
-                 {"LEFT", HorizontalAlignment::Center},  {"left ", HorizontalAlignment::Center},
+                 {"LEFT", HorizontalAlignment::Center},   {"left ", HorizontalAlignment::Center},
                  {"middle", HorizontalAlignment::Center}, {"right", HorizontalAlignment::Right},
                  {"left", HorizontalAlignment::Left}};
     for (const auto& row : words) {
