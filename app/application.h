@@ -30,7 +30,7 @@ public:
     ApplicationWidget& Root() { return rootWidget; }
 
 private:
-    void StartLibraries();
+    static void StartLibraries();
     static void LogVideoDrivers();
     static void DropStartupInput();
 

@@ -7,6 +7,7 @@ int Log(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): started by va_start just above
     const int written = std::vprintf(format, args);
     va_end(args);
     std::fflush(stdout);

@@ -25,7 +25,7 @@ public:
 private:
     static std::uint32_t RepeatCallback(std::uint32_t interval, void* param);
     std::uint32_t OnRepeatTickLocked(std::uint32_t interval);
-    void StopRepeatLocked();
+    static void StopRepeatLocked();
 
     std::int32_t hatState = 0;
     std::uint32_t pressTime = 0;

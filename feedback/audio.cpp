@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/log.h"
 #include "feedback/audio_settings.h"
@@ -82,12 +83,9 @@ bool Audio::IsSoundEnabled(std::int32_t sound)
     if (info == FeedbackSounds.end()) {
         return false;
     }
-    for (const std::string& entry : AudioSettings.enabledSounds) {
-        if (entry == "all" || entry == info->second.baseName) {
-            return true;
-        }
-    }
-    return false;
+    const std::vector<std::string>& enabled = AudioSettings.enabledSounds;
+    return std::any_of(enabled.begin(), enabled.end(),
+                       [&](const std::string& entry) { return entry == "all" || entry == info->second.baseName; });
 }
 
 void Audio::OnFeedbackEvent(const FeedbackEvent& event)

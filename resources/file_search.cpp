@@ -14,7 +14,9 @@ bool FindFile(const std::string& name, const SearchPathList& paths, std::string&
         return true;
     }
     for (const std::string& directory : paths) {
-        resolved = directory + host::kSeparator + name;
+        resolved = directory;
+        resolved += host::kSeparator;
+        resolved += name;
         if (FileExists(resolved)) {
             return true;
         }

@@ -26,5 +26,7 @@ sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& fontS
     if (font == nullptr) {
         return nullptr;
     }
+    // The text goes only up to its first NUL byte.
+    // NOLINTNEXTLINE(readability-redundant-string-cstr)
     return renderer.RenderTextToTexture(font, fitted.c_str(), fontSpec.color);
 }

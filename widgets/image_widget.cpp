@@ -30,7 +30,7 @@ void ImageWidget::SetMode(const std::string& word)
     cachedTextures.clear();
 }
 
-TexturePtr ImageWidget::GetTexture(IRenderer& renderer)
+TexturePtr ImageWidget::GetTexture(IRenderer& renderer) const
 {
     TexturePtr texture = FindImageTexture(imageName);
     if (!texture) {

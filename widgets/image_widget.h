@@ -19,7 +19,7 @@ public:
 
     // "normal" or "scaled"; any other word changes nothing.
     void SetMode(const std::string& word);
-    TexturePtr GetTexture(IRenderer& renderer);
+    TexturePtr GetTexture(IRenderer& renderer) const;
 
     std::string imageName;
     Rect bounds;

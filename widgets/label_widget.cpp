@@ -18,8 +18,8 @@ std::int32_t SaturateToInt32(double value)
     if (std::isnan(value)) {
         return 0;
     }
-    constexpr double kMax = static_cast<double>(std::numeric_limits<std::int32_t>::max());
-    constexpr double kMin = static_cast<double>(std::numeric_limits<std::int32_t>::min());
+    constexpr auto kMax = static_cast<double>(std::numeric_limits<std::int32_t>::max());
+    constexpr auto kMin = static_cast<double>(std::numeric_limits<std::int32_t>::min());
     return static_cast<std::int32_t>(std::clamp(value, kMin, kMax));
 }
 }  // namespace

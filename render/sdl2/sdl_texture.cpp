@@ -50,7 +50,7 @@ void SDLTexture::CopyBytes(const void* bytes, std::int32_t bytesPerRow)
         if (bytesPerRow == pitch) {
             std::memcpy(destination, source, static_cast<size_t>(pitch) * static_cast<size_t>(rows));
         } else {
-            const size_t rowBytes = static_cast<size_t>(std::min(bytesPerRow, pitch));
+            const auto rowBytes = static_cast<size_t>(std::min(bytesPerRow, pitch));
             for (int row = 0; row < rows; ++row) {
                 std::memcpy(destination + static_cast<size_t>(row) * static_cast<size_t>(pitch),
                             source + static_cast<size_t>(row) * static_cast<size_t>(bytesPerRow), rowBytes);

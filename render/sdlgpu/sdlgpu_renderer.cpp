@@ -76,7 +76,7 @@ ITexture* SDLGPURenderer::CreateTextureFromSurface(SDL_Surface* surface)
 
 ITexture* SDLGPURenderer::CreateTextureFromSVG(const std::string& svg)
 {
-    return TextureFromSvg(svg, [this](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
+    return TextureFromSvg(svg, [](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
 }
 
 ITexture* SDLGPURenderer::RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color)

@@ -40,7 +40,7 @@ protected:
     // For texture renderers: draws into the given target (which may be null).
     explicit SDLGPURenderer(GPU_Target* imageTarget);
 
-    ITexture* CreateTextureFromSurface(SDL_Surface* surface);
+    static ITexture* CreateTextureFromSurface(SDL_Surface* surface);
 
     // What this renderer draws to: the window's target, or, in a texture renderer, the
     // target of one image (which the texture renderer owns).

@@ -33,7 +33,7 @@ void UnquoteReference(char* inside, char* close)
 }
 
 // The references in one attribute value [begin, end).
-bool CheckValue(char* begin, char* end)
+bool CheckValue(char* begin, const char* end)
 {
     for (char* at = begin; end - at >= 4; ++at) {
         if (std::strncmp(at, "url(", 4) != 0) {
@@ -53,7 +53,7 @@ bool CheckValue(char* begin, char* end)
 }
 
 // The attributes of one tag [begin, end), split as the parser splits them.
-bool CheckTag(char* begin, char* end)
+bool CheckTag(char* begin, const char* end)
 {
     char* s = begin;
     while (s < end && IsSpace(*s)) {
