@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix, then configures, builds and runs an application
-# that uses it through find_package(padui).
+# Installs the build into a scratch prefix, then, as applications outside the project would:
+# compiles every installed header on its own, builds and runs a small application through
+# find_package(padui) and through pkg-config with make, and runs the installed demo from
+# another directory.
 #   run_install_test.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-cmake -S "$here/consumer" -B "$scratch/consumer" -DCMAKE_PREFIX_PATH="$scratch/prefix" >/dev/null
-cmake --build "$scratch/consumer" >/dev/null
-"$scratch/consumer/consumer"
+prefix=$scratch/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+source "$here/consumer_checks.sh"
+
+check_headers_stand_alone "$prefix/include/padui"
+build_with_cmake "$prefix" "$scratch/cmake"
+build_with_pkg_config "$(dirname "$(find "$prefix" -name padui.pc)")" "$scratch"
 
 # The installed demo finds its font from any working directory: its first frame draws the
 # label without a font failure.
 cd "$scratch"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$scratch/prefix/bin/padui-demo" >"$scratch/demo.out" 2>&1 &
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$prefix/bin/padui-demo" >"$scratch/demo.out" 2>&1 &
 demo=$!
 for _ in $(seq 50); do
   grep -q "RenderFactory::CreateRenderer" "$scratch/demo.out" && break

@@ -1,0 +1,33 @@
+# Checks shared by the install and package tests: an application built against an installed
+# (or unpacked) toolkit, every way an application may build.
+
+# Every installed header compiles on its own: none includes a header that is not installed.
+check_headers_stand_alone() {
+  local include=$1 count=0 header
+  while IFS= read -r header; do
+    echo "#include \"${header#"$include"/}\"" |
+      g++ -std=c++17 -fsyntax-only -x c++ -I"$include" $(pkg-config --cflags sdl2 SDL2_ttf SDL2_image SDL2_mixer) - ||
+      { echo "FAIL: $header does not compile on its own"; exit 1; }
+    count=$((count + 1))
+  done < <(find "$include" -name '*.h' | sort)
+  [ "$count" -gt 30 ] || { echo "FAIL: only $count headers installed"; exit 1; }
+  echo "PASS: $count installed headers compile on their own"
+}
+
+# find_package(padui) with the prefix given.
+build_with_cmake() {
+  local prefix=$1 work=$2
+  cmake -S "$here/consumer" -B "$work" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake --build "$work" >/dev/null
+  "$work/consumer"
+  echo "PASS: built with find_package(padui) and ran"
+}
+
+# make with `pkg-config --cflags --libs padui`, padui.pc found in the folder given.
+build_with_pkg_config() {
+  local pcdir=$1 work=$2
+  mkdir -p "$work/make"
+  PKG_CONFIG_PATH="$pcdir" make -s -f "$here/consumer/Makefile" OUT="$work/make" >/dev/null
+  "$work/make/consumer"
+  echo "PASS: built with make and pkg-config and ran"
+}
