@@ -23,6 +23,7 @@
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
 #include "tests/support/backend_fixture.h"
+#include "tests/support/image_fixtures.h"
 #include "widgets/image_widget.h"
 #include "widgets/label_widget.h"
 
@@ -57,9 +58,7 @@ std::string ValidBytes(Kind kind, const TempDir& scratch)
     case Kind::Font:
         return ReadAll(padui_test::DefaultFontPath());
     case Kind::Image: {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-        IMG_SavePNG(surface, scratch.File("valid.png").c_str());
-        SDL_FreeSurface(surface);
+        padui_test::WriteSolidPng(scratch.File("valid.png"), 16, 16, 0x000000);
         return ReadAll(scratch.File("valid.png"));
     }
     case Kind::Wav:
@@ -195,10 +194,7 @@ void CheckFont(const std::string& badDir, std::string& log)
 
 void CheckImage(const std::string& badDir, const TempDir& scratch, std::string& log)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 255, 0));
-    IMG_SavePNG(surface, scratch.File("good.png").c_str());
-    SDL_FreeSurface(surface);
+    padui_test::WriteSolidPng(scratch.File("good.png"), 8, 8, 0x00FF00);
     ImageSearchPaths.push_back(badDir);
     ImageSearchPaths.push_back(scratch.Path());
     BackendFixture fixture("SDL2", 64, 32);
@@ -286,8 +282,7 @@ TEST(BadSvgText, IsLoggedAndAGoodDocumentStillRenders)
         EXPECT_NE(texture, nullptr) << row.name;
         EXPECT_NE(out.Text().find(row.logged), std::string::npos) << row.name << ": " << out.Text();
     }
-    std::unique_ptr<sdl::ITexture> good(fixture.Renderer().CreateTextureFromSVG(
-        "<svg width='4' height='4'><rect width='4' height='4' fill='#ff0000'/></svg>"));
+    std::unique_ptr<sdl::ITexture> good(fixture.Renderer().CreateTextureFromSVG(padui_test::SolidSvg(4, 4, 0xFF0000)));
     fixture.Renderer().Clear();
     fixture.Renderer().DrawTexture(*good, sdl::Point{0, 0});
     EXPECT_EQ(ReadPixel(2, 2), 0xFF0000u);

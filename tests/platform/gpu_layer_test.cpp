@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "tests/support/image_fixtures.h"
 #include "tests/support/sdl_test_env.h"
 
 namespace {
@@ -108,8 +109,7 @@ TEST_F(GpuLayerTest, ImageTargetDrawsIntoItsImageWhileTheWindowKeepsDrawing)
 
 TEST_F(GpuLayerTest, SurfaceImagesCanBecomeTargetsKeepingTheirPixels)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 6, 6, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 255, 0));
+    SDL_Surface* surface = padui_test::SolidSurface(6, 6, 0x00FF00);
     GPU_Image* image = GPU_CopyImageFromSurface(surface);
     SDL_FreeSurface(surface);  // the image keeps its own copy
     ASSERT_NE(image, nullptr);

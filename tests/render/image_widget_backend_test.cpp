@@ -6,6 +6,7 @@
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
 #include "tests/support/backend_fixture.h"
+#include "tests/support/image_fixtures.h"
 #include "widgets/image_widget.h"
 
 namespace {
@@ -19,13 +20,7 @@ protected:
     void SetUp() override
     {
         // 40 x 20: red left half, blue right half.
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Rect left{0, 0, 20, 20};
-        SDL_Rect right{20, 0, 20, 20};
-        SDL_FillRect(surface, &left, SDL_MapRGB(surface->format, 255, 0, 0));
-        SDL_FillRect(surface, &right, SDL_MapRGB(surface->format, 0, 0, 255));
-        IMG_SavePNG(surface, dir.File("split.png").c_str());
-        SDL_FreeSurface(surface);
+        padui_test::WriteSplitPng(dir.File("split.png"), 40, 20, 0xFF0000, 0x0000FF);
         padui_test::WriteFile(dir.File("corrupt.png"), std::string("\x89PNG\r\n\x1a\n garbage", 17));
         ImageSearchPaths.push_back(dir.Path());
     }

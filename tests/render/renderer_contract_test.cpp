@@ -9,6 +9,7 @@
 
 #include "render/irenderer.h"
 #include "tests/support/backend_fixture.h"
+#include "tests/support/image_fixtures.h"
 
 namespace {
 
@@ -88,9 +89,7 @@ const DrawCase kDrawCases[] = {
     {"SetColorModulatesColourAndAlpha",
      [](BackendFixture& f) {
          // A texture with an alpha channel, so that both back ends blend it.
-         const char* white =
-             "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
-             "<rect width='8' height='8' fill='#ffffff'/></svg>";
+         const std::string white = padui_test::SolidSvg(8, 8, 0xFFFFFF);
          DrawWithTexture(f, f.Renderer().CreateTextureFromSVG(white), [](sdl::IRenderer& r, sdl::ITexture& t) {
              t.SetColor(0x80FF0000);
              r.DrawTexture(t, sdl::Point{0, 0});
@@ -160,10 +159,7 @@ TEST_P(RendererTextures, EmptyTextGivesATextureWithoutImage)
 TEST_P(RendererTextures, ImageFileIsLoadedAndDrawn)
 {
     padui_test::TempDir dir;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 255, 0));
-    ASSERT_EQ(IMG_SavePNG(surface, dir.File("green.png").c_str()), 0);
-    SDL_FreeSurface(surface);
+    padui_test::WriteSolidPng(dir.File("green.png"), 6, 4, kGreen);
 
     BackendFixture fixture(GetParam());
     std::unique_ptr<sdl::ITexture> image(fixture.Renderer().CreateTextureFromFile(dir.File("green.png")));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/backend_fixture.h"
+#include "tests/support/image_fixtures.h"
 
 namespace {
 
@@ -62,11 +63,7 @@ TEST(Sdl2Renderer, TruncatesPositionsTowardZero)
     std::unique_ptr<sdl::ITexture> texture(fixture.SolidTexture(100, 50, 0xFF0000));
     fixture.Renderer().Clear();
     fixture.Renderer().DrawTexture(*texture, sdl::Point{10.9f, 20.5f});
-    EXPECT_EQ(ReadPixel(10, 20), 0xFF0000u);
-    EXPECT_EQ(ReadPixel(9, 20), 0u);
-    EXPECT_EQ(ReadPixel(109, 69), 0xFF0000u);
-    EXPECT_EQ(ReadPixel(110, 69), 0u);
-    EXPECT_EQ(ReadPixel(109, 70), 0u);
+    padui_test::ExpectFilledRect(sdl::Rect{10, 20, 100, 50}, 0xFF0000);
 }
 
 TEST(Sdl2Renderer, ClipRectWithNoWidthSwitchesClippingOffAndReturnsThePrevious)
@@ -101,9 +98,7 @@ TEST(Sdl2Renderer, TextureWithoutImageLogsItsQueryAndDrawFailures)
 TEST(Sdl2Renderer, CopyBytesIntoAFileTextureLogsTheLockFailure)
 {
     padui_test::TempDir dir;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_SaveBMP(surface, dir.File("a.bmp").c_str());
-    SDL_FreeSurface(surface);
+    padui_test::WriteSolidBmp(dir.File("a.bmp"), 2, 2, 0x000000);
     BackendFixture fixture("SDL2");
     std::unique_ptr<sdl::ITexture> image(fixture.Renderer().CreateTextureFromFile(dir.File("a.bmp")));
     const unsigned char bytes[16] = {};

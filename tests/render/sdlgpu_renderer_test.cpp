@@ -13,6 +13,7 @@
 #include "render/render_factory.h"
 #include "render/sdlgpu/sdlgpu_texture.h"
 #include "tests/support/backend_fixture.h"
+#include "tests/support/image_fixtures.h"
 
 namespace {
 
@@ -81,10 +82,7 @@ TEST(SdlGpuRenderer, DrawTextureLeavesTheAnchorAtTheTopLeft)
     GPU_GetAnchor(image, &ax, &ay);
     EXPECT_EQ(ax, 0.0f);
     EXPECT_EQ(ay, 0.0f);
-    EXPECT_EQ(ReadPixel(10, 20), 0xFF0000u);
-    EXPECT_EQ(ReadPixel(109, 69), 0xFF0000u);
-    EXPECT_EQ(ReadPixel(110, 69), 0u);
-    EXPECT_EQ(ReadPixel(9, 20), 0u);
+    padui_test::ExpectFilledRect(sdl::Rect{10, 20, 100, 50}, 0xFF0000);
 }
 
 TEST(SdlGpuRenderer, TextureWithoutImageReportsNothingAndZeroSize)

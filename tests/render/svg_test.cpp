@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "tests/support/backend_fixture.h"
+#include "tests/support/image_fixtures.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct SurfaceResult {
 
 std::string Svg(const std::string& size, const std::string& body = "")
 {
-    return "<svg xmlns='http://www.w3.org/2000/svg' " + size + ">" + body + "</svg>";
+    return padui_test::SvgDocument(size, body);
 }
 
 TEST(SvgSurface, DeclaredSizeGivesTheSurfaceSizeAndPitch)
@@ -92,11 +93,7 @@ TEST_P(SvgTexture, FilledRectangleIsThatColourWhereItShouldBe)
     EXPECT_EQ(texture->GetRect().h, 16.0f);
     fixture.Renderer().Clear();
     fixture.Renderer().DrawTexture(*texture, sdl::Point{10, 10});
-    EXPECT_EQ(ReadPixel(18, 14), 0x00FF00u);
-    EXPECT_EQ(ReadPixel(33, 21), 0x00FF00u);
-    EXPECT_EQ(ReadPixel(17, 14), 0u);
-    EXPECT_EQ(ReadPixel(34, 21), 0u);
-    EXPECT_EQ(ReadPixel(18, 22), 0u);
+    padui_test::ExpectFilledRect(sdl::Rect{18, 14, 16, 8}, 0x00FF00);
 }
 
 TEST_P(SvgTexture, EmptyDocumentGivesATextureWithoutImageAndTheBackEndSaysSo)
