@@ -26,6 +26,10 @@ void ResetSettings(SettingsRecord& settings)
     settings.theme.focusColor = 0xc0c0c0;
     settings.theme.showOutlines = false;
     settings.theme.outlineColor = 0xff0000;
+    settings.theme.focusFillColor = 0x1d5fb4;
+    settings.theme.focusTextColor = 0xffffff;
+    settings.theme.focusOutlineColor = 0xffc832;
+    settings.theme.focusOutlineWidth = 3;
 }
 
 void ResetSettings()

@@ -13,6 +13,12 @@ struct Theme {
     sdl::Color focusColor = 0;
     bool showOutlines = false;
     sdl::Color outlineColor = 0;
+    // The focus look of the menu widgets (buttons, list and grid items). White text on the
+    // default fill has a contrast of 6.3:1 (WCAG asks at least 4.5:1).
+    sdl::Color focusFillColor = 0;
+    sdl::Color focusTextColor = 0;
+    sdl::Color focusOutlineColor = 0;
+    std::int32_t focusOutlineWidth = 0;
 };
 
 struct SettingsRecord {

@@ -11,13 +11,19 @@
 
 namespace sdl {
 
-std::string InstalledDataDirectory(const std::string& what)
+std::string ExecutableDirectory()
 {
     const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), &SDL_free);
-    if (!base) {
+    return base ? std::string(base.get()) : std::string();
+}
+
+std::string InstalledDataDirectory(const std::string& what)
+{
+    const std::string base = ExecutableDirectory();
+    if (base.empty()) {
         return std::string();
     }
-    return std::string(base.get()) + PADUI_DATA_FROM_BINDIR + "/" + what;
+    return base + PADUI_DATA_FROM_BINDIR + "/" + what;
 }
 
 }  // namespace sdl

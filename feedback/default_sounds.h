@@ -1,0 +1,12 @@
+#pragma once
+// The toolkit's own six feedback sounds (short tones), installed with it. A program opts in
+// before it constructs the application; the default search list stays as it is until then.
+
+namespace sdl {
+
+// Appends the folders where the default sounds lie to SoundSearchPaths: "sounds" beside the
+// executable (a build tree) and the installed data folder. Sounds of the program's own, in
+// folders searched earlier, still win.
+void UseDefaultSounds();
+
+}  // namespace sdl

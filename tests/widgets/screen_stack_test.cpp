@@ -1,0 +1,83 @@
+// Screens: push gives the new screen the focus, Back pops it and the focus is back below,
+// Back on the first screen goes to the program, and a screen may pop itself from its own action.
+
+#include "widgets/screen_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "feedback/feedback_events.h"
+#include "tests/support/recording_feedback.h"
+#include "tests/support/recording_renderer.h"
+#include "tests/support/test_widgets.h"
+#include "widgets/button_widget.h"
+#include "widgets/focus.h"
+
+namespace {
+
+using padui_test::ProbeWidget;
+using sdl::Action;
+
+TEST(ScreenStack, PushBackAndTheProgramsHandler)
+{
+    sdl::ScreenStack stack;
+    int backAtRoot = 0;
+    stack.onBackAtRoot = [&] { ++backAtRoot; };
+    auto& first = stack.Push<sdl::ScreenWidget>();
+    auto& firstItem = first.Add<ProbeWidget>(false, true);
+    auto& secondItem = first.Add<ProbeWidget>(false, true);
+    firstItem.SetSize(sdl::Size{100, 40});
+    secondItem.SetSize(sdl::Size{100, 40});
+    secondItem.SetPosition(sdl::Point{0, 50});
+    first.FocusFirst();
+    first.HandleAction(Action::Down);
+    ASSERT_TRUE(secondItem.focused);
+
+    auto& second = stack.Push<sdl::ScreenWidget>();
+    auto& other = second.Add<ProbeWidget>(false, true);
+    second.FocusFirst();
+    EXPECT_EQ(stack.Top(), &second);
+    EXPECT_FALSE(first.visible);
+    EXPECT_TRUE(other.focused);
+
+    padui_test::RecordingFeedback feedback;
+    EXPECT_TRUE(stack.HandleAction(Action::Back));
+    EXPECT_EQ(stack.Depth(), 1);
+    EXPECT_EQ(stack.Top(), &first);
+    EXPECT_TRUE(first.visible);
+    EXPECT_TRUE(secondItem.focused);  // where it was before the push
+    EXPECT_FALSE(firstItem.focused);
+    EXPECT_EQ(sdl::FocusedLeaf(stack), &secondItem);
+    EXPECT_EQ(feedback.events, std::vector<sdl::FeedbackEvent>{sdl::kBackEvent});
+
+    EXPECT_TRUE(stack.HandleAction(Action::Back));
+    EXPECT_EQ(backAtRoot, 1);
+    EXPECT_EQ(stack.Depth(), 1);
+    stack.onBackAtRoot = nullptr;
+    EXPECT_FALSE(stack.HandleAction(Action::Back));  // nobody wants it
+}
+
+TEST(ScreenStack, AScreenPopsItselfFromItsOwnButton)
+{
+    sdl::ScreenStack stack;
+    stack.Push<sdl::ScreenWidget>().Add<ProbeWidget>(false, true);
+    auto& dialog = stack.Push<sdl::ScreenWidget>();
+    dialog.Add<sdl::ButtonWidget>("Close", [&] { stack.Pop(); });
+    dialog.FocusFirst();
+    EXPECT_TRUE(stack.HandleAction(Action::Select));  // the button is destroyed only after it returned
+    EXPECT_EQ(stack.Depth(), 1);
+}
+
+TEST(ScreenStack, OnlyTheTopScreenIsDrawn)
+{
+    sdl::ScreenStack stack;
+    auto& below = stack.Push<sdl::ScreenWidget>().Add<ProbeWidget>();
+    auto& above = stack.Push<sdl::ScreenWidget>().Add<ProbeWidget>();
+    padui_test::RecordingRenderer renderer;
+    stack.Draw(renderer);
+    EXPECT_EQ(below.draws, 0);
+    EXPECT_EQ(above.draws, 1);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "widgets/button_widget.h"
+
+#include <utility>
+
+#include "app/settings.h"
+#include "feedback/feedback_events.h"
+#include "feedback/user_feedback_manager.h"
+#include "render/irenderer.h"
+
+namespace sdl {
+
+ButtonWidget::ButtonWidget(const std::string& label, std::function<void()> onSelected) : onSelect(std::move(onSelected))
+{
+    SetText(label);
+}
+
+bool ButtonWidget::HandleAction(Action action)
+{
+    if (action != Action::Select || !onSelect) {
+        return false;
+    }
+    onSelect();
+    UserFeedbackManager::Signal(kSelectEvent);
+    return true;
+}
+
+void ButtonWidget::Draw(IRenderer& renderer)
+{
+    if (!visible) {
+        return;
+    }
+    const Theme& theme = Settings.theme;
+    if (focused) {
+        renderer.FillRect(GetAbsoluteRect(), theme.focusFillColor);
+    } else if (filled) {
+        renderer.FillRect(GetAbsoluteRect(), fillColor);
+    }
+    if (texturesFocused != focused) {
+        cachedTextures.clear();
+    }
+    if (cachedTextures.empty()) {
+        CreateCachedTextures(renderer);
+    }
+    const Point origin = GetAbsolutePosition();
+    for (const CachedTexture& entry : cachedTextures) {
+        renderer.DrawTexture(*entry.texture, Point{origin.x + entry.offset.x, origin.y + entry.offset.y});
+    }
+    if (focused) {
+        DrawFocusOutline(renderer);
+    } else if (drawOutline && (theme.showOutlines || forceOutline)) {
+        renderer.DrawRect(GetAbsoluteRect(), theme.outlineColor);
+    }
+}
+
+void ButtonWidget::CreateCachedTextures(IRenderer& renderer)
+{
+    const Color normal = textStyle.font.color;
+    if (focused) {
+        textStyle.font.color = Settings.theme.focusTextColor;
+    }
+    LabelWidget::CreateCachedTextures(renderer);
+    textStyle.font.color = normal;
+    texturesFocused = focused;
+}
+
+void ButtonWidget::DrawFocusOutline(IRenderer& renderer) const
+{
+    const Theme& theme = Settings.theme;
+    Rect ring = GetAbsoluteRect();
+    for (std::int32_t i = 0; i < theme.focusOutlineWidth && ring.w > 0 && ring.h > 0; ++i) {
+        renderer.DrawRect(ring, theme.focusOutlineColor);
+        ring = Rect{ring.x + 1, ring.y + 1, ring.w - 2, ring.h - 2};
+    }
+}
+
+}  // namespace sdl

@@ -1,0 +1,33 @@
+#pragma once
+// Rows of `columns` equal cells (covers, tiles), filled row by row. The four directions move in
+// two dimensions; Down from a row above a shorter last row lands on the last item. It scrolls a
+// whole row at a time, so rows are never cut at the top. A page is the rows that fit.
+
+#include "widgets/item_view.h"
+
+namespace sdl {
+
+class GridWidget : public ItemView {
+public:
+    explicit GridWidget(std::int32_t columnCount = 4);
+
+    std::int32_t columns;
+
+protected:
+    Rect ItemRect(std::int32_t index) const override;
+    std::int32_t StepFrom(std::int32_t index, Action direction) const override;
+    std::int32_t WrapFrom(std::int32_t index, Action direction) const override;
+    bool MovesAlong(Action direction) const override;
+    std::int32_t PageStep() const override;
+    std::pair<std::int32_t, std::int32_t> VisibleRange() const override;
+    void ScrollToShow(const Rect& item) override;
+    void PlaceChildren() override;
+
+private:
+    std::int32_t Columns() const { return columns > 0 ? columns : 1; }
+    std::int32_t LastRow() const { return ItemCount() == 0 ? 0 : (ItemCount() - 1) / Columns(); }
+    Size Cell() const;
+    float RowPitch() const { return Cell().h + spacing; }
+};
+
+}  // namespace sdl

@@ -1,0 +1,38 @@
+#pragma once
+// A vertical or horizontal list of any widgets, one of them current. Up and Down (Left and Right
+// when horizontal) move through it; without a data source its items keep their own length along
+// the list (their preferred height when they have none) and take the list's width (or height).
+// Items from a data source are all `itemSize` long (40 pixels when unset).
+
+#include "widgets/item_view.h"
+
+namespace sdl {
+
+class ListWidget : public ItemView {
+public:
+    explicit ListWidget(Orientation listOrientation = Orientation::Vertical);
+
+    Orientation orientation;
+
+protected:
+    Rect ItemRect(std::int32_t index) const override;
+    std::int32_t StepFrom(std::int32_t index, Action direction) const override;
+    std::int32_t WrapFrom(std::int32_t index, Action direction) const override;
+    bool MovesAlong(Action direction) const override;
+    std::int32_t PageStep() const override;
+    std::pair<std::int32_t, std::int32_t> VisibleRange() const override;
+    void PlaceChildren() override;
+    bool PagesHorizontally() const override { return orientation == Orientation::Horizontal; }
+
+private:
+    bool Vertical() const { return orientation == Orientation::Vertical; }
+    float Along(const Size& extent) const { return Vertical() ? extent.h : extent.w; }
+    float Across(const Size& extent) const { return Vertical() ? extent.w : extent.h; }
+    float Start(const Rect& rect) const { return Vertical() ? rect.y : rect.x; }
+    float Length(const Rect& rect) const { return Vertical() ? rect.h : rect.w; }
+    Rect Make(float start, float length) const;
+    // Data source: the length of one item plus the spacing.
+    float Pitch() const;
+};
+
+}  // namespace sdl
