@@ -94,6 +94,13 @@ std::pair<std::int32_t, std::int32_t> GridWidget::VisibleRange() const
     return {first, last};
 }
 
+Size GridWidget::ContentSize() const
+{
+    const Size cell = Cell();
+    const auto shown = static_cast<float>(std::min(ItemCount(), Columns()));
+    return Size{shown * (cell.w + spacing) - spacing, static_cast<float>(LastRow() + 1) * RowPitch() - spacing};
+}
+
 // Whole rows: the top of the view is always the top of a row.
 void GridWidget::ScrollToShow(const Rect& item)
 {

@@ -21,6 +21,7 @@ protected:
     std::int32_t PageStep() const override;
     std::pair<std::int32_t, std::int32_t> VisibleRange() const override;
     void ScrollToShow(const Rect& item) override;
+    Size ContentSize() const override;
     void PlaceChildren() override;
 
 private:

@@ -228,16 +228,29 @@ void ItemView::Draw(IRenderer& renderer)
 
 void ItemView::ScrollToShow(const Rect& item)
 {
-    auto follow = [](float& offset, float start, float length, float view) {
+    const Size content = ContentSize();
+    auto follow = [](float& offset, float start, float length, float view, float total) {
+        if (view <= 0.0f) {
+            return;  // not laid out yet
+        }
         if (start < offset || length > view) {
             offset = start;
         } else if (start + length > offset + view) {
             offset = start + length - view;
         }
-        offset = std::max(0.0f, offset);
+        offset = std::clamp(offset, 0.0f, std::max(0.0f, total - view));
     };
-    follow(scroll.x, item.x, item.w, size.w);
-    follow(scroll.y, item.y, item.h, size.h);
+    follow(scroll.x, item.x, item.w, size.w, content.w);
+    follow(scroll.y, item.y, item.h, size.h, content.h);
+}
+
+Size ItemView::ContentSize() const
+{
+    if (ItemCount() == 0) {
+        return Size{};
+    }
+    const Rect last = ItemRect(ItemCount() - 1);
+    return Size{last.x + last.w, last.y + last.h};
 }
 
 void ItemView::PlaceItem(std::int32_t index, Widget& item) const

@@ -68,8 +68,11 @@ protected:
     virtual std::int32_t PageStep() const = 0;
     // First and last index whose rectangles meet the visible window; first > last when none.
     virtual std::pair<std::int32_t, std::int32_t> VisibleRange() const = 0;
-    // Brings the item wholly into view (both axes, the least movement).
+    // Brings the item wholly into view (both axes, the least movement), never scrolling past
+    // the end of the content.
     virtual void ScrollToShow(const Rect& item);
+    // The extent of all items together: up to the end of the last one.
+    virtual Size ContentSize() const;
     // Gives the children of a view without data source their places.
     virtual void PlaceChildren() {}
     // Whether the view's pages run left and right (their feedback is horizontal scrolling).
