@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# End to end: the menu example in a real window on Xvfb, driven by keys (xdotool) and by a
+# virtual game controller; the focus is checked by the pixels of the focus look. With a second
+# argument, the screenshots are also kept there (docs/ takes them from here).
+#   run_menu_e2e.sh XWD_TOOL DRIVER [SCREENSHOT_DIR]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+tool=$1 driver=$2 keep=${3:-}
+out=$(mktemp -d)
+trap 'exec 7>&- || true; [ -n "${pid:-}" ] && kill -TERM "$pid" 2>/dev/null; xvfb_stop; rm -rf "$out"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+xvfb_start 800 600
+mkfifo "$out/pad"
+SDL_AUDIODRIVER=dummy "$driver" <"$out/pad" >"$out/stdout" 2>&1 &
+pid=$!
+exec 7>"$out/pad"
+for _ in $(seq 100); do
+  grep -q "RenderFactory::CreateRenderer" "$out/stdout" && break
+  sleep 0.1
+done
+sleep 1
+
+shot() {  # name: a screenshot now, as PNG too
+  sleep 0.6
+  xwd -root -silent -out "$out/$1.xwd"
+  "$tool" "$out/$1.xwd" "$out/$1.png"
+  [ -z "$keep" ] || cp "$out/$1.png" "$keep/$1.png"
+}
+expect_pixel() {  # screenshot x y RRGGBB what
+  local got
+  got=$("$tool" "$out/$1.xwd" - probe "$2" "$3")
+  [ "$got" = "$4" ] || fail "$5: pixel ($2, $3) of $1 is $got, expected $4"
+}
+pad() { echo "$*" >&7; sleep 0.05; }  # held for less than the repeat delay
+fill=1D5FB4        # the theme's focus fill
+entry_y() { echo $((136 + $1 * 42 + 18)); }  # the middle of main-menu entry N
+
+shot main
+expect_pixel main 210 "$(entry_y 0)" $fill "the first entry has the focus at start"
+expect_pixel main 210 "$(entry_y 1)" 000000 "the second entry is not focused"
+
+xdotool key Down
+shot key-down
+expect_pixel key-down 210 "$(entry_y 1)" $fill "Down moves to the second entry"
+expect_pixel key-down 210 "$(entry_y 0)" 000000 "the first entry lost the focus"
+
+pad hat down
+pad hat centre
+shot pad-down
+expect_pixel pad-down 210 "$(entry_y 2)" $fill "the controller's d-pad moves to the third entry"
+
+pad button 0 press
+pad button 0 release
+shot library
+expect_pixel library 60 80 $fill "Select on the controller opens the library with its first cover focused"
+xdotool key Right Down
+shot library-moved
+expect_pixel library-moved 206 190 $fill "Right and Down move through the grid"
+
+xdotool key Escape
+shot back
+expect_pixel back 210 "$(entry_y 2)" $fill "Back returns to the main menu, focus where it was"
+
+xdotool key Down Return
+shot options
+expect_pixel options 310 286 303030 "the second row marks its chosen value without the focus"
+expect_pixel options 310 170 $fill "Options opens with the first choice row focused on its current value"
+
+kill -TERM "$pid"
+set +e
+wait "$pid"
+status=$?
+set -e
+pid=
+[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+[ "$failures" -eq 0 ] || { cat "$out/stdout"; exit 1; }
+echo "PASS"
