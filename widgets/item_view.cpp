@@ -279,8 +279,13 @@ void ItemView::Refresh()
     if (HasDataSource()) {
         MakeNearItems();
         ReleaseFarItems();
+        const auto [first, last] = VisibleRange();
         for (const auto& [index, item] : made) {
             PlaceItem(index, *item);
+            // Items kept around but out of sight hold no textures.
+            if ((index < first || index > last) && !item->cachedTextures.empty()) {
+                item->ReleaseCachedTextures();
+            }
         }
     }
 }

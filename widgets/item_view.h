@@ -6,7 +6,7 @@
 // Items are either the view's children (added with Add<T> or AddChild, indexed in order) or
 // come from a data source (a count and a function that makes the widget for an index): then
 // only the items near the visible window exist, made when they come near and destroyed (with
-// their textures) when they are far away.
+// their textures) when they are far away; those kept near but out of sight hold no textures.
 
 #include <cstdint>
 #include <functional>

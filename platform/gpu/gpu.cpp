@@ -150,7 +150,8 @@ void DrawRectangle(GPU_Target* target, float x1, float y1, float x2, float y2, S
     }
     SDL_Renderer* renderer = target->context->renderer;
     const SDL_FRect rect{std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1)};
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // An opaque colour covers what is below as blending would, without the per-pixel blend.
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     if (filled) {
         SDL_RenderFillRectF(renderer, &rect);
