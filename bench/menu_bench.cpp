@@ -66,7 +66,8 @@ struct ListScene {
         list = &screen.Add<sdl::ListWidget>();
         list->SetSize(sdl::Size{300, kEntryHeight * kShowing});
         list->itemSize = sdl::Size{0, kEntryHeight};
-        list->SetDataSource(100000, [](std::int32_t index) { return std::make_unique<CountingButton>(EntryText(index)); });
+        list->SetDataSource(100000,
+                            [](std::int32_t index) { return std::make_unique<CountingButton>(EntryText(index)); });
         list->SetCurrentIndex(50000);
         screen.FocusFirst();
     }

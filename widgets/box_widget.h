@@ -36,6 +36,8 @@ public:
 private:
     bool Vertical() const { return orientation == Orientation::Vertical; }
     float OwnLength(Widget& child) const;
+    float SpareLength(const std::vector<Widget*>& shown, float along) const;
+    void Place(Widget& child, float cursor, float length, float crossStart, float across) const;
     bool ChildrenChangedSinceLayout() const;
 
     std::map<const Widget*, float> stretch;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "render/rect_math.h"
 #include "widgets/focus_container.h"
 
 namespace sdl {
@@ -16,20 +17,6 @@ Container* AsContainer(Widget* widget)
     return dynamic_cast<Container*>(widget);
 }
 
-bool Intersects(const Rect& a, const Rect& b)
-{
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-Rect Intersection(const Rect& a, const Rect& b)
-{
-    const float left = std::max(a.x, b.x);
-    const float top = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.w, b.x + b.w);
-    const float bottom = std::min(a.y + a.h, b.y + b.h);
-    return Rect{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-}
-
 // Every visible, focusable leaf under `widget` that shows inside `clip`.
 void CollectCandidates(Widget& widget, const Rect& clip, std::vector<Widget*>& found)
 {
@@ -38,7 +25,7 @@ void CollectCandidates(Widget& widget, const Rect& clip, std::vector<Widget*>& f
     }
     Container* container = AsContainer(&widget);
     if (container == nullptr) {
-        if (widget.IsFocusable() && Intersects(widget.GetAbsoluteRect(), clip)) {
+        if (widget.IsFocusable() && Overlaps(widget.GetAbsoluteRect(), clip)) {
             found.push_back(&widget);
         }
         return;

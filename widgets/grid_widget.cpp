@@ -13,7 +13,8 @@ Size GridWidget::Cell() const
         return itemSize;
     }
     // Square cells that share the width.
-    const float width = std::max(1.0f, (size.w - spacing * static_cast<float>(Columns() - 1)) / Columns());
+    const float width =
+        std::max(1.0f, (size.w - spacing * static_cast<float>(Columns() - 1)) / static_cast<float>(Columns()));
     return Size{width, width};
 }
 

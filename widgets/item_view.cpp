@@ -6,20 +6,12 @@
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
 #include "render/irenderer.h"
+#include "render/rect_math.h"
 #include "widgets/focus.h"
 
 namespace sdl {
 
 namespace {
-
-Rect Intersection(const Rect& a, const Rect& b)
-{
-    const float left = std::max(a.x, b.x);
-    const float top = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.w, b.x + b.w);
-    const float bottom = std::min(a.y + a.h, b.y + b.h);
-    return Rect{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-}
 
 bool IsVertical(Action direction)
 {
@@ -211,7 +203,8 @@ void ItemView::Draw(IRenderer& renderer)
         return;
     }
     Refresh();
-    Widget::Draw(renderer);
+    // The view's own look only: its children are drawn below, the visible ones, clipped.
+    Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call)
     const Rect area = GetAbsoluteRect();
     const Rect previous = renderer.SetClipRect(area);
     if (previous.w > 0 && previous.h > 0) {

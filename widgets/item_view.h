@@ -26,7 +26,7 @@ public:
     using ItemFactory = std::function<std::unique_ptr<Widget>(std::int32_t index)>;
 
     // Replaces the items by `count` items that `factory` makes on demand.
-    void SetDataSource(std::int32_t count, ItemFactory factory);
+    void SetDataSource(std::int32_t itemCount, ItemFactory makeItem);
     std::int32_t ItemCount() const;
     // The item at the index, or null (out of range, or not made at the moment).
     Widget* ItemAt(std::int32_t index) const;

@@ -50,7 +50,7 @@ void ScreenStack::PopNow()
     RemoveChild(*top);  // owned: comes back and is destroyed
     activeChild = nullptr;
     if (!children.empty()) {
-        ScreenWidget* below = static_cast<ScreenWidget*>(children.back());
+        auto* below = static_cast<ScreenWidget*>(children.back());
         below->SetVisible(true);
         activeChild = below;
     }

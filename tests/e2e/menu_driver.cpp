@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "app/application.h"
-#include "events/joystick_settings.h"
 #include "examples/menu/menu_screens.h"
+#include "feedback/default_sounds.h"
 #include "resources/file_search.h"
 #include "resources/installed_data.h"
 
@@ -56,12 +56,8 @@ void MovePad(SDL_Joystick* pad)
 int main()
 {
     FontSearchPaths.push_back(sdl::ExecutableDirectory() + "fonts");
-    sdl::JoystickSettings.joystickId = 0;
-    sdl::JoystickSettings.upMask = SDL_HAT_UP;
-    sdl::JoystickSettings.downMask = SDL_HAT_DOWN;
-    sdl::JoystickSettings.leftMask = SDL_HAT_LEFT;
-    sdl::JoystickSettings.rightMask = SDL_HAT_RIGHT;
-    sdl::JoystickSettings.buttons = {{0, 0, "Select", sdl::Action::Select}, {0, 1, "Back", sdl::Action::Back}};
+    sdl::UseDefaultSounds();
+    menu::UseFirstController();
 
     sdl::Application application("padui menu");
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);

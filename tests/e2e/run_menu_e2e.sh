@@ -76,5 +76,6 @@ status=$?
 set -e
 pid=
 [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+if grep -q "Mix_LoadWAV" "$out/stdout"; then fail "the default sounds were not all found"; fi
 [ "$failures" -eq 0 ] || { cat "$out/stdout"; exit 1; }
 echo "PASS"

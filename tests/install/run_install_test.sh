@@ -34,3 +34,9 @@ if grep -q "could not find font file" "$scratch/demo.out"; then
   echo "FAIL: the installed demo found no font"; cat "$scratch/demo.out"; exit 1
 fi
 echo "PASS: installed demo found its font from $scratch"
+
+for sound in intro ok cancel scrollh scrollv scrollend; do
+  file="$prefix/share/padui/sounds/$sound.wav"
+  [ "$(head -c 4 "$file" 2>/dev/null)" = "RIFF" ] || { echo "FAIL: $file is not installed as a WAV file"; exit 1; }
+done
+echo "PASS: the six default sounds are installed"
