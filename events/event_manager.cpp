@@ -106,6 +106,23 @@ bool EventManager::Run(Widget& widget)
     return result;
 }
 
+int EventManager::DispatchPending(Widget& widget)
+{
+    if (CurrentRenderer == nullptr) {
+        Log("EventManager::DispatchPending: no current renderer - nothing can be drawn\n");
+        return 0;
+    }
+    int dispatched = 0;
+    SDL_Event event;
+    exitRequested = false;
+    while (!exitRequested && SDL_PollEvent(&event) != 0) {
+        Dispatch(event, widget);
+        QueueRedrawIfRequested();
+        ++dispatched;
+    }
+    return dispatched;
+}
+
 void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
 {
     switch (event.type) {

@@ -34,6 +34,11 @@ public:
     // Runs the loop for the widget until a quit event arrives or waiting fails.
     bool Run(Widget& widget);
     virtual void Dispatch(const SDL_Event& event, Widget& widget);
+    // Dispatches the events already queued as Run does (frames included) and returns when
+    // none is left, or when a quit arrived; for programs and tests that drive the loop
+    // themselves. The widget must be among RunningWidgets to be drawn. Returns the events
+    // dispatched.
+    int DispatchPending(Widget& widget);
 
     bool exitRequested = false;
     bool result = true;

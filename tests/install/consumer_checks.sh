@@ -14,13 +14,23 @@ check_headers_stand_alone() {
   echo "PASS: $count installed headers compile on their own"
 }
 
+# The application's screen test: the first run writes its golden, the second compares.
+run_screen_test() {
+  local program=$1 fonts=$2 golden
+  golden=$(mktemp -d)/screen.png
+  PADUI_UPDATE_GOLDENS=1 "$program" "$golden" "$fonts" >/dev/null
+  "$program" "$golden" "$fonts"
+  rm -rf "$(dirname "$golden")"
+}
+
 # find_package(padui) with the prefix given.
 build_with_cmake() {
   local prefix=$1 work=$2
   cmake -S "$here/consumer" -B "$work" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
   cmake --build "$work" >/dev/null
   "$work/consumer"
-  echo "PASS: built with find_package(padui) and ran"
+  run_screen_test "$work/screen_test" "$prefix/share/padui/fonts"
+  echo "PASS: built with find_package(padui) and ran, its screen test too"
 }
 
 # make with `pkg-config --cflags --libs padui`, padui.pc found in the folder given.
@@ -29,5 +39,6 @@ build_with_pkg_config() {
   mkdir -p "$work/make"
   PKG_CONFIG_PATH="$pcdir" make -s -f "$here/consumer/Makefile" OUT="$work/make" >/dev/null
   "$work/make/consumer"
-  echo "PASS: built with make and pkg-config and ran"
+  run_screen_test "$work/make/screen_test" "$pcdir/../../share/padui/fonts"
+  echo "PASS: built with make and pkg-config and ran, its screen test too"
 }

@@ -16,7 +16,8 @@ for needed in libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fo
 done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/lib/libpadui.a ./usr/include/padui/app/application.h ./usr/lib/cmake/padui/paduiConfig.cmake \
-  ./usr/lib/pkgconfig/padui.pc ./usr/share/padui/fonts/Arimo-Regular.ttf; do
+  ./usr/lib/pkgconfig/padui.pc ./usr/share/padui/fonts/Arimo-Regular.ttf ./usr/lib/libpadui_testing.a \
+  ./usr/include/padui/testing/headless_app.h ./usr/lib/pkgconfig/padui-testing.pc ./usr/share/padui/sounds/ok.wav; do
   grep -q " $path\$" <<<"$contents" || { echo "FAIL: the package lacks $path"; exit 1; }
 done
 echo "PASS: $(basename "$deb") holds the library, headers, CMake and pkg-config files and the font"

@@ -1,0 +1,29 @@
+#pragma once
+// GoogleTest assertions for golden pictures (header only: the testing library itself does not
+// need GoogleTest).
+//   EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, "goldens/main.png"));
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/golden.h"
+#include "testing/headless_app.h"
+
+namespace sdl::testing {
+
+inline ::testing::AssertionResult ScreenMatchesGolden(const HeadlessApp& app, const std::string& goldenPath,
+                                                      const GoldenOptions& options = {})
+{
+    const SurfaceHandle screen = app.Capture();
+    if (!screen) {
+        return ::testing::AssertionFailure() << "no picture of the window could be taken";
+    }
+    const GoldenResult result = MatchGolden(*screen, goldenPath, options);
+    if (result.matched) {
+        return ::testing::AssertionSuccess() << result.message;
+    }
+    return ::testing::AssertionFailure() << goldenPath << ": " << result.message;
+}
+
+}  // namespace sdl::testing

@@ -1,0 +1,154 @@
+#include "testing/headless_app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/log.h"
+#include "app/settings.h"
+#include "render/render_factory.h"
+#include "render/sdl2/window_capture.h"
+
+namespace sdl::testing {
+
+namespace {
+void Push(SDL_Event event)
+{
+    if (SDL_PushEvent(&event) != 1) {
+        Log("HeadlessApp: SDL_PushEvent failed, error=%s\n", SDL_GetError());
+    }
+}
+
+SDL_Event KeyEvent(Uint32 type, std::int32_t keycode)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = keycode;
+    return event;
+}
+}  // namespace
+
+HeadlessApp::HeadlessApp(const HeadlessOptions& options)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    application = std::make_unique<Application>(options.title);
+    application->Init();
+    const std::string previousName = rendererName;
+    rendererName = options.backend;
+    const Size size{static_cast<float>(Settings.windowWidth), static_cast<float>(Settings.windowHeight)};
+    renderer.reset(RenderFactory::CreateRenderer(size, options.title, false));
+    rendererName = previousName;
+    if (!renderer) {
+        Log("HeadlessApp: no renderer named \"%s\" could be started\n", options.backend.c_str());
+        return;
+    }
+    CurrentRenderer = renderer.get();
+    RunningWidgets.push_back(&Root());
+    redrawRequested = true;  // the first frame, as a real run draws one at once
+}
+
+HeadlessApp::~HeadlessApp()
+{
+    Root().ReleaseCachedTextures();
+    const auto running = std::find(RunningWidgets.begin(), RunningWidgets.end(), &Root());
+    if (running != RunningWidgets.end()) {
+        RunningWidgets.erase(running);
+    }
+    if (CurrentRenderer == renderer.get()) {
+        CurrentRenderer = nullptr;
+    }
+    renderer.reset();
+    pad.reset();
+    application.reset();
+}
+
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): input and pictures belong to this app
+void HeadlessApp::SendAction(Action action)
+{
+    SDL_Event event{};
+    event.type = ActionEvent;
+    event.user.code = static_cast<Sint32>(action);
+    Push(event);
+}
+
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): input and pictures belong to this app
+void HeadlessApp::SendKey(std::int32_t keycode)
+{
+    Push(KeyEvent(SDL_KEYDOWN, keycode));
+    Push(KeyEvent(SDL_KEYUP, keycode));
+}
+
+_SDL_Joystick* HeadlessApp::Pad()
+{
+    if (!pad) {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
+        pad.reset(index >= 0 ? SDL_JoystickOpen(index) : nullptr);
+        if (!pad) {
+            Log("HeadlessApp: no virtual controller, error=%s\n", SDL_GetError());
+        }
+    }
+    return pad.get();
+}
+
+std::int32_t HeadlessApp::ControllerId()
+{
+    SDL_Joystick* joystick = Pad();
+    return joystick != nullptr ? SDL_JoystickInstanceID(joystick) : -1;
+}
+
+void HeadlessApp::MoveHat(std::uint8_t hatValue)
+{
+    if (SDL_Joystick* joystick = Pad()) {
+        SDL_JoystickSetVirtualHat(joystick, 0, hatValue);
+        SDL_JoystickUpdate();
+    }
+}
+
+void HeadlessApp::PressButton(int button)
+{
+    if (SDL_Joystick* joystick = Pad()) {
+        SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED);
+        SDL_JoystickUpdate();
+        SDL_JoystickSetVirtualButton(joystick, button, SDL_RELEASED);
+        SDL_JoystickUpdate();
+    }
+}
+
+int HeadlessApp::RunUntilIdle()
+{
+    if (!renderer) {
+        return 0;
+    }
+    int total = 0;
+    for (;;) {
+        if (redrawRequested) {
+            redrawRequested = false;
+            SDL_Event redraw{};
+            redraw.type = RedrawEvent;
+            Push(redraw);
+        }
+        const int dispatched = loop.DispatchPending(Root());
+        total += dispatched;
+        if (dispatched == 0 && !redrawRequested) {
+            return total;
+        }
+    }
+}
+
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): input and pictures belong to this app
+SurfaceHandle HeadlessApp::Capture() const
+{
+    return CaptureWindowPixels();
+}
+
+bool HeadlessApp::SavePng(const std::string& path) const
+{
+    const SurfaceHandle pixels = Capture();
+    return pixels && IMG_SavePNG(pixels.get(), path.c_str()) == 0;
+}
+
+}  // namespace sdl::testing

@@ -1,0 +1,69 @@
+#pragma once
+// Runs a program's widget tree without a display, for tests of its screens: SDL's dummy video
+// driver (and dummy audio unless another is chosen), the real application, either renderer
+// back end, and the real event loop, driven step by step instead of blocking.
+//
+//   sdl::testing::HeadlessApp app;            // "SDLGPU" by default
+//   BuildMyScreens(app.Root());
+//   app.SendKey(SDLK_DOWN);
+//   app.RunUntilIdle();
+//   auto result = sdl::testing::MatchGolden(*app.Capture(), "goldens/menu.png");
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/application.h"
+#include "app/native_handles.h"
+#include "render/irenderer.h"
+
+struct _SDL_Joystick;
+
+namespace sdl::testing {
+
+struct HeadlessOptions {
+    std::string backend = "SDLGPU";  // or "SDL2"
+    std::string title = "test";
+};
+
+class HeadlessApp {
+public:
+    // Starts SDL, the application (Init included) and the renderer; the window has the size
+    // in Settings, as for a real run. Change Settings and the search lists before this.
+    explicit HeadlessApp(const HeadlessOptions& options = HeadlessOptions{});
+    ~HeadlessApp();
+    HeadlessApp(const HeadlessApp&) = delete;
+    HeadlessApp& operator=(const HeadlessApp&) = delete;
+
+    ApplicationWidget& Root() { return application->Root(); }
+
+    // Input as the program receives it; nothing happens until RunUntilIdle.
+    void SendAction(Action action);
+    // A key pressed and released (SDL keycode, e.g. SDLK_DOWN).
+    void SendKey(std::int32_t keycode);
+    // A virtual game controller (two axes, four buttons, one hat), attached on first use and
+    // reported like any controller. Configure JoystickSettings for joystick 0 to use it.
+    void MoveHat(std::uint8_t hatValue);
+    void PressButton(int button);
+    // The virtual controller's joystick id (attaching it if needed), for JoystickSettings.
+    std::int32_t ControllerId();
+
+    // Dispatches every queued event and the frames they ask for, and draws a frame if one is
+    // due, until nothing is left; returns the events dispatched. A held hat keeps queueing
+    // repeats: release it (MoveHat(SDL_HAT_CENTERED)) before waiting for idle.
+    int RunUntilIdle();
+
+    // The window's pixels as the last frame left them (ARGB8888), or empty.
+    SurfaceHandle Capture() const;
+    bool SavePng(const std::string& path) const;
+
+private:
+    _SDL_Joystick* Pad();
+
+    std::unique_ptr<Application> application;
+    std::unique_ptr<IRenderer> renderer;
+    EventManager loop;
+    JoystickHandle pad;
+};
+
+}  // namespace sdl::testing

@@ -1,0 +1,90 @@
+// The menu example's own tests, written with padui::testing as a program's tests would be:
+// headless on either back end, driven by keys, actions and a virtual controller, its screens
+// compared with golden pictures (tests/goldens; PADUI_UPDATE_GOLDENS=1 writes them again).
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "events/joystick_settings.h"
+#include "examples/menu/menu_screens.h"
+#include "resources/file_search.h"
+#include "testing/golden_gtest.h"
+#include "testing/headless_app.h"
+#include "tests/support/backend_fixture.h"
+#include "tests/support/sdl_test_env.h"
+
+namespace {
+
+using sdl::testing::HeadlessApp;
+using sdl::testing::ScreenMatchesGolden;
+
+// One golden per screen for both back ends: they draw the same pixels.
+std::string Golden(const std::string& name)
+{
+    return std::string(PADUI_GOLDEN_DIR) + "/menu-" + name + ".png";
+}
+
+class MenuScreens : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        FontSearchPaths.push_back(padui_test::FontDir());
+        app = std::make_unique<HeadlessApp>(sdl::testing::HeadlessOptions{GetParam(), "padui menu"});
+        stack = &app->Root().Add<sdl::ScreenStack>();
+        menu::StartMenu(*stack);
+        app->RunUntilIdle();
+    }
+    void TearDown() override { app.reset(); }
+
+    padui_test::CapturedStdout quiet;  // the missing sounds are reported; not what is tested
+    std::unique_ptr<HeadlessApp> app;
+    sdl::ScreenStack* stack = nullptr;
+};
+
+TEST_P(MenuScreens, MainMenuThenDownThenTheLibrary)
+{
+    EXPECT_TRUE(ScreenMatchesGolden(*app, Golden("main")));
+    app->SendKey(SDLK_DOWN);
+    app->RunUntilIdle();
+    EXPECT_TRUE(ScreenMatchesGolden(*app, Golden("moved")));
+    app->SendKey(SDLK_DOWN);
+    app->SendKey(SDLK_RETURN);
+    app->RunUntilIdle();
+    ASSERT_EQ(stack->Depth(), 2);
+    app->SendAction(sdl::Action::Right);
+    app->SendAction(sdl::Action::Down);
+    app->RunUntilIdle();
+    EXPECT_TRUE(ScreenMatchesGolden(*app, Golden("library")));
+}
+
+TEST_P(MenuScreens, AControllerMovesAndBackReturns)
+{
+    menu::UseFirstController();
+    sdl::JoystickSettings.joystickId = app->ControllerId();
+    for (auto& binding : sdl::JoystickSettings.buttons) {
+        binding.joystickId = app->ControllerId();
+    }
+    app->MoveHat(SDL_HAT_DOWN);
+    app->MoveHat(SDL_HAT_CENTERED);
+    app->MoveHat(SDL_HAT_DOWN);
+    app->MoveHat(SDL_HAT_CENTERED);
+    app->RunUntilIdle();
+    auto* main = dynamic_cast<menu::MainScreen*>(stack->Top());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->entries->CurrentIndex(), 2);
+    EXPECT_EQ(main->status->text, "Browse your 40 games");
+    app->PressButton(0);  // Select: the library
+    app->RunUntilIdle();
+    EXPECT_EQ(stack->Depth(), 2);
+    app->PressButton(1);  // Back
+    app->RunUntilIdle();
+    EXPECT_EQ(stack->Depth(), 1);
+    EXPECT_TRUE(main->entries->ItemAt(2)->focused);
+    EXPECT_TRUE(ScreenMatchesGolden(*app, Golden("back")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MenuScreens, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());
+
+}  // namespace
