@@ -36,7 +36,8 @@ xvfb_stop() {
 # run_capture_and_terminate LOG XWD READY_TEXT -- PROGRAM [ARGS...]
 # Runs the program with its standard output in LOG, waits until LOG holds READY_TEXT
 # (then a little more for the first frame), dumps the screen to XWD, sends SIGTERM and
-# sets RUN_STATUS to the program's exit status.
+# sets RUN_STATUS to the program's exit status. With FRAME_PROBE="TOOL X Y RRGGBB" set, the
+# screen is dumped again (for up to 20 s) until that pixel shows, for slow runs (sanitizers).
 run_capture_and_terminate() {
   local log=$1 xwd=$2 ready=$3
   shift 4
@@ -49,6 +50,16 @@ run_capture_and_terminate() {
   done
   sleep "${PADUI_FIRST_FRAME_WAIT:-1}"
   xwd -root -silent -out "$xwd" || true
+  if [ -n "${FRAME_PROBE:-}" ]; then
+    local probe
+    read -r -a probe <<<"$FRAME_PROBE"
+    for i in $(seq 40); do
+      [ "$("${probe[0]}" "$xwd" - probe "${probe[1]}" "${probe[2]}" 2>/dev/null)" = "${probe[3]}" ] && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.5
+      xwd -root -silent -out "$xwd" || true
+    done
+  fi
   kill -TERM "$pid" 2>/dev/null || true
   set +e
   wait "$pid"

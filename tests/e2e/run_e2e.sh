@@ -28,7 +28,9 @@ expect_count() {
 
 xvfb_start 800 600
 cd "$work"
-run_capture_and_terminate "$out/stdout" "$out/screen.xwd" "RenderFactory::CreateRenderer" -- "$@"
+# The label's red outline at the top left says the first frame is on the screen.
+FRAME_PROBE="$tool 0 0 FF0000" run_capture_and_terminate "$out/stdout" "$out/screen.xwd" \
+  "RenderFactory::CreateRenderer" -- "$@"
 echo "--- program output"
 cat "$out/stdout"
 echo "---"

@@ -21,10 +21,15 @@ for _ in $(seq 100); do
   grep -q "RenderFactory::CreateRenderer" "$out/stdout" && break
   sleep 0.1
 done
-sleep 1
+# Until the first frame shows (the focused first entry), for slow runs under sanitizers.
+for _ in $(seq 40); do
+  sleep 0.5
+  xwd -root -silent -out "$out/first.xwd"
+  [ "$("$tool" "$out/first.xwd" - probe 210 154)" = 1D5FB4 ] && break
+done
 
 shot() {  # name: a screenshot now, as PNG too
-  sleep 0.6
+  sleep "${PADUI_E2E_SETTLE:-0.6}"
   xwd -root -silent -out "$out/$1.xwd"
   "$tool" "$out/$1.xwd" "$out/$1.png"
   [ -z "$keep" ] || cp "$out/$1.png" "$keep/$1.png"
