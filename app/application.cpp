@@ -8,6 +8,7 @@
 #include "app/allocation_limit.h"
 #include "app/log.h"
 #include "app/settings.h"
+#include "events/controller_settings.h"
 #include "events/joystick_settings.h"
 #include "feedback/audio_settings.h"
 #include "render/render_factory.h"
@@ -19,6 +20,7 @@ Application::Application(const std::string& applicationTitle) : title(applicatio
 {
     CurrentHatHandler = &joystick.HatHandler();
     CurrentButtonHandler = &joystick.ButtonHandler();
+    CurrentControllerHandler = &controllers;
     StartLibraries();
 }
 
@@ -49,6 +51,7 @@ void Application::StartLibraries()
     InstallAllocationLimit();
     // A kiosk or couch program keeps its pad when another window takes the keyboard focus.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    GameControllers::UseMappingsFile();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC |
                  SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == -1) {
         Log("SDL_Init failed: %s\n", SDL_GetError());
@@ -76,11 +79,13 @@ void Application::LogVideoDrivers()
 Application::~Application()
 {
     joystick.CloseAll();
+    controllers.CloseAll();
     // The mixer keeps its own count of opens: close it, so that a later application opens a device again.
     audio.Close();
     ResetSettings();
     ResetAudioSettings();
     ResetJoystickSettings();
+    ResetControllerSettings();
     ResetSearchPaths(ImageSearchPaths);
     ResetSearchPaths(FontSearchPaths);
     ResetSearchPaths(SoundSearchPaths);
@@ -90,6 +95,9 @@ Application::~Application()
     }
     if (CurrentButtonHandler == &joystick.ButtonHandler()) {
         CurrentButtonHandler = nullptr;
+    }
+    if (CurrentControllerHandler == &controllers) {
+        CurrentControllerHandler = nullptr;
     }
 }
 
@@ -113,8 +121,16 @@ EventManager* Application::CreateEventManager()
 void Application::DropStartupInput()
 {
     SDL_PumpEvents();
-    const Uint32 dropped[] = {SDL_KEYDOWN,       SDL_KEYUP,       ActionEvent,      SDL_JOYHATMOTION,
-                              SDL_JOYAXISMOTION, SDL_JOYBUTTONUP, SDL_JOYBUTTONDOWN};
+    const Uint32 dropped[] = {SDL_KEYDOWN,
+                              SDL_KEYUP,
+                              ActionEvent,
+                              SDL_JOYHATMOTION,
+                              SDL_JOYAXISMOTION,
+                              SDL_JOYBUTTONUP,
+                              SDL_JOYBUTTONDOWN,
+                              SDL_CONTROLLERAXISMOTION,
+                              SDL_CONTROLLERBUTTONDOWN,
+                              SDL_CONTROLLERBUTTONUP};
     for (const Uint32 type : dropped) {
         SDL_FlushEvent(type);
     }

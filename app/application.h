@@ -8,6 +8,7 @@
 #include <string>
 
 #include "events/event_manager.h"
+#include "events/game_controllers.h"
 #include "events/joystick.h"
 #include "feedback/audio.h"
 #include "widgets/application_widget.h"
@@ -39,6 +40,7 @@ private:
     Joystick joystick;
     Audio audio;
     std::string title;
+    GameControllers controllers;
 };
 
 }  // namespace sdl

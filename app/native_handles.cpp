@@ -38,6 +38,11 @@ void FontDeleter::operator()(_TTF_Font* font) const noexcept
     TTF_CloseFont(font);
 }
 
+void GameControllerDeleter::operator()(_SDL_GameController* controller) const noexcept
+{
+    SDL_GameControllerClose(controller);
+}
+
 void ChunkDeleter::operator()(Mix_Chunk* chunk) const noexcept
 {
     Mix_FreeChunk(chunk);

@@ -12,6 +12,7 @@ struct SDL_Window;
 struct _SDL_Joystick;
 struct _TTF_Font;
 struct Mix_Chunk;
+struct _SDL_GameController;
 
 namespace sdl {
 
@@ -33,6 +34,9 @@ struct JoystickDeleter {
 struct FontDeleter {
     void operator()(_TTF_Font* font) const noexcept;
 };
+struct GameControllerDeleter {
+    void operator()(_SDL_GameController* controller) const noexcept;
+};
 struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const noexcept;
 };
@@ -44,6 +48,7 @@ using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
 using JoystickHandle = std::unique_ptr<_SDL_Joystick, JoystickDeleter>;
 using FontHandle = std::unique_ptr<_TTF_Font, FontDeleter>;
 using ChunkHandle = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+using GameControllerHandle = std::unique_ptr<_SDL_GameController, GameControllerDeleter>;
 
 // Memory from malloc (nanosvg's text copy, pixel buffers handed to SDL surfaces).
 struct MallocDeleter {

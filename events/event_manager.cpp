@@ -19,6 +19,7 @@ bool redrawRequested = false;
 std::vector<Widget*> RunningWidgets;
 IJoystickHatEventHandler* CurrentHatHandler = nullptr;
 IJoystickButtonEventHandler* CurrentButtonHandler = nullptr;
+IControllerEventHandler* CurrentControllerHandler = nullptr;
 
 namespace {
 
@@ -163,6 +164,15 @@ void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
         break;
     case ActionEvent:
         Deliver(static_cast<Action>(event.user.code), widget);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        if (CurrentControllerHandler != nullptr) {
+            CurrentControllerHandler->OnControllerEvent(event);
+        }
         break;
     case SDL_WINDOWEVENT:
         if (InvalidatesPicture(event.window)) {

@@ -14,6 +14,13 @@ class Widget;
 class IJoystickHatEventHandler;
 class IJoystickButtonEventHandler;
 
+// Receives the game controller events (devices added and removed, buttons, axes).
+class IControllerEventHandler {
+public:
+    virtual void OnControllerEvent(const SDL_Event& event) = 0;
+    virtual ~IControllerEventHandler() = default;
+};
+
 // Fixed user event numbers: SDL_USEREVENT and the one after it. The application reserves them
 // with SDL when it starts, so that a program's own SDL_RegisterEvents gets other numbers.
 constexpr std::uint32_t RedrawEvent = 0x8000;
@@ -26,6 +33,7 @@ extern bool redrawRequested;
 extern std::vector<Widget*> RunningWidgets;
 extern IJoystickHatEventHandler* CurrentHatHandler;
 extern IJoystickButtonEventHandler* CurrentButtonHandler;
+extern IControllerEventHandler* CurrentControllerHandler;
 
 class EventManager {
 public:

@@ -85,11 +85,14 @@ void HeadlessApp::SendKey(std::int32_t keycode)
 _SDL_Joystick* HeadlessApp::Pad()
 {
     if (!pad) {
-        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
         pad.reset(index >= 0 ? SDL_JoystickOpen(index) : nullptr);
         if (!pad) {
             Log("HeadlessApp: no virtual controller, error=%s\n", SDL_GetError());
+            return nullptr;
         }
+        RunUntilIdle();  // the toolkit opens the pad it was told of
     }
     return pad.get();
 }
@@ -100,20 +103,24 @@ std::int32_t HeadlessApp::ControllerId()
     return joystick != nullptr ? SDL_JoystickInstanceID(joystick) : -1;
 }
 
-void HeadlessApp::MoveHat(std::uint8_t hatValue)
+void HeadlessApp::HoldButton(int button, bool held)
 {
     if (SDL_Joystick* joystick = Pad()) {
-        SDL_JoystickSetVirtualHat(joystick, 0, hatValue);
+        SDL_JoystickSetVirtualButton(joystick, button, held ? SDL_PRESSED : SDL_RELEASED);
         SDL_JoystickUpdate();
     }
 }
 
 void HeadlessApp::PressButton(int button)
 {
+    HoldButton(button, true);
+    HoldButton(button, false);
+}
+
+void HeadlessApp::MoveStick(int axis, std::int16_t value)
+{
     if (SDL_Joystick* joystick = Pad()) {
-        SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED);
-        SDL_JoystickUpdate();
-        SDL_JoystickSetVirtualButton(joystick, button, SDL_RELEASED);
+        SDL_JoystickSetVirtualAxis(joystick, axis, value);
         SDL_JoystickUpdate();
     }
 }

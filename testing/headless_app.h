@@ -41,11 +41,14 @@ public:
     void SendAction(Action action);
     // A key pressed and released (SDL keycode, e.g. SDLK_DOWN).
     void SendKey(std::int32_t keycode);
-    // A virtual game controller (two axes, four buttons, one hat), attached on first use and
-    // reported like any controller. Configure JoystickSettings for joystick 0 to use it.
-    void MoveHat(std::uint8_t hatValue);
+    // A virtual game controller with the standard layout, plugged in on first use (the loop
+    // then runs until idle, so that the toolkit opens it, as it opens any pad plugged in).
+    // Buttons are SDL_GameControllerButton values (SDL_CONTROLLER_BUTTON_DPAD_DOWN, ..._A).
     void PressButton(int button);
-    // The virtual controller's joystick id (attaching it if needed), for JoystickSettings.
+    void HoldButton(int button, bool held);
+    // A stick axis (SDL_GameControllerAxis) pushed to a value; 0 lets it go.
+    void MoveStick(int axis, std::int16_t value);
+    // The virtual controller's joystick id (plugging it in if needed).
     std::int32_t ControllerId();
 
     // Dispatches every queued event and the frames they ask for, and draws a frame if one is

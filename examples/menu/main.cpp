@@ -12,7 +12,6 @@ int main(int /*argc*/, char* /*argv*/[])
     FontSearchPaths.push_back(sdl::InstalledDataDirectory("fonts"));
     FontSearchPaths.push_back(sdl::ExecutableDirectory() + "fonts");
     sdl::UseDefaultSounds();
-    menu::UseFirstController();
 
     sdl::Application application("padui menu");
     application.Init();

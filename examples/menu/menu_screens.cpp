@@ -1,12 +1,10 @@
 #include "examples/menu/menu_screens.h"
 
 #include <SDL_events.h>
-#include <SDL_joystick.h>
 
 #include <array>
 #include <string>
 
-#include "events/joystick_settings.h"
 #include "render/irenderer.h"
 #include "widgets/box_widget.h"
 #include "widgets/button_widget.h"
@@ -144,17 +142,6 @@ LibraryScreen::LibraryScreen()
         cover->SetVerticalAlignment(sdl::VerticalAlignment::Bottom);
         return cover;
     });
-}
-
-void UseFirstController()
-{
-    sdl::JoystickSettingsRecord& settings = sdl::JoystickSettings;
-    settings.joystickId = 0;
-    settings.upMask = SDL_HAT_UP;
-    settings.downMask = SDL_HAT_DOWN;
-    settings.leftMask = SDL_HAT_LEFT;
-    settings.rightMask = SDL_HAT_RIGHT;
-    settings.buttons = {{0, 0, "Select", sdl::Action::Select}, {0, 1, "Back", sdl::Action::Back}};
 }
 
 void StartMenu(sdl::ScreenStack& stack)

@@ -32,7 +32,4 @@ public:
 // Puts the main screen on the stack; Back there (or "Quit") ends the program.
 void StartMenu(sdl::ScreenStack& stack);
 
-// The first controller's d-pad moves, its buttons 0 and 1 are Select and Back.
-void UseFirstController();
-
 }  // namespace menu

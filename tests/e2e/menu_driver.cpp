@@ -1,7 +1,9 @@
 // The menu example, as the end-to-end test runs it: the same screens, plus a virtual game
-// controller that the test moves by writing lines on standard input:
-//   hat up|down|left|right|centre      button N press|release
+// controller that the test plugs in and moves by writing lines on standard input:
+//   plug                      a controller with the standard layout is plugged in
+//   button NAME press|release  NAME as SDL names it: dpup, dpdown, a, b, leftshoulder, ...
 // Everything else (keys, screenshots, SIGTERM) comes from outside, as for the real program.
+// The toolkit is not told anything about the controller: it works with no configuration.
 
 #include <SDL.h>
 
@@ -18,35 +20,24 @@
 
 namespace {
 
-Uint8 HatValue(const std::string& word)
-{
-    if (word == "up") {
-        return SDL_HAT_UP;
-    }
-    if (word == "down") {
-        return SDL_HAT_DOWN;
-    }
-    if (word == "left") {
-        return SDL_HAT_LEFT;
-    }
-    return word == "right" ? SDL_HAT_RIGHT : SDL_HAT_CENTERED;
-}
-
 // Reads commands until standard input closes; SDL's virtual joystick calls lock the joysticks.
-void MovePad(SDL_Joystick* pad)
+void Drive()
 {
+    SDL_Joystick* pad = nullptr;
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream words(line);
         std::string what;
-        std::string value;
-        words >> what >> value;
-        if (what == "hat") {
-            SDL_JoystickSetVirtualHat(pad, 0, HatValue(value));
-        } else if (what == "button") {
-            std::string state;
-            words >> state;
-            SDL_JoystickSetVirtualButton(pad, std::stoi(value), state == "press" ? SDL_PRESSED : SDL_RELEASED);
+        std::string name;
+        std::string state;
+        words >> what >> name >> state;
+        if (what == "plug" && pad == nullptr) {
+            const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                        SDL_CONTROLLER_BUTTON_MAX, 0);
+            pad = SDL_JoystickOpen(index);
+        } else if (what == "button" && pad != nullptr) {
+            const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+            SDL_JoystickSetVirtualButton(pad, button, state == "press" ? SDL_PRESSED : SDL_RELEASED);
         }
     }
 }
@@ -57,13 +48,10 @@ int main()
 {
     FontSearchPaths.push_back(sdl::ExecutableDirectory() + "fonts");
     sdl::UseDefaultSounds();
-    menu::UseFirstController();
 
     sdl::Application application("padui menu");
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
     application.Init();
-    SDL_Joystick* pad = SDL_JoystickOpen(index);
-    std::thread reader(MovePad, pad);
+    std::thread reader(Drive);
     reader.detach();  // ends with the process
     menu::StartMenu(application.Root().Add<sdl::ScreenStack>());
     application.Run();

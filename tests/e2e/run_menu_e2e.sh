@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end: the menu example in a real window on Xvfb, driven by keys (xdotool) and by a
-# virtual game controller; the focus is checked by the pixels of the focus look. With a second
+# virtual game controller plugged in after start, with no configuration; the focus is checked by the pixels of the focus look. With a second
 # argument, the screenshots are also kept there (docs/ takes them from here).
 #   run_menu_e2e.sh XWD_TOOL DRIVER [SCREENSHOT_DIR]
 set -euo pipefail
@@ -52,13 +52,16 @@ shot key-down
 expect_pixel key-down 210 "$(entry_y 1)" $fill "Down moves to the second entry"
 expect_pixel key-down 210 "$(entry_y 0)" 000000 "the first entry lost the focus"
 
-pad hat down
-pad hat centre
+pad plug
+sleep 0.5
+grep -q "SDL Game controller .* added" "$out/stdout" || fail "the controller plugged in was not reported"
+pad button dpdown press
+pad button dpdown release
 shot pad-down
-expect_pixel pad-down 210 "$(entry_y 2)" $fill "the controller's d-pad moves to the third entry"
+expect_pixel pad-down 210 "$(entry_y 2)" $fill "the controller plugged in after start moves to the third entry"
 
-pad button 0 press
-pad button 0 release
+pad button a press
+pad button a release
 shot library
 expect_pixel library 60 80 $fill "Select on the controller opens the library with its first cover focused"
 xdotool key Right Down

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "events/joystick_settings.h"
 #include "examples/menu/menu_screens.h"
 #include "resources/file_search.h"
 #include "testing/golden_gtest.h"
@@ -61,24 +60,19 @@ TEST_P(MenuScreens, MainMenuThenDownThenTheLibrary)
 
 TEST_P(MenuScreens, AControllerMovesAndBackReturns)
 {
-    menu::UseFirstController();
-    sdl::JoystickSettings.joystickId = app->ControllerId();
-    for (auto& binding : sdl::JoystickSettings.buttons) {
-        binding.joystickId = app->ControllerId();
-    }
-    app->MoveHat(SDL_HAT_DOWN);
-    app->MoveHat(SDL_HAT_CENTERED);
-    app->MoveHat(SDL_HAT_DOWN);
-    app->MoveHat(SDL_HAT_CENTERED);
+    // A pad plugged in while the menu runs works with no configuration.
+    app->PressButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    app->MoveStick(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    app->MoveStick(SDL_CONTROLLER_AXIS_LEFTY, 0);
     app->RunUntilIdle();
     auto* main = dynamic_cast<menu::MainScreen*>(stack->Top());
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->entries->CurrentIndex(), 2);
     EXPECT_EQ(main->status->text, "Browse your 40 games");
-    app->PressButton(0);  // Select: the library
+    app->PressButton(SDL_CONTROLLER_BUTTON_A);  // Select: the library
     app->RunUntilIdle();
     EXPECT_EQ(stack->Depth(), 2);
-    app->PressButton(1);  // Back
+    app->PressButton(SDL_CONTROLLER_BUTTON_B);  // Back
     app->RunUntilIdle();
     EXPECT_EQ(stack->Depth(), 1);
     EXPECT_TRUE(main->entries->ItemAt(2)->focused);

@@ -1,0 +1,31 @@
+#include "events/controller_settings.h"
+
+#include <SDL_gamecontroller.h>
+
+namespace sdl {
+
+std::vector<ControllerBinding> DefaultControllerBindings()
+{
+    return {
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, Action::Up},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Action::Down},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Action::Left},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Action::Right},
+        {SDL_CONTROLLER_BUTTON_A, Action::Select},
+        {SDL_CONTROLLER_BUTTON_B, Action::Back},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Action::PageUp},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Action::PageDown},
+        {SDL_CONTROLLER_BUTTON_X, Action::Delete},
+        {SDL_CONTROLLER_BUTTON_START, Action::Select},
+        {SDL_CONTROLLER_BUTTON_BACK, Action::Back},
+    };
+}
+
+ControllerSettingsRecord ControllerSettings;
+
+void ResetControllerSettings()
+{
+    ControllerSettings = ControllerSettingsRecord{};
+}
+
+}  // namespace sdl

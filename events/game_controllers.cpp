@@ -1,0 +1,179 @@
+#include "events/game_controllers.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "app/log.h"
+#include "events/controller_settings.h"
+#include "events/joystick_handlers.h"
+#include "events/joystick_settings.h"
+#include "resources/file_search.h"
+
+namespace sdl {
+
+namespace {
+
+bool IsDirection(Action action)
+{
+    return action == Action::Left || action == Action::Right || action == Action::Up || action == Action::Down;
+}
+
+// A repeat source: the pad's instance id and whether it is its d-pad (0) or stick (1).
+std::int64_t Source(std::int32_t instanceId, int part)
+{
+    return static_cast<std::int64_t>(instanceId) * 2 + part;
+}
+
+// Down is positive along the stick's vertical axis in SDL's controller layout.
+Action StickDirection(std::int16_t x, std::int16_t y, std::int32_t deadZone)
+{
+    const int ax = std::abs(static_cast<int>(x));
+    const int ay = std::abs(static_cast<int>(y));
+    if (ay > deadZone && ay >= ax) {
+        return y > 0 ? Action::Down : Action::Up;
+    }
+    if (ax > deadZone) {
+        return x > 0 ? Action::Right : Action::Left;
+    }
+    return Action::None;
+}
+
+}  // namespace
+
+void GameControllers::UseMappingsFile()
+{
+    std::string path;
+    if (FindFile(kControllerMappingsFile, ControllerSettings.mappingSearchPaths, path)) {
+        SDL_SetHint(SDL_HINT_GAMECONTROLLERCONFIG_FILE, path.c_str());
+        Log("SDL: game controller mappings from %s\n", path.c_str());
+    }
+}
+
+bool GameControllers::ConfiguredAsJoystick(std::int32_t instanceId)
+{
+    const JoystickSettingsRecord& settings = JoystickSettings;
+    if (settings.joystickId == instanceId) {
+        return true;
+    }
+    return std::any_of(settings.buttons.begin(), settings.buttons.end(),
+                       [instanceId](const JoystickButtonBinding& binding) { return binding.joystickId == instanceId; });
+}
+
+void GameControllers::OnControllerEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        Add(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        Remove(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        OnButton(event.cbutton.which, event.cbutton.button, event.cbutton.state == SDL_PRESSED);
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        OnStick(event.caxis.which, event.caxis.axis, event.caxis.value);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameControllers::Add(std::int32_t deviceIndex)
+{
+    if (!ControllerSettings.enabled) {
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (id < 0 || pads.count(id) != 0) {
+        return;  // gone already, or reported twice
+    }
+    const char* name = SDL_GameControllerNameForIndex(deviceIndex);
+    if (ConfiguredAsJoystick(id)) {
+        Log("SDL Game controller %d: %s, configured in JoystickSettings: its raw hat and buttons are used\n", id,
+            name != nullptr ? name : "");
+        return;
+    }
+    GameControllerHandle controller(SDL_GameControllerOpen(deviceIndex));
+    if (!controller) {
+        Log("SDL_GameControllerOpen(%d) failed: %s\n", deviceIndex, SDL_GetError());
+        return;
+    }
+    Log("SDL Game controller %d added\n", id);
+    Log("  Name: %s\n", name != nullptr ? name : "");
+    Log("  Layout: standard (%s)\n",
+        SDL_GameControllerGetType(controller.get()) == SDL_CONTROLLER_TYPE_VIRTUAL ? "virtual" : "mapped");
+    pads[id].controller = std::move(controller);
+}
+
+void GameControllers::Remove(std::int32_t instanceId)
+{
+    const auto pad = pads.find(instanceId);
+    if (pad == pads.end()) {
+        return;
+    }
+    repeater.Release(Source(instanceId, 0));
+    repeater.Release(Source(instanceId, 1));
+    pads.erase(pad);
+    Log("SDL Game controller %d removed\n", instanceId);
+}
+
+void GameControllers::CloseAll()
+{
+    repeater.ReleaseAll();
+    pads.clear();
+}
+
+void GameControllers::OnButton(std::int32_t instanceId, std::int32_t button, bool pressed)
+{
+    if (pads.count(instanceId) == 0) {
+        return;
+    }
+    for (const ControllerBinding& binding : ControllerSettings.buttons) {
+        if (binding.button != button) {
+            continue;
+        }
+        if (IsDirection(binding.action)) {
+            if (pressed) {
+                repeater.Press(binding.action, Source(instanceId, 0));
+            } else {
+                repeater.Release(Source(instanceId, 0));
+            }
+        } else if (pressed) {
+            QueueAction(binding.action);
+        }
+        return;
+    }
+}
+
+void GameControllers::OnStick(std::int32_t instanceId, std::int32_t axis, std::int16_t value)
+{
+    const auto found = pads.find(instanceId);
+    if (found == pads.end() || !ControllerSettings.leftStickMoves) {
+        return;
+    }
+    Pad& pad = found->second;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        pad.stickX = value;
+    } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        pad.stickY = value;
+    } else {
+        return;
+    }
+    const Action direction = StickDirection(pad.stickX, pad.stickY, ControllerSettings.stickDeadZone);
+    if (direction == pad.stickDirection) {
+        return;
+    }
+    pad.stickDirection = direction;
+    if (direction == Action::None) {
+        repeater.Release(Source(instanceId, 1));
+    } else {
+        repeater.Press(direction, Source(instanceId, 1));
+    }
+}
+
+}  // namespace sdl

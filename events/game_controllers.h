@@ -1,0 +1,53 @@
+#pragma once
+// Game controllers with no configuration: every pad SDL knows the layout of (its built-in
+// mappings, SDL_GAMECONTROLLERCONFIG, or "gamecontrollerdb.txt" found through
+// ControllerSettings.mappingSearchPaths) is opened when SDL reports it, at start or plugged in
+// later, and gives actions by the table in ControllerSettings: d-pad and left stick directions
+// repeat like the hat handler's; the other bound buttons act once per press. A pad that
+// JoystickSettings configures is left to the raw hat and button handlers, so nothing is
+// delivered twice. A pad pulled out is closed and its held direction stops at once.
+
+#include <cstdint>
+#include <map>
+
+#include "app/native_handles.h"
+#include "events/direction_repeater.h"
+#include "events/event_manager.h"
+
+namespace sdl {
+
+class GameControllers : public IControllerEventHandler {
+public:
+    GameControllers() = default;
+    ~GameControllers() override = default;
+    GameControllers(const GameControllers&) = delete;
+    GameControllers& operator=(const GameControllers&) = delete;
+
+    // Device added and removed, buttons and axes (SDL_CONTROLLER... events).
+    void OnControllerEvent(const SDL_Event& event) override;
+    void CloseAll();
+    std::int32_t OpenedCount() const { return static_cast<std::int32_t>(pads.size()); }
+    const DirectionRepeater& Repeater() const { return repeater; }
+
+    // Points SDL at the mappings file when one is found; call before SDL starts.
+    static void UseMappingsFile();
+
+private:
+    struct Pad {
+        GameControllerHandle controller;
+        Action stickDirection = Action::None;
+        std::int16_t stickX = 0;
+        std::int16_t stickY = 0;
+    };
+
+    void Add(std::int32_t deviceIndex);
+    void Remove(std::int32_t instanceId);
+    void OnButton(std::int32_t instanceId, std::int32_t button, bool pressed);
+    void OnStick(std::int32_t instanceId, std::int32_t axis, std::int16_t value);
+    static bool ConfiguredAsJoystick(std::int32_t instanceId);
+
+    std::map<std::int32_t, Pad> pads;  // by joystick instance id
+    DirectionRepeater repeater;
+};
+
+}  // namespace sdl

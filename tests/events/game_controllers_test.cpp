@@ -1,0 +1,307 @@
+// Game controllers with no configuration, through SDL's virtual controllers: opened when SDL
+// reports them, the standard button table, d-pad and stick directions with repeat, a pad left
+// to JoystickSettings, the table switched off or changed in code, hot-plug, and a mappings file.
+
+#include "events/game_controllers.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "events/controller_settings.h"
+#include "events/joystick_settings.h"
+#include "tests/support/sdl_test_env.h"
+#include "widgets/widget.h"
+
+namespace {
+
+using padui_test::CapturedStdout;
+using padui_test::CountOf;
+using sdl::Action;
+
+class ActionRecorder : public sdl::Widget {
+public:
+    bool HandleAction(Action action) override
+    {
+        received.push_back(action);
+        return true;
+    }
+    std::vector<Action> received;
+};
+
+class GameControllersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        sdl::CurrentControllerHandler = &controllers;
+    }
+    void TearDown() override
+    {
+        controllers.CloseAll();
+        for (SDL_Joystick* pad : pads) {
+            const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+            SDL_JoystickClose(pad);
+            Detach(id);
+        }
+        sdl::CurrentControllerHandler = nullptr;
+        sdl::ResetControllerSettings();
+        sdl::ResetJoystickSettings();
+    }
+
+    // A virtual pad with the standard layout, and its instance id.
+    SDL_JoystickID Attach()
+    {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
+        EXPECT_GE(index, 0) << SDL_GetError();
+        pads.push_back(SDL_JoystickOpen(index));
+        return SDL_JoystickInstanceID(pads.back());
+    }
+
+    static void Detach(SDL_JoystickID id)
+    {
+        for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+            if (SDL_JoystickGetDeviceInstanceID(index) == id) {
+                SDL_JoystickDetachVirtual(index);
+                return;
+            }
+        }
+    }
+
+    void Button(SDL_Joystick* pad, SDL_GameControllerButton button, bool pressed)
+    {
+        SDL_JoystickSetVirtualButton(pad, button, pressed ? SDL_PRESSED : SDL_RELEASED);
+        SDL_JoystickUpdate();
+        Pump(30);
+    }
+
+    void Stick(SDL_Joystick* pad, SDL_GameControllerAxis axis, Sint16 value)
+    {
+        SDL_JoystickSetVirtualAxis(pad, axis, value);
+        SDL_JoystickUpdate();
+        Pump(30);
+    }
+
+    // Dispatches what arrives for a while, as the loop would.
+    void Pump(Uint32 milliseconds)
+    {
+        const Uint32 end = SDL_GetTicks() + milliseconds;
+        SDL_Event event;
+        while (SDL_GetTicks() < end) {
+            if (SDL_WaitEventTimeout(&event, 5) != 0) {
+                manager.Dispatch(event, widget);
+            }
+        }
+    }
+
+    padui_test::SdlSession session{SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS | SDL_INIT_TIMER};
+    sdl::GameControllers controllers;
+    sdl::EventManager manager;
+    ActionRecorder widget;
+    std::vector<SDL_Joystick*> pads;
+};
+
+TEST_F(GameControllersTest, APadIsOpenedWhenSdlReportsItAndItsButtonsFollowTheTable)
+{
+    CapturedStdout out;
+    const SDL_JoystickID id = Attach();
+    Pump(50);
+    EXPECT_EQ(out.Text(), "SDL Game controller " + std::to_string(id) +
+                              " added\n  Name: Virtual Controller\n  Layout: standard (virtual)\n");
+    EXPECT_EQ(controllers.OpenedCount(), 1);
+    const struct {
+        SDL_GameControllerButton button;
+        Action action;
+    } rows[] = {
+        {SDL_CONTROLLER_BUTTON_A, Action::Select},
+        {SDL_CONTROLLER_BUTTON_B, Action::Back},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Action::PageUp},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Action::PageDown},
+        {SDL_CONTROLLER_BUTTON_X, Action::Delete},
+        {SDL_CONTROLLER_BUTTON_START, Action::Select},
+        {SDL_CONTROLLER_BUTTON_BACK, Action::Back},
+        {SDL_CONTROLLER_BUTTON_Y, Action::None},
+    };
+    for (const auto& row : rows) {
+        widget.received.clear();
+        Button(pads[0], row.button, true);
+        Button(pads[0], row.button, false);
+        const std::vector<Action> expected =
+            row.action == Action::None ? std::vector<Action>{} : std::vector<Action>{row.action};
+        EXPECT_EQ(widget.received, expected) << static_cast<int>(row.button);
+    }
+}
+
+TEST_F(GameControllersTest, DirectionsComeFromTheDpadAndTheLeftStickAndRepeat)
+{
+    Attach();
+    Pump(50);
+    Button(pads[0], SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    Pump(500);  // at once, then every 150 ms
+    Button(pads[0], SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    EXPECT_FALSE(controllers.Repeater().Repeating());
+    const size_t held = widget.received.size();
+    EXPECT_GE(held, 3u);
+    EXPECT_LE(held, 5u);
+    EXPECT_EQ(widget.received, std::vector<Action>(held, Action::Down));
+    Pump(300);
+    EXPECT_EQ(widget.received.size(), held);  // nothing after the release
+
+    widget.received.clear();
+    const struct {
+        SDL_GameControllerAxis axis;
+        Sint16 value;
+    } moves[] = {
+        {SDL_CONTROLLER_AXIS_LEFTY, 20000},  {SDL_CONTROLLER_AXIS_LEFTY, 0},   // pushed down: Down
+        {SDL_CONTROLLER_AXIS_LEFTY, -20000}, {SDL_CONTROLLER_AXIS_LEFTY, 0},   // up: Up
+        {SDL_CONTROLLER_AXIS_LEFTX, 20000},  {SDL_CONTROLLER_AXIS_LEFTX, 0},   // right: Right
+        {SDL_CONTROLLER_AXIS_LEFTX, 7000},   {SDL_CONTROLLER_AXIS_LEFTX, 0},   // inside the dead zone
+        {SDL_CONTROLLER_AXIS_RIGHTX, 30000}, {SDL_CONTROLLER_AXIS_RIGHTX, 0},  // the other stick
+    };
+    for (const auto& move : moves) {
+        Stick(pads[0], move.axis, move.value);
+    }
+    EXPECT_EQ(widget.received, (std::vector<Action>{Action::Down, Action::Up, Action::Right}));
+}
+
+TEST_F(GameControllersTest, HeldDirectionsSpeedUpLikeTheHatHandler)
+{
+    sdl::JoystickSettings.repeatDelay = 40;
+    sdl::JoystickSettings.accelerateAfter = 200;
+    sdl::JoystickSettings.fastRepeatInterval = 10;
+    Attach();
+    Pump(50);
+    const Uint32 start = SDL_GetTicks();
+    Button(pads[0], SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    std::vector<Uint32> times;
+    SDL_Event event;
+    while (SDL_GetTicks() - start < 500) {
+        if (SDL_WaitEventTimeout(&event, 5) != 0 && event.type == sdl::ActionEvent) {
+            times.push_back(SDL_GetTicks() - start);
+        }
+    }
+    Button(pads[0], SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    int slow = 0;
+    int fast = 0;
+    for (size_t i = 1; i < times.size(); ++i) {
+        (times[i] < 180 ? slow : fast) += (times[i] < 180 || times[i] > 260) ? 1 : 0;
+    }
+    EXPECT_GE(slow, 2);
+    EXPECT_GE(fast, 12);  // 240 ms at 10 ms, against 6 at the slow pace
+}
+
+TEST_F(GameControllersTest, APadConfiguredInJoystickSettingsStaysWithTheRawHandlers)
+{
+    const SDL_JoystickID id = Attach();
+    sdl::JoystickSettings.joystickId = id;
+    CapturedStdout out;
+    Pump(50);
+    EXPECT_EQ(controllers.OpenedCount(), 0);
+    EXPECT_EQ(CountOf(out.Text(), "configured in JoystickSettings: its raw hat and buttons are used\n"), 1);
+    Button(pads[0], SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_TRUE(widget.received.empty());
+}
+
+TEST_F(GameControllersTest, TheTableCanBeSwitchedOffOrChangedInCode)
+{
+    sdl::ControllerSettings.enabled = false;
+    Attach();
+    Pump(50);
+    EXPECT_EQ(controllers.OpenedCount(), 0);
+
+    sdl::ControllerSettings.enabled = true;
+    sdl::ControllerSettings.buttons = {{SDL_CONTROLLER_BUTTON_Y, Action::Select}};
+    sdl::ControllerSettings.leftStickMoves = false;
+    Attach();
+    Pump(50);
+    ASSERT_EQ(controllers.OpenedCount(), 1);
+    Button(pads[1], SDL_CONTROLLER_BUTTON_A, true);
+    Button(pads[1], SDL_CONTROLLER_BUTTON_Y, true);
+    Stick(pads[1], SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    EXPECT_EQ(widget.received, std::vector<Action>{Action::Select});
+}
+
+// Two pads plugged in at once, one pulled out while its direction is held: it is closed,
+// reported, and the repeat stops at once.
+TEST_F(GameControllersTest, HotPlugOpensAndClosesAndAPulledPadStopsRepeating)
+{
+    CapturedStdout out;
+    const SDL_JoystickID first = Attach();
+    const SDL_JoystickID second = Attach();
+    Pump(50);
+    EXPECT_EQ(controllers.OpenedCount(), 2);
+    EXPECT_EQ(CountOf(out.Text(), " added\n"), 2);
+    Button(pads[0], SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    ASSERT_TRUE(controllers.Repeater().Repeating());
+    CapturedStdout removal;
+    SDL_JoystickClose(pads[0]);
+    pads.erase(pads.begin());
+    Detach(first);
+    Pump(60);
+    EXPECT_FALSE(controllers.Repeater().Repeating());
+    EXPECT_EQ(controllers.OpenedCount(), 1);
+    EXPECT_EQ(removal.Text(), "SDL Game controller " + std::to_string(first) + " removed\n");
+    const size_t atRemoval = widget.received.size();
+    Pump(400);
+    EXPECT_EQ(widget.received.size(), atRemoval);
+    Button(pads[0], SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(widget.received.back(), Action::Select);  // the other pad goes on
+    (void)second;
+}
+
+// A pad SDL does not know gets its layout from "gamecontrollerdb.txt" found on the search list
+// when the application starts. (SDL maps its virtual pads itself, so the mapping is checked in
+// SDL's table, for a pad's GUID that no built-in mapping has.)
+TEST(GameControllerMappings, AMappingsFileOnTheSearchListIsGivenToSdl)
+{
+    const std::string guid = "03000000aabb0000ccdd000000010000";
+    padui_test::TempDir dir;
+    std::ofstream(dir.File("gamecontrollerdb.txt"))
+        << guid << ",Arcade stick,a:b0,b:b1,leftshoulder:b2,rightshoulder:b3,leftx:a0,lefty:a1,platform:Linux,\n";
+    sdl::ControllerSettings.mappingSearchPaths = {"no-such-folder", dir.Path()};
+    CapturedStdout out;
+    sdl::Application application("test");
+    EXPECT_EQ(CountOf(out.Text(), "SDL: game controller mappings from " + dir.File("gamecontrollerdb.txt") + "\n"), 1);
+    char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid.c_str()));
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_NE(std::string(mapping).find("Arcade stick"), std::string::npos);
+    SDL_free(mapping);
+}
+
+}  // namespace
+
+namespace {
+
+// Presses and releases racing the timer thread's ticks, and repeaters destroyed while a tick
+// is on its way: no tick outlives its release or its repeater. Run under ThreadSanitizer in CI.
+TEST(DirectionRepeater, ReleasesAndDestructionRacingTheTicksLeaveNothingRunning)
+{
+    padui_test::SdlSession session{SDL_INIT_EVENTS | SDL_INIT_TIMER};
+    sdl::JoystickSettings.repeatDelay = 1;
+    sdl::JoystickSettings.accelerateAfter = 0;
+    sdl::JoystickSettings.fastRepeatInterval = 1;
+    padui_test::CapturedStdout quiet;  // nobody takes the presses: the queue's bound is reached
+    for (int round = 0; round < 300; ++round) {
+        auto repeater = std::make_unique<sdl::DirectionRepeater>();
+        repeater->Press(round % 2 == 0 ? Action::Down : Action::Right, 1);
+        SDL_Delay(static_cast<Uint32>(round % 3));
+        if (round % 2 == 0) {
+            repeater->Release(1);
+            ASSERT_FALSE(repeater->Repeating()) << round;
+        }
+        SDL_FlushEvent(sdl::ActionEvent);
+    }
+    SDL_Delay(20);
+    SDL_FlushEvent(sdl::ActionEvent);
+    SDL_Delay(30);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, sdl::ActionEvent, sdl::ActionEvent), 0);
+    sdl::ResetJoystickSettings();
+}
+
+}  // namespace
