@@ -1,5 +1,7 @@
 #include "widgets/screen_stack.h"
 
+#include <algorithm>
+
 #include "app/settings.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
@@ -28,31 +30,35 @@ ScreenWidget& ScreenStack::Push(std::unique_ptr<ScreenWidget> screen)
 
 ScreenWidget* ScreenStack::Top() const
 {
-    const std::int32_t depth = Depth();
-    return depth > 0 ? static_cast<ScreenWidget*>(children[static_cast<size_t>(depth - 1)]) : nullptr;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        auto* screen = static_cast<ScreenWidget*>(*child);
+        if (std::find(popping.begin(), popping.end(), screen) == popping.end()) {
+            return screen;
+        }
+    }
+    return nullptr;
 }
 
 void ScreenStack::Pop()
 {
-    if (Depth() == 0) {
+    ScreenWidget* top = Top();
+    if (top == nullptr) {
         return;
     }
     if (dispatching) {
-        ++pendingPops;  // the screen may be running the action that asked for this
+        popping.push_back(top);  // the screen may be running the action that asked for this
         return;
     }
-    PopNow();
+    Remove(*top);
 }
 
-void ScreenStack::PopNow()
+void ScreenStack::Remove(ScreenWidget& screen)
 {
-    Widget* top = children.back();
-    RemoveChild(*top);  // owned: comes back and is destroyed
-    activeChild = nullptr;
-    if (!children.empty()) {
-        auto* below = static_cast<ScreenWidget*>(children.back());
-        below->SetVisible(true);
-        activeChild = below;
+    RemoveChild(screen);  // owned: comes back and is destroyed
+    ScreenWidget* top = Top();
+    activeChild = top;
+    if (top != nullptr) {
+        top->SetVisible(true);
     }
 }
 
@@ -61,8 +67,10 @@ bool ScreenStack::HandleAction(Action action)
     dispatching = true;
     const bool handled = FocusContainer::HandleAction(action);
     dispatching = false;
-    for (; pendingPops > 0; --pendingPops) {
-        PopNow();
+    const std::vector<ScreenWidget*> popped = std::move(popping);
+    popping.clear();
+    for (ScreenWidget* screen : popped) {
+        Remove(*screen);
     }
     return handled;
 }

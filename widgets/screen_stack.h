@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "widgets/screen_widget.h"
 
@@ -28,7 +29,7 @@ public:
     ScreenWidget& Push(std::unique_ptr<ScreenWidget> screen);
     void Pop();
     ScreenWidget* Top() const;
-    std::int32_t Depth() const { return static_cast<std::int32_t>(children.size()) - pendingPops; }
+    std::int32_t Depth() const { return static_cast<std::int32_t>(children.size() - popping.size()); }
 
     bool HandleAction(Action action) override;
     bool OnAction(Action action) override;
@@ -36,10 +37,10 @@ public:
     std::function<void()> onBackAtRoot;
 
 private:
-    void PopNow();
+    void Remove(ScreenWidget& screen);
 
     bool dispatching = false;
-    std::int32_t pendingPops = 0;
+    std::vector<ScreenWidget*> popping;  // popped during an action, removed once it is done
 };
 
 }  // namespace sdl

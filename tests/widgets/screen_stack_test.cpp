@@ -69,6 +69,25 @@ TEST(ScreenStack, AScreenPopsItselfFromItsOwnButton)
     EXPECT_EQ(stack.Depth(), 1);
 }
 
+// A button that replaces its screen: the pop waits for the action to end, and the screen
+// pushed meanwhile stays.
+TEST(ScreenStack, PopThenPushFromOneActionReplacesTheScreen)
+{
+    sdl::ScreenStack stack;
+    stack.Push<sdl::ScreenWidget>().Add<ProbeWidget>(false, true);
+    auto& dialog = stack.Push<sdl::ScreenWidget>();
+    sdl::ScreenWidget* next = nullptr;
+    dialog.Add<sdl::ButtonWidget>("Next", [&] {
+        stack.Pop();
+        next = &stack.Push<sdl::ScreenWidget>();
+    });
+    dialog.FocusFirst();
+    EXPECT_TRUE(stack.HandleAction(Action::Select));
+    EXPECT_EQ(stack.Depth(), 2);
+    EXPECT_EQ(stack.Top(), next);
+    EXPECT_TRUE(next->visible);
+}
+
 TEST(ScreenStack, OnlyTheTopScreenIsDrawn)
 {
     sdl::ScreenStack stack;
