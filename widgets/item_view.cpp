@@ -205,15 +205,19 @@ void ItemView::Draw(IRenderer& renderer)
     Refresh();
     // The view's own look only: its children are drawn below, the visible ones, clipped.
     Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call)
-    const Rect area = GetAbsoluteRect();
-    const Rect previous = renderer.SetClipRect(area);
+    Rect clip = GetAbsoluteRect();
+    const Rect previous = renderer.SetClipRect(clip);
     if (previous.w > 0 && previous.h > 0) {
-        renderer.SetClipRect(Intersection(area, previous));  // inside a view that clips too
+        clip = Intersection(clip, previous);  // inside a view that clips too
+        renderer.SetClipRect(clip);
     }
-    const auto [first, last] = VisibleRange();
-    for (std::int32_t index = first; index <= last; ++index) {
-        if (Widget* item = ItemAt(index)) {
-            item->Draw(renderer);
+    // An empty clip rectangle would switch clipping off: then nothing of the view shows.
+    if (clip.w > 0 && clip.h > 0) {
+        const auto [first, last] = VisibleRange();
+        for (std::int32_t index = first; index <= last; ++index) {
+            if (Widget* item = ItemAt(index)) {
+                item->Draw(renderer);
+            }
         }
     }
     renderer.SetClipRect(previous);

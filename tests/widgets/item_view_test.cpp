@@ -141,6 +141,20 @@ TEST(ItemView, ScrollsToTheCurrentItemAndDrawsOnlyWhatShows)
     EXPECT_EQ(view->ItemAt(1)->GetAbsoluteRect().y, 30.0f);
 }
 
+// Inside an outer clip that it does not meet, a view draws none of its items (an empty clip
+// rectangle would mean "no clipping" to the renderer).
+TEST(ItemView, NothingShowsOutsideAnOuterClip)
+{
+    std::unique_ptr<sdl::ItemView> view = MakeView(Kind::VerticalList, 3);
+    RecordingRenderer renderer;
+    renderer.clip = sdl::Rect{500, 500, 50, 50};
+    view->Draw(renderer);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(static_cast<ProbeWidget*>(view->ItemAt(i))->draws, 0) << i;
+    }
+    EXPECT_EQ(renderer.clip.x, 500.0f);  // the outer clip is restored
+}
+
 TEST(ItemView, GridScrollsByWholeRows)
 {
     std::unique_ptr<sdl::ItemView> view = MakeView(Kind::Grid, 40);
