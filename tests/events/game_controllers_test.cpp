@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -172,28 +173,42 @@ TEST_F(GameControllersTest, DirectionsComeFromTheDpadAndTheLeftStickAndRepeat)
 
 TEST_F(GameControllersTest, HeldDirectionsSpeedUpLikeTheHatHandler)
 {
-    sdl::JoystickSettings.repeatDelay = 40;
-    sdl::JoystickSettings.accelerateAfter = 200;
+    sdl::JoystickSettings.repeatDelay = 60;
+    sdl::JoystickSettings.accelerateAfter = 300;
     sdl::JoystickSettings.fastRepeatInterval = 10;
     Attach();
     Pump(50);
+    SDL_JoystickSetVirtualButton(pads[0], SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_PRESSED);
+    SDL_JoystickUpdate();
     const Uint32 start = SDL_GetTicks();
-    Button(pads[0], SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-    std::vector<Uint32> times;
+    std::vector<Uint32> times;  // when each action arrived, from the press
     SDL_Event event;
-    while (SDL_GetTicks() - start < 500) {
-        if (SDL_WaitEventTimeout(&event, 5) != 0 && event.type == sdl::ActionEvent) {
-            times.push_back(SDL_GetTicks() - start);
+    while (SDL_GetTicks() - start < 700) {
+        if (SDL_WaitEventTimeout(&event, 2) != 0) {
+            if (event.type == sdl::ActionEvent) {
+                times.push_back(SDL_GetTicks() - start);
+            }
+            manager.Dispatch(event, widget);
         }
     }
     Button(pads[0], SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
-    int slow = 0;
-    int fast = 0;
+    std::vector<Uint32> slowGaps;
+    std::vector<Uint32> fastGaps;
     for (size_t i = 1; i < times.size(); ++i) {
-        (times[i] < 180 ? slow : fast) += (times[i] < 180 || times[i] > 260) ? 1 : 0;
+        if (times[i] < 280) {
+            slowGaps.push_back(times[i] - times[i - 1]);
+        } else if (times[i] > 420) {
+            fastGaps.push_back(times[i] - times[i - 1]);
+        }
     }
-    EXPECT_GE(slow, 2);
-    EXPECT_GE(fast, 12);  // 240 ms at 10 ms, against 6 at the slow pace
+    ASSERT_GE(slowGaps.size(), 2u);
+    for (Uint32 gap : slowGaps) {
+        EXPECT_GE(gap, 30u);  // 60 ms apart before the speed-up
+    }
+    ASSERT_GE(fastGaps.size(), 8u);  // about 28 at 10 ms, 4 at the slow pace
+    std::sort(fastGaps.begin(), fastGaps.end());
+    EXPECT_LE(fastGaps[fastGaps.size() / 2], 25u);
+    EXPECT_EQ(widget.received, std::vector<Action>(widget.received.size(), Action::Right));
 }
 
 TEST_F(GameControllersTest, APadConfiguredInJoystickSettingsStaysWithTheRawHandlers)
