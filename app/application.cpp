@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "events/controller_settings.h"
 #include "events/joystick_settings.h"
+#include "events/joystick_wake.h"
 #include "feedback/audio_settings.h"
 #include "render/render_factory.h"
 #include "resources/file_search.h"
@@ -51,6 +52,10 @@ void Application::StartLibraries()
     InstallAllocationLimit();
     // A kiosk or couch program keeps its pad when another window takes the keyboard focus.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // The loop updates joysticks itself, only when they have input (JoystickWake).
+    if (ControllerSettings.waitOnDevices) {
+        SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+    }
     GameControllers::UseMappingsFile();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC |
                  SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == -1) {
@@ -78,6 +83,7 @@ void Application::LogVideoDrivers()
 
 Application::~Application()
 {
+    joystickWake.reset();
     joystick.CloseAll();
     controllers.CloseAll();
     // The mixer keeps its own count of opens: close it, so that a later application opens a device again.
@@ -90,6 +96,7 @@ Application::~Application()
     ResetSearchPaths(FontSearchPaths);
     ResetSearchPaths(SoundSearchPaths);
     SDL_Quit();
+    SDL_ResetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS);
     if (CurrentHatHandler == &joystick.HatHandler()) {
         CurrentHatHandler = nullptr;
     }
@@ -108,6 +115,9 @@ void Application::Init()
     UserFeedbackManager::SetHandler(&audio);
     UserFeedbackManager::Signal(kStartupEvent);
     joystick.Open();
+    if (!JoystickWake::SDLPollsJoysticks()) {
+        joystickWake = std::make_unique<JoystickWake>();
+    }
     eventManager.reset(CreateEventManager());
 }
 
@@ -121,6 +131,7 @@ EventManager* Application::CreateEventManager()
 void Application::DropStartupInput()
 {
     SDL_PumpEvents();
+    SDL_JoystickUpdate();  // SDL's pump leaves joysticks to the loop
     const Uint32 dropped[] = {SDL_KEYDOWN,
                               SDL_KEYUP,
                               ActionEvent,

@@ -15,6 +15,8 @@
 
 namespace sdl {
 
+class JoystickWake;
+
 class Application {
 public:
     // Ends the process with exit code -1 when SDL or SDL_ttf cannot be started.
@@ -41,6 +43,7 @@ private:
     Audio audio;
     std::string title;
     GameControllers controllers;
+    std::unique_ptr<JoystickWake> joystickWake;  // while SDL's own joystick polling is off
 };
 
 }  // namespace sdl

@@ -28,6 +28,9 @@ struct ControllerSettingsRecord {
     std::int32_t stickDeadZone = 8000;
     // Where "gamecontrollerdb.txt" is looked for when the application starts.
     std::vector<std::string> mappingSearchPaths = {"."};
+    // The loop sleeps while joysticks are open, updating them only when a device has input
+    // (see events/joystick_wake.h). False leaves SDL to poll them about 1000 times a second.
+    bool waitOnDevices = true;
 };
 
 extern ControllerSettingsRecord ControllerSettings;

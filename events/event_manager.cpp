@@ -5,9 +5,11 @@
 #include "app/log.h"
 #include "events/joystick_handlers.h"
 #include "events/key_map.h"
+#include "events/loop_services.h"
 #include "render/irenderer.h"
 #include "widgets/widget.h"
 
+#include <SDL.h>
 #include <SDL_events.h>
 
 namespace sdl {
@@ -93,7 +95,7 @@ bool EventManager::Run(Widget& widget)
     DrawFrame();
     exitRequested = false;
     SDL_Event event;
-    while (SDL_WaitEvent(&event) != 0) {
+    while (WaitForEvent(event) != 0) {
         Dispatch(event, widget);
         QueueRedrawIfRequested();
         if (exitRequested) {
@@ -116,7 +118,11 @@ int EventManager::DispatchPending(Widget& widget)
     int dispatched = 0;
     SDL_Event event;
     exitRequested = false;
-    while (!exitRequested && SDL_PollEvent(&event) != 0) {
+    // Joystick input is taken in first, whether or not SDL updates joysticks by itself.
+    if (SDL_WasInit(SDL_INIT_JOYSTICK) != 0) {
+        SDL_JoystickUpdate();
+    }
+    while (!exitRequested && PollForEvent(event) != 0) {
         Dispatch(event, widget);
         QueueRedrawIfRequested();
         ++dispatched;

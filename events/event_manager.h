@@ -39,7 +39,8 @@ class EventManager {
 public:
     virtual ~EventManager() = default;
 
-    // Runs the loop for the widget until a quit event arrives or waiting fails.
+    // Runs the loop for the widget until a quit event arrives or waiting fails. Between events
+    // the loop runs its services (events/loop_services.h) and otherwise sleeps.
     bool Run(Widget& widget);
     virtual void Dispatch(const SDL_Event& event, Widget& widget);
     // Dispatches the events already queued as Run does (frames included) and returns when

@@ -12,9 +12,27 @@
 
 namespace sdl {
 
+namespace {
+
+// How long a chunk plays in the open device's format.
+LoopClock::duration PlayingTime(const Mix_Chunk& chunk)
+{
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) {
+        return LoopClock::duration{};
+    }
+    const auto bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    return std::chrono::duration_cast<LoopClock::duration>(std::chrono::duration<double>(chunk.alen / bytesPerSecond));
+}
+
+}  // namespace
+
 Audio::~Audio()
 {
     Close();
+    RemoveLoopService(*this);
     if (CurrentFeedbackHandler == this) {
         UserFeedbackManager::SetHandler(nullptr);
     }
@@ -22,15 +40,106 @@ Audio::~Audio()
 
 void Audio::Open()
 {
-    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AudioSettings.chunkSize) != 0) {
+    if (!OpenMixer()) {
         Log("Warning: Mix_OpenAudio failed (%s) - there will be no audio\n", SDL_GetError());
+        // Some drivers keep a device-watching thread while SDL's audio is up; with no mixer
+        // nobody needs it.
+        if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         return;
     }
-    mixerOpen = true;
     LoadSounds();
+    loadedFormat = OpenFormat();
+    ConfigureChannels();
+    AddLoopService(*this);
+    ArmStandby(LoopClock::duration{});
+}
+
+bool Audio::OpenMixer()
+{
+    mixerOpen = Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AudioSettings.chunkSize) == 0;
+    return mixerOpen;
+}
+
+void Audio::ConfigureChannels()
+{
     Mix_AllocateChannels(16);
     const int volume = std::clamp(AudioSettings.volume, 0, 100);
     Mix_Volume(kChannel, volume * MIX_MAX_VOLUME / 100);
+}
+
+Audio::DeviceFormat Audio::OpenFormat()
+{
+    DeviceFormat format;
+    Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
+    return format;
+}
+
+void Audio::ArmStandby(LoopClock::duration playing)
+{
+    standbyAt = AudioSettings.standbyAfterMs > 0
+                    ? LoopClock::now() + playing + std::chrono::milliseconds(AudioSettings.standbyAfterMs)
+                    : LoopClock::time_point::max();
+}
+
+LoopClock::time_point Audio::NextServiceTime(LoopClock::time_point /*now*/) const
+{
+    return mixerOpen ? standbyAt : LoopClock::time_point::max();
+}
+
+void Audio::Service(LoopClock::time_point now)
+{
+    if (!mixerOpen) {
+        return;
+    }
+    if (Mix_Playing(-1) != 0 || Mix_PlayingMusic() != 0) {
+        standbyAt = now + std::chrono::milliseconds(std::max(AudioSettings.standbyAfterMs, 1));
+        return;
+    }
+    EnterStandby();
+}
+
+// Closes our open of the mixer, and SDL's audio when nobody else holds the mixer open: some
+// audio drivers keep a thread of their own running while SDL's audio is up.
+void Audio::EnterStandby()
+{
+    Mix_CloseAudio();
+    mixerOpen = false;
+    standby = true;
+    standbyAt = LoopClock::time_point::max();
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0 && SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+// Opens SDL's audio and the mixer again as they were. A failure is logged once per standby and
+// tried again on a sound asked for at least standbyAfterMs later, so that a missing device
+// does not cost every sound an attempt.
+bool Audio::LeaveStandby()
+{
+    const auto now = LoopClock::now();
+    if (now < nextReopenTry) {
+        return false;
+    }
+    const bool audioUp = SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!audioUp || !OpenMixer()) {
+        if (!reopenFailureLogged) {
+            Log("Warning: Audio: the audio device could not be opened again (%s) - sounds are silent until it can\n",
+                SDL_GetError());
+            reopenFailureLogged = true;
+        }
+        nextReopenTry = now + std::chrono::milliseconds(std::max(AudioSettings.standbyAfterMs, 1));
+        return false;
+    }
+    standby = false;
+    reopenFailureLogged = false;
+    if (!(OpenFormat() == loadedFormat)) {
+        LoadSounds();  // the chunks were converted for another format
+        loadedFormat = OpenFormat();
+    }
+    ConfigureChannels();
+    return true;
 }
 
 void Audio::Close()
@@ -46,6 +155,9 @@ void Audio::Close()
         Mix_CloseAudio();
         mixerOpen = false;
     }
+    standby = false;
+    standbyAt = LoopClock::time_point::max();
+    RemoveLoopService(*this);
 }
 
 void Audio::LoadSounds()
@@ -104,6 +216,9 @@ void Audio::Play(std::int32_t sound)
     if (AudioSettings.muted || !IsSoundEnabled(sound)) {
         return;
     }
+    if (standby && !LeaveStandby()) {
+        return;
+    }
     const bool playing = Mix_Playing(kChannel) != 0;
     if (playing && (lastPlayed == Startup || lastPlayed == sound)) {
         return;  // the start-up sound is never cut short; a sound is not restarted
@@ -116,6 +231,7 @@ void Audio::Play(std::int32_t sound)
     if (Mix_PlayChannelTimed(kChannel, chunk, 0, -1) == -1) {
         Log("Warning, Mix_PlayChannel failed: %s\n", SDL_GetError());
     }
+    ArmStandby(PlayingTime(*chunk));
 }
 
 }  // namespace sdl

@@ -6,11 +6,15 @@
 #include <string>
 
 #include "app/native_handles.h"
+#include "events/loop_services.h"
 #include "feedback/user_feedback_manager.h"
 
 namespace sdl {
 
-class Audio : public UserFeedbackManager::IUserFeedbackHandler {
+// Between sounds the device goes to standby: AudioSettings.standbyAfterMs after the last sound
+// ended (the event loop sees to it), the mixer and SDL's audio are closed; the next sound
+// opens them again, and is heard in full.
+class Audio : public UserFeedbackManager::IUserFeedbackHandler, public ILoopService {
 public:
     Audio() = default;
     // Frees the loaded sounds and, if registered, unregisters itself.
@@ -31,13 +35,40 @@ public:
     static std::string GetSoundFilePath(std::int32_t sound);
     static bool IsSoundEnabled(std::int32_t sound);
 
+    // Standby, run by the event loop.
+    LoopClock::time_point NextServiceTime(LoopClock::time_point now) const override;
+    void Service(LoopClock::time_point now) override;
+    bool InStandby() const { return standby; }
+
     static constexpr int kChannel = 1;
     static constexpr std::int32_t kNoSound = 6;
 
 private:
+    struct DeviceFormat {
+        int frequency = 0;
+        std::uint16_t format = 0;
+        int channels = 0;
+        bool operator==(const DeviceFormat& other) const
+        {
+            return frequency == other.frequency && format == other.format && channels == other.channels;
+        }
+    };
+
+    bool OpenMixer();
+    static void ConfigureChannels();
+    void EnterStandby();
+    bool LeaveStandby();
+    void ArmStandby(LoopClock::duration playing);
+    static DeviceFormat OpenFormat();
+
     std::map<std::int32_t, ChunkHandle> chunks;  // empty for a sound that did not load
     std::int32_t lastPlayed = kNoSound;
     bool mixerOpen = false;
+    bool standby = false;
+    bool reopenFailureLogged = false;
+    DeviceFormat loadedFormat;  // the format the chunks were converted to
+    LoopClock::time_point standbyAt = LoopClock::time_point::max();
+    LoopClock::time_point nextReopenTry{};
 };
 
 }  // namespace sdl

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "events/loop_services.h"
 #include "feedback/audio_settings.h"
 #include "resources/file_search.h"
 #include "tests/support/sdl_test_env.h"
@@ -233,6 +234,119 @@ TEST(StartupSound, ASecondApplicationIsHeardToo)
     StartApplicationAndListen(dir, dir.File("second.raw"));
     EXPECT_EQ(Analyse(dir.File("first.raw"), kAmplitude).loud, 2205u * 2);
     EXPECT_EQ(Analyse(dir.File("second.raw"), kAmplitude).loud, 6615u * 2);
+}
+
+// Waits in the event loop for the given time (a timer's event ends the wait), so that the
+// loop's services run as they would in a program.
+void WaitInTheLoop(Uint32 milliseconds)
+{
+    constexpr Uint32 kDone = SDL_USEREVENT + 50;
+    const SDL_TimerID timer = SDL_AddTimer(
+        milliseconds,
+        [](Uint32, void*) -> Uint32 {
+            SDL_Event done{};
+            done.type = kDone;
+            SDL_PushEvent(&done);
+            return 0;
+        },
+        nullptr);
+    SDL_Event event{};
+    while (sdl::WaitForEvent(event) == 1 && event.type != kDone) {
+    }
+    SDL_RemoveTimer(timer);
+}
+
+// With nothing playing the loop closes the device and SDL's audio; the next sound opens them
+// again. Both sounds are heard in full (the disk driver writes one file per open device).
+TEST(AudioStandby, ClosesWhenSilentAndTheNextSoundIsHeardInFull)
+{
+    padui_test::TempDir dir;
+    constexpr short kAmplitude = 16000;
+    WriteWav(dir.File("intro.wav"), 2205, kAmplitude);
+    WriteWav(dir.File("ok.wav"), 4410, kAmplitude);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", dir.File("before.raw").c_str(), 1);
+    padui_test::SdlSession session{SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER};
+    padui_test::ScopedWorkingDirectory cwd(dir.Path());
+    sdl::AudioSettings.enabledSounds = {"all"};
+    sdl::AudioSettings.volume = 100;
+    sdl::AudioSettings.standbyAfterMs = 300;
+    Audio audio;
+    audio.Open();
+    audio.Play(sdl::Startup);
+
+    WaitInTheLoop(900);  // 0.1 s of sound, then 0.3 s of silence
+    EXPECT_TRUE(audio.InStandby());
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the mixer is still open";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio is still up";
+    EXPECT_EQ(audio.NextServiceTime(sdl::LoopClock::now()), sdl::LoopClock::time_point::max());
+    EXPECT_EQ(Analyse(dir.File("before.raw"), kAmplitude).loud, 2205u * 2);
+
+    setenv("SDL_DISKAUDIOFILE", dir.File("after.raw").c_str(), 1);
+    audio.Play(sdl::Ok);
+    EXPECT_FALSE(audio.InStandby());
+    EXPECT_EQ(Mix_GetChunk(Audio::kChannel), audio.ChunkFor(sdl::Ok));
+    SDL_Delay(500);
+    audio.Close();
+    const MixedSound after = Analyse(dir.File("after.raw"), kAmplitude);
+    EXPECT_EQ(after.loud, 4410u * 2);
+    EXPECT_EQ(after.span, 4410u * 2);
+    sdl::ResetAudioSettings();
+}
+
+// A sound still playing at the deadline (longer than the delay, or the program's own on
+// another channel) keeps the device open; a delay of 0 never closes it.
+TEST_F(AudioTest, StandbyWaitsForEverySoundAndCanBeTurnedOff)
+{
+    OpenAudio();
+    audio.Play(sdl::Ok);  // three seconds long
+    const auto now = sdl::LoopClock::now();
+    EXPECT_GE(audio.NextServiceTime(now), now + std::chrono::milliseconds(5900)) << "three seconds of sound + three";
+    audio.Service(now);
+    EXPECT_FALSE(audio.InStandby());
+    Mix_HaltChannel(Audio::kChannel);
+    Mix_PlayChannel(5, audio.ChunkFor(sdl::Cancel), 0);
+    audio.Service(now);
+    EXPECT_FALSE(audio.InStandby()) << "closed under a sound on another channel";
+    Mix_HaltChannel(-1);
+    audio.Service(now);
+    EXPECT_TRUE(audio.InStandby());
+
+    sdl::AudioSettings.standbyAfterMs = 0;
+    audio.Play(sdl::Cancel);
+    EXPECT_EQ(audio.NextServiceTime(sdl::LoopClock::now()), sdl::LoopClock::time_point::max());
+}
+
+// No device when a sound is asked for after standby: logged once, silent, tried again on a
+// sound asked for a standby delay later.
+TEST_F(AudioTest, DeviceThatCannotBeOpenedAgainIsLoggedOnceAndTriedLater)
+{
+    sdl::AudioSettings.standbyAfterMs = 100;
+    OpenAudio();
+    audio.Service(sdl::LoopClock::now());
+    ASSERT_TRUE(audio.InStandby());
+    const char* set = SDL_getenv("SDL_AUDIODRIVER");
+    const std::string driver = set != nullptr ? set : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    CapturedStdout out;
+    audio.Play(sdl::Ok);
+    audio.Play(sdl::Cancel);
+    const std::string logged = out.Text();
+    EXPECT_EQ(CountOf(logged, "Warning: Audio: the audio device could not be opened again ("), 1) << logged;
+    EXPECT_EQ(CountOf(logged, "\n"), 1) << logged;
+    EXPECT_TRUE(audio.InStandby());
+
+    if (set != nullptr) {
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    audio.Play(sdl::Ok);
+    EXPECT_TRUE(audio.InStandby()) << "tried again at once";
+    SDL_Delay(120);
+    audio.Play(sdl::Ok);
+    EXPECT_FALSE(audio.InStandby());
+    EXPECT_TRUE(Plays(sdl::Ok));
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "events/joystick_wake.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "app/log.h"
+
+namespace sdl {
+
+JoystickWake::JoystickWake(std::vector<host::DeviceWatcher::Folder> folders, ListOpenJoysticks listOpen,
+                           UpdateJoysticks updateJoysticks)
+    : list(std::move(listOpen)), update(std::move(updateJoysticks))
+{
+    watcher = std::make_unique<host::DeviceWatcher>(std::move(folders), kTimedUpdateGap, [] { WakeLoop(); });
+    AddLoopService(*this);
+    Refresh();
+}
+
+JoystickWake::~JoystickWake()
+{
+    RemoveLoopService(*this);
+}
+
+std::vector<host::DeviceWatcher::Folder> JoystickWake::DefaultFolders()
+{
+    return {{"/dev/input", ""}, {"/dev", "hidraw"}};
+}
+
+bool JoystickWake::SDLPollsJoysticks()
+{
+    return SDL_GetHintBoolean(SDL_HINT_AUTO_UPDATE_JOYSTICKS, SDL_TRUE) == SDL_TRUE;
+}
+
+std::vector<std::string> JoystickWake::ListSDLJoysticks()
+{
+    std::vector<std::string> paths;
+    if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0) {
+        return paths;
+    }
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+        if (joystick != nullptr) {
+            const char* path = SDL_JoystickPath(joystick);
+            paths.emplace_back(path != nullptr ? path : "");
+        }
+    }
+    return paths;
+}
+
+void JoystickWake::UpdateSDLJoysticks()
+{
+    if (SDL_WasInit(SDL_INIT_JOYSTICK) != 0) {
+        SDL_JoystickUpdate();
+    }
+}
+
+void JoystickWake::Refresh()
+{
+    refreshNeeded = false;
+    std::vector<std::string> paths;
+    timedUpdates = false;
+    for (std::string& path : list()) {
+        if (path.empty()) {
+            timedUpdates = true;
+        } else {
+            paths.push_back(std::move(path));
+        }
+    }
+    for (const std::string& failed : watcher->WatchDevices(paths)) {
+        timedUpdates = true;
+        if (reportedUnwatchable.insert(failed).second) {
+            Log("JoystickWake: cannot watch %s - its input is taken %d times a second while it is open\n",
+                failed.c_str(), static_cast<int>(1000 / kTimedUpdateGap.count()));
+        }
+    }
+}
+
+LoopClock::time_point JoystickWake::NextServiceTime(LoopClock::time_point now) const
+{
+    if (refreshNeeded || watcher->HasWakeReasons()) {
+        return now;
+    }
+    if (timedUpdates || lastUpdate < arrivalWindowEnd) {
+        return lastUpdate + kTimedUpdateGap;
+    }
+    return LoopClock::time_point::max();
+}
+
+void JoystickWake::Service(LoopClock::time_point now)
+{
+    const unsigned reasons = watcher->TakeWakeReasons();
+    if ((reasons & host::DeviceWatcher::kDeviceChange) != 0) {
+        arrivalWindowEnd = now + kArrivalWindow;
+    }
+    if (refreshNeeded) {
+        Refresh();
+    }
+    const bool due = timedUpdates || lastUpdate < arrivalWindowEnd;
+    if (reasons != 0 || (due && now >= lastUpdate + kTimedUpdateGap)) {
+        update();
+        ++updates;
+        lastUpdate = now;
+    }
+}
+
+void JoystickWake::Observe(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        refreshNeeded = true;  // after the event's handlers opened or closed the joystick
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace sdl

@@ -1,0 +1,72 @@
+#pragma once
+// Lets the event loop sleep while joysticks are open. SDL, left to itself, polls every open
+// joystick about a thousand times a second while the loop waits; the application turns that
+// off (SDL_HINT_AUTO_UPDATE_JOYSTICKS) and this service updates SDL's joysticks on the loop's
+// thread only when there is something to take in:
+//   - a joystick with a device path: when the device has input (a helper thread waits on it);
+//   - a device node appearing or going in /dev/input (or a hidraw node in /dev): updates for
+//     the next two seconds, since a node can appear before SDL's own monitor reports it;
+//   - a joystick with no device path (SDL's virtual joysticks) or one that cannot be opened
+//     for watching: a timed update at most 60 times a second, only while it is open.
+// With no joystick open and no device arriving, the loop waits with no timer.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "events/loop_services.h"
+#include "platform/host/device_watcher.h"
+
+namespace sdl {
+
+class JoystickWake : public ILoopService {
+public:
+    // An open joystick's device path; empty when it has none.
+    using ListOpenJoysticks = std::function<std::vector<std::string>()>;
+    // Updates SDL's joysticks (SDL_JoystickUpdate), or a stand-in in tests.
+    using UpdateJoysticks = std::function<void()>;
+
+    static constexpr std::chrono::milliseconds kTimedUpdateGap{17};  // at most 60 a second
+    static constexpr std::chrono::milliseconds kArrivalWindow{2000};
+
+    // Watches the given folders; the defaults are the host's input device folders.
+    JoystickWake(std::vector<host::DeviceWatcher::Folder> folders = DefaultFolders(),
+                 ListOpenJoysticks list = ListSDLJoysticks, UpdateJoysticks update = UpdateSDLJoysticks);
+    ~JoystickWake() override;
+    JoystickWake(const JoystickWake&) = delete;
+    JoystickWake& operator=(const JoystickWake&) = delete;
+
+    // Looks again at which joysticks are open (done by itself after SDL's device events).
+    void Refresh();
+
+    LoopClock::time_point NextServiceTime(LoopClock::time_point now) const override;
+    void Service(LoopClock::time_point now) override;
+    void Observe(const SDL_Event& event) override;
+
+    bool TimedUpdates() const { return timedUpdates; }
+    unsigned long UpdateCount() const { return updates; }
+    const host::DeviceWatcher& Watcher() const { return *watcher; }
+
+    // True when SDL updates its joysticks by itself while the loop waits (then this service is
+    // not needed).
+    static bool SDLPollsJoysticks();
+    static std::vector<host::DeviceWatcher::Folder> DefaultFolders();
+    static std::vector<std::string> ListSDLJoysticks();
+    static void UpdateSDLJoysticks();
+
+private:
+    ListOpenJoysticks list;
+    UpdateJoysticks update;
+    std::unique_ptr<host::DeviceWatcher> watcher;
+    bool timedUpdates = false;
+    bool refreshNeeded = false;
+    LoopClock::time_point lastUpdate{};
+    LoopClock::time_point arrivalWindowEnd{};
+    unsigned long updates = 0;
+    std::set<std::string> reportedUnwatchable;
+};
+
+}  // namespace sdl

@@ -1,0 +1,132 @@
+#include "events/loop_services.h"
+
+#include <SDL_events.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/log.h"
+#include "events/event_manager.h"
+
+namespace sdl {
+
+namespace {
+
+std::vector<ILoopService*>& Services()
+{
+    static std::vector<ILoopService*> services;
+    return services;
+}
+
+// A service may add or remove services (itself included) while it runs.
+void RunDueServices(LoopClock::time_point now)
+{
+    const std::vector<ILoopService*> snapshot = Services();
+    for (ILoopService* service : snapshot) {
+        const auto& live = Services();
+        if (std::find(live.begin(), live.end(), service) != live.end() && service->NextServiceTime(now) <= now) {
+            service->Service(now);
+        }
+    }
+}
+
+LoopClock::time_point EarliestServiceTime(LoopClock::time_point now)
+{
+    LoopClock::time_point earliest = LoopClock::time_point::max();
+    for (const ILoopService* service : Services()) {
+        earliest = std::min(earliest, service->NextServiceTime(now));
+    }
+    return earliest;
+}
+
+void ObserveTaken(const SDL_Event& event)
+{
+    const std::vector<ILoopService*> snapshot = Services();
+    for (ILoopService* service : snapshot) {
+        service->Observe(event);
+    }
+}
+
+}  // namespace
+
+void AddLoopService(ILoopService& service)
+{
+    auto& services = Services();
+    if (std::find(services.begin(), services.end(), &service) == services.end()) {
+        services.push_back(&service);
+    }
+}
+
+void RemoveLoopService(ILoopService& service)
+{
+    auto& services = Services();
+    services.erase(std::remove(services.begin(), services.end(), &service), services.end());
+}
+
+std::uint32_t LoopWakeEvent()
+{
+    // SDL never gives event numbers back, so one per process; never one of the loop's fixed
+    // numbers, which a program without an application has not reserved.
+    static const std::uint32_t type = [] {
+        Uint32 registered = SDL_RegisterEvents(1);
+        while (registered == RedrawEvent || registered == ActionEvent) {
+            registered = SDL_RegisterEvents(1);
+        }
+        if (registered == static_cast<Uint32>(-1)) {
+            Log("Warning: WakeLoop: SDL_RegisterEvents(1) failed - devices wake the loop through 0x%x\n",
+                static_cast<unsigned>(SDL_LASTEVENT - 1));
+            return static_cast<Uint32>(SDL_LASTEVENT - 1);
+        }
+        return registered;
+    }();
+    return type;
+}
+
+void WakeLoop()
+{
+    SDL_Event wake{};
+    wake.type = LoopWakeEvent();
+    SDL_PushEvent(&wake);
+}
+
+int WaitForEvent(SDL_Event& event)
+{
+    for (;;) {
+        auto now = LoopClock::now();
+        RunDueServices(now);
+        now = LoopClock::now();
+        const LoopClock::time_point due = EarliestServiceTime(now);
+        int taken = 0;
+        if (due == LoopClock::time_point::max()) {
+            taken = SDL_WaitEvent(&event);
+            if (taken == 0) {
+                return 0;
+            }
+        } else {
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(due - now, LoopClock::duration{}));
+            // 0 is a timeout here (SDL_WaitEventTimeout does not tell it from a failure);
+            // the services run and the loop waits again.
+            taken = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(wait.count(), 1 << 30)));
+        }
+        if (taken == 1 && event.type != LoopWakeEvent()) {
+            ObserveTaken(event);
+            return 1;
+        }
+    }
+}
+
+int PollForEvent(SDL_Event& event)
+{
+    for (;;) {
+        RunDueServices(LoopClock::now());
+        if (SDL_PollEvent(&event) == 0) {
+            return 0;
+        }
+        if (event.type != LoopWakeEvent()) {
+            ObserveTaken(event);
+            return 1;
+        }
+    }
+}
+
+}  // namespace sdl

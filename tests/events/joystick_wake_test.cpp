@@ -1,0 +1,187 @@
+// When the loop takes in joystick input with SDL's own polling off: stand-in devices (named
+// pipes, a temporary folder) for joysticks with a device path, SDL's virtual joysticks for
+// those without one.
+
+#include "events/joystick_wake.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "app/application.h"
+#include "events/controller_settings.h"
+#include "events/loop_services.h"
+#include "tests/support/sdl_test_env.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using sdl::JoystickWake;
+using sdl::LoopClock;
+
+constexpr Uint32 kUpdated = SDL_USEREVENT + 40;  // pushed by the stand-in update
+constexpr Uint32 kGaveUp = SDL_USEREVENT + 41;   // pushed by a guard timer
+
+Uint32 PushGaveUp(Uint32 /*interval*/, void* /*unused*/)
+{
+    SDL_Event event{};
+    event.type = kGaveUp;
+    SDL_PushEvent(&event);
+    return 0;
+}
+
+// The loop's wait, with a guard so that a broken wake fails the test instead of hanging it.
+Uint32 NextEventType(std::chrono::milliseconds guard = 3s)
+{
+    const SDL_TimerID timer = SDL_AddTimer(static_cast<Uint32>(guard.count()), PushGaveUp, nullptr);
+    SDL_Event event{};
+    const int taken = sdl::WaitForEvent(event);
+    SDL_RemoveTimer(timer);
+    return taken == 1 ? event.type : 0;
+}
+
+class JoystickWakeTest : public ::testing::Test {
+protected:
+    JoystickWake::UpdateJoysticks PushUpdated()
+    {
+        return [this] {
+            ++updates;
+            SDL_Event event{};
+            event.type = kUpdated;
+            SDL_PushEvent(&event);
+        };
+    }
+    padui_test::SdlSession session{SDL_INIT_EVENTS | SDL_INIT_TIMER};
+    padui_test::TempDir dir;
+    int updates = 0;
+};
+
+// Which open joysticks make the loop update on a timer: none while every one can be watched.
+TEST_F(JoystickWakeTest, TimedUpdatesOnlyForJoysticksThatCannotBeWatched)
+{
+    const std::string pipePath = dir.File("event0");
+    ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::vector<std::string> open;
+        bool timed;
+        bool logged;
+    } rows[] = {
+        {"NoJoystick", {}, false, false},
+        {"WatchedDevice", {pipePath}, false, false},
+        {"NoDevicePath", {""}, true, false},
+        {"WatchedAndVirtual", {pipePath, ""}, true, false},
+        {"DeviceThatCannotBeOpened", {dir.File("gone")}, true, true},
+    };
+    for (const auto& row : rows) {
+        padui_test::CapturedStdout out;
+        JoystickWake wake(
+            {}, [&] { return row.open; }, [] {});
+        const auto now = LoopClock::now();
+        EXPECT_EQ(wake.TimedUpdates(), row.timed) << row.name;
+        EXPECT_EQ(wake.NextServiceTime(now) != LoopClock::time_point::max(), row.timed) << row.name;
+        const std::string line =
+            "JoystickWake: cannot watch " + dir.File("gone") + " - its input is taken 58 times a second";
+        EXPECT_EQ(padui_test::CountOf(out.Text(), line), row.logged ? 1 : 0) << row.name;
+    }
+}
+
+TEST_F(JoystickWakeTest, InputOnAWatchedDeviceWakesTheLoopToUpdate)
+{
+    const std::string pipePath = dir.File("event1");
+    ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+    JoystickWake wake(
+        {}, [&] { return std::vector<std::string>{pipePath}; }, PushUpdated());
+    const int writer = open(pipePath.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+
+    EXPECT_EQ(NextEventType(300ms), kGaveUp) << "the loop woke with no input";
+    EXPECT_EQ(updates, 0);
+    ASSERT_EQ(write(writer, "x", 1), 1);
+    EXPECT_EQ(NextEventType(), kUpdated);
+    EXPECT_EQ(updates, 1);
+    close(writer);
+}
+
+// A node appearing can come before SDL's own monitor reports the device: the loop updates
+// for two seconds after it, at the timed rate, then stops.
+TEST_F(JoystickWakeTest, ArrivalInTheFolderUpdatesForTwoSecondsThenStops)
+{
+    JoystickWake wake(
+        {{dir.Path(), ""}}, [] { return std::vector<std::string>{}; }, [this] { ++updates; });
+    const auto idle = LoopClock::now();
+    EXPECT_EQ(wake.NextServiceTime(idle), LoopClock::time_point::max());
+
+    padui_test::WriteFile(dir.File("event4"), "");
+    const auto end = std::chrono::steady_clock::now() + 2s;
+    while (!wake.Watcher().HasWakeReasons() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(1ms);
+    }
+    const auto arrival = LoopClock::now();
+    ASSERT_EQ(wake.NextServiceTime(arrival), arrival) << "the arrival did not wake the loop";
+    wake.Service(arrival);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(wake.NextServiceTime(arrival), arrival + JoystickWake::kTimedUpdateGap);
+    wake.Service(arrival + 5ms);  // too soon
+    EXPECT_EQ(updates, 1);
+    wake.Service(arrival + 1s);
+    wake.Service(arrival + 1990ms);
+    EXPECT_EQ(updates, 3);
+    wake.Service(arrival + 2100ms);  // the last one, since the one before was inside the window
+    EXPECT_EQ(updates, 4);
+    EXPECT_EQ(wake.NextServiceTime(arrival + 2500ms), LoopClock::time_point::max());
+}
+
+// SDL's virtual joysticks have no device path: while one is open the loop takes its input on
+// a timer, at most 60 times a second; once it is closed, the loop waits with no timer again.
+TEST(JoystickWakeVirtual, VirtualJoystickIsUpdatedOnATimerWhileOpen)
+{
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+    padui_test::SdlSession session{SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_JOYSTICK};
+    ASSERT_FALSE(JoystickWake::SDLPollsJoysticks());
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, 0, 1);
+    SDL_Joystick* joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr);
+    JoystickWake wake;
+    EXPECT_TRUE(wake.TimedUpdates());
+
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_UP);
+    const auto start = LoopClock::now();
+    EXPECT_EQ(NextEventType(), static_cast<Uint32>(SDL_JOYHATMOTION));
+    // Waiting for nothing for a while: the updates keep to the timed rate.
+    NextEventType(300ms);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(LoopClock::now() - start);
+    EXPECT_LE(wake.UpdateCount(), static_cast<unsigned long>(elapsed / JoystickWake::kTimedUpdateGap + 2));
+    EXPECT_GE(wake.UpdateCount(), 3UL);
+
+    SDL_JoystickClose(joystick);
+    wake.Refresh();
+    EXPECT_FALSE(wake.TimedUpdates());
+    EXPECT_EQ(wake.NextServiceTime(LoopClock::now()), LoopClock::time_point::max());
+    SDL_JoystickDetachVirtual(device);
+    SDL_ResetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS);
+}
+
+// The application turns SDL's polling off for its life, unless the program asks otherwise.
+TEST(JoystickWakeApplication, ApplicationTurnsSDLPollingOffForItsLife)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    {
+        sdl::Application application("test");
+        EXPECT_FALSE(JoystickWake::SDLPollsJoysticks());
+    }
+    EXPECT_TRUE(JoystickWake::SDLPollsJoysticks());
+    sdl::ControllerSettings.waitOnDevices = false;
+    {
+        sdl::Application application("test");
+        EXPECT_TRUE(JoystickWake::SDLPollsJoysticks());
+    }
+    EXPECT_TRUE(sdl::ControllerSettings.waitOnDevices == true) << "not reset at teardown";
+}
+
+}  // namespace
