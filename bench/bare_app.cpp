@@ -1,11 +1,15 @@
 // Bare SDL + SDL_ttf: the same 800 x 600 window, the same text in the same font with a red
-// outline, one frame presented; the start-up and memory reference for the demo.
+// outline, one frame presented; the start-up, memory and idle reference for the demo.
+//   bench_bare_app [--wait] [--joystick]
+//     --wait      after the frame, wait in SDL_WaitEvent until a quit (SIGTERM gives one)
+//     --joystick  open one virtual joystick first (SDL then polls it while waiting)
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -17,10 +21,19 @@ double NowMilliseconds()
 }
 }  // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
+    bool wait = false;
+    bool joystick = false;
+    for (int i = 1; i < argc; ++i) {
+        wait = wait || std::strcmp(argv[i], "--wait") == 0;
+        joystick = joystick || std::strcmp(argv[i], "--joystick") == 0;
+    }
     const double start = NowMilliseconds();
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (joystick ? SDL_INIT_JOYSTICK : 0));
+    if (joystick) {
+        SDL_JoystickOpen(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1));
+    }
     TTF_Init();
     SDL_Window* window =
         SDL_CreateWindow("test", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, SDL_WINDOW_SHOWN);
@@ -38,6 +51,16 @@ int main()
     SDL_RenderDrawRect(renderer, &outline);
     SDL_RenderPresent(renderer);
     const double firstFrameAt = NowMilliseconds();
+    std::printf("bench first frame presented\n");
+    std::fflush(stdout);
+    SDL_Event event;
+    while (wait && SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT) {
+        if (event.type == SDL_WINDOWEVENT) {
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, text, nullptr, &place);
+            SDL_RenderPresent(renderer);
+        }
+    }
     SDL_DestroyTexture(text);
     TTF_CloseFont(font);
     SDL_DestroyRenderer(renderer);

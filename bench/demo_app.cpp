@@ -1,8 +1,10 @@
 // The demo's scene for whole-process measurements, with a frame counter. Prints, at exit,
 // the frames drawn, when the first frame was presented and the peak resident memory.
-//   bench_demo_app [--first-frame] [--joystick]
-//     --first-frame  quit right after the first frame (start-up measurement)
-//     --joystick     attach one virtual joystick before the application opens them
+//   bench_demo_app [--first-frame] [--joystick] [--no-standby] [--sdl-polls-joysticks]
+//     --first-frame          quit right after the first frame (start-up measurement)
+//     --joystick             attach one virtual joystick before the application opens them
+//     --no-standby           keep the audio device open while nothing plays
+//     --sdl-polls-joysticks  leave joystick updates to SDL (ControllerSettings.waitOnDevices off)
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -14,6 +16,8 @@
 #include "app/application.h"
 #include "app/settings.h"
 #include "demo/hello_label.h"
+#include "events/controller_settings.h"
+#include "feedback/audio_settings.h"
 #include "resources/file_search.h"
 
 namespace {
@@ -56,6 +60,12 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         firstFrame = firstFrame || std::strcmp(argv[i], "--first-frame") == 0;
         joystick = joystick || std::strcmp(argv[i], "--joystick") == 0;
+        if (std::strcmp(argv[i], "--no-standby") == 0) {
+            sdl::AudioSettings.standbyAfterMs = 0;
+        }
+        if (std::strcmp(argv[i], "--sdl-polls-joysticks") == 0) {
+            sdl::ControllerSettings.waitOnDevices = false;
+        }
     }
     const double start = NowMilliseconds();
     Settings.theme.showOutlines = true;

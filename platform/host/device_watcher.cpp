@@ -3,6 +3,7 @@
 #if defined(__linux__)
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -19,9 +20,11 @@ namespace host {
 
 DeviceWatcher::DeviceWatcher(std::vector<Folder> watchedFolders, std::chrono::milliseconds minimumGap,
                              std::function<void()> wakeFunction)
-    : folders(std::move(watchedFolders)), gap(minimumGap), wake(std::move(wakeFunction))
+    : folders(std::move(watchedFolders)),
+      gap(minimumGap),
+      wake(std::move(wakeFunction)),
+      controlFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
-    controlFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (controlFd < 0) {
         return;
     }
@@ -35,6 +38,7 @@ DeviceWatcher::DeviceWatcher(std::vector<Folder> watchedFolders, std::chrono::mi
     }
     running = true;
     thread = std::thread([this] { ThreadMain(); });
+    pthread_setname_np(thread.native_handle(), "padui-devices");
 }
 
 DeviceWatcher::~DeviceWatcher()
