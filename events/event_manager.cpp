@@ -43,13 +43,14 @@ int DropAutoRepeat(void* /*userdata*/, SDL_Event* event)
     return event->type == SDL_KEYDOWN && event->key.repeat != 0 ? 0 : 1;
 }
 
-// A window that was uncovered, shown, restored or resized has lost its picture.
+// A window that was uncovered, shown, restored, maximised or resized has lost its picture.
 bool InvalidatesPicture(const SDL_WindowEvent& window)
 {
     switch (window.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         return true;
     default:
@@ -57,10 +58,33 @@ bool InvalidatesPicture(const SDL_WindowEvent& window)
     }
 }
 
+bool HidesWindow(const SDL_WindowEvent& window)
+{
+    return window.event == SDL_WINDOWEVENT_HIDDEN || window.event == SDL_WINDOWEVENT_MINIMIZED;
+}
+
+bool ShowsWindow(const SDL_WindowEvent& window)
+{
+    return window.event == SDL_WINDOWEVENT_SHOWN || window.event == SDL_WINDOWEVENT_RESTORED ||
+           window.event == SDL_WINDOWEVENT_MAXIMIZED;
+}
+
+// While the window is hidden or minimised no frame is drawn; the event that shows it again
+// asks for one.
+bool windowHidden = false;
+
 }  // namespace
+
+bool EventManager::WindowHidden()
+{
+    return windowHidden;
+}
 
 void EventManager::DrawFrame()
 {
+    if (windowHidden) {
+        return;
+    }
     CurrentRenderer->Clear();
     for (Widget* running : RunningWidgets) {
         running->Draw(*CurrentRenderer);
@@ -89,6 +113,9 @@ bool EventManager::Run(Widget& widget)
     if (CurrentRenderer == nullptr) {
         Log("EventManager::Run: no current renderer - nothing can be drawn, the loop does not start\n");
         return false;
+    }
+    if (RunningWidgets.empty()) {
+        windowHidden = false;  // a new program's window starts shown
     }
     RunningWidgets.push_back(&widget);
     redrawRequested = true;
@@ -181,6 +208,11 @@ void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
         }
         break;
     case SDL_WINDOWEVENT:
+        if (HidesWindow(event.window)) {
+            windowHidden = true;
+        } else if (ShowsWindow(event.window)) {
+            windowHidden = false;
+        }
         if (InvalidatesPicture(event.window)) {
             redrawRequested = true;
         }

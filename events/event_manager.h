@@ -49,6 +49,9 @@ public:
     // dispatched.
     int DispatchPending(Widget& widget);
 
+    // True between the window being hidden or minimised and shown again: no frame is drawn.
+    static bool WindowHidden();
+
     bool exitRequested = false;
     bool result = true;
 

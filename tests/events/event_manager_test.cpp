@@ -153,6 +153,38 @@ TEST_F(EventLoopTest, WindowEventsThatLoseThePictureDrawOneFrame)
     }
 }
 
+// While the window is hidden or minimised nothing is drawn, however often a frame is asked
+// for; the event that shows it again draws one frame.
+TEST_F(EventLoopTest, HiddenWindowDrawsNothingUntilShownThenOneFrame)
+{
+    const struct {
+        const char* name;
+        Uint8 hide;
+        Uint8 show;
+    } rows[] = {
+        {"HiddenThenShown", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+        {"MinimizedThenRestored", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+        {"MinimizedThenMaximized", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED},
+    };
+    for (const auto& row : rows) {
+        renderer.calls.clear();
+        sdl::Container root;
+        ProbeWidget taker(true);
+        root.AddChild(&taker, false);
+        RunScript(root, {TypedEvent(SDL_MOUSEMOTION)},
+                  {{WindowEvent(row.hide)},
+                   {TypedEvent(sdl::ActionEvent, 2)},
+                   {WindowEvent(SDL_WINDOWEVENT_EXPOSED), TypedEvent(sdl::ActionEvent, 3)},
+                   {TypedEvent(sdl::RedrawEvent)},
+                   {WindowEvent(row.show)},
+                   {TypedEvent(SDL_MOUSEMOTION)}});
+        // The start's frame and the first event's, none while hidden, one for showing.
+        EXPECT_EQ(Frames(), 3) << row.name;
+        EXPECT_EQ(taker.offered.size(), 2u) << row.name << ": actions still reach the widget";
+        EXPECT_FALSE(sdl::EventManager::WindowHidden()) << row.name;
+    }
+}
+
 TEST_F(EventLoopTest, BurstOfHandledActionsQueuesOneRedraw)
 {
     sdl::Container root;
