@@ -7,6 +7,7 @@
 #include "events/key_map.h"
 #include "events/loop_services.h"
 #include "render/irenderer.h"
+#include "resources/image_texture_cache.h"
 #include "widgets/widget.h"
 
 #include <SDL.h>
@@ -78,6 +79,18 @@ bool windowHidden = false;
 bool EventManager::WindowHidden()
 {
     return windowHidden;
+}
+
+// The renderer lost its textures (a driver or device reset): every texture the toolkit holds
+// goes, and the widgets make theirs again as the next frame, drawn at once, asks for them.
+void EventManager::ReleaseAllTextures(const char* why)
+{
+    Log("EventManager: %s - every cached texture is released and made again for the next frame\n", why);
+    for (Widget* running : RunningWidgets) {
+        running->ReleaseCachedTextures();
+    }
+    ClearImageTextureCache();
+    redrawRequested = true;
 }
 
 void EventManager::DrawFrame()
@@ -206,6 +219,12 @@ void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
         if (CurrentControllerHandler != nullptr) {
             CurrentControllerHandler->OnControllerEvent(event);
         }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+        ReleaseAllTextures("the render targets were reset");
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        ReleaseAllTextures("the render device was reset");
         break;
     case SDL_WINDOWEVENT:
         if (HidesWindow(event.window)) {

@@ -57,6 +57,7 @@ public:
 
 private:
     static void DrawFrame();
+    static void ReleaseAllTextures(const char* why);
     static void QueueRedrawIfRequested();
 };
 

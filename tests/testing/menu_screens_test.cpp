@@ -7,8 +7,12 @@
 
 #include <string>
 
+#include "events/event_manager.h"
 #include "examples/menu/menu_screens.h"
+#include "render/itexture.h"
 #include "resources/file_search.h"
+#include "resources/image_texture_cache.h"
+#include "testing/golden.h"
 #include "testing/golden_gtest.h"
 #include "testing/headless_app.h"
 #include "tests/support/backend_fixture.h"
@@ -77,6 +81,54 @@ TEST_P(MenuScreens, AControllerMovesAndBackReturns)
     EXPECT_EQ(stack->Depth(), 1);
     EXPECT_TRUE(main->entries->ItemAt(2)->focused);
     EXPECT_TRUE(ScreenMatchesGolden(*app, Golden("back")));
+}
+
+// Every texture the toolkit holds, spoiled as a lost device leaves them (drawn black here).
+int SpoilTextures(sdl::Widget& widget)
+{
+    int spoiled = 0;
+    for (const sdl::CachedTexture& entry : widget.cachedTextures) {
+        entry.texture->SetColor(0xFF000000);
+        ++spoiled;
+    }
+    if (auto* container = dynamic_cast<sdl::Container*>(&widget)) {
+        for (sdl::Widget* child : container->children) {
+            spoiled += SpoilTextures(*child);
+        }
+    }
+    return spoiled;
+}
+
+void Push(Uint32 type)
+{
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
+
+// A reset of the renderer's targets or device loses every texture: the toolkit makes them all
+// again and draws the next frame at once, and the picture is whole again to the pixel.
+TEST_P(MenuScreens, ARenderResetBringsTheWholePictureBack)
+{
+    const sdl::testing::GoldenOptions exact{0, 0};
+    for (const Uint32 reset : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        const sdl::SurfaceHandle before = app->Capture();
+        ASSERT_GT(SpoilTextures(app->Root()), 5);
+        for (const auto& cached : ImageTextureCache.textures) {
+            cached.second->SetColor(0xFF000000);
+        }
+        Push(sdl::RedrawEvent);
+        app->RunUntilIdle();
+        const sdl::SurfaceHandle spoiled = app->Capture();
+        ASSERT_FALSE(sdl::testing::CompareImages(*spoiled, *before, exact).matched) << "the spoiling does not show";
+
+        Push(reset);
+        app->RunUntilIdle();
+        const sdl::SurfaceHandle after = app->Capture();
+        const auto result = sdl::testing::CompareImages(*after, *before, exact);
+        EXPECT_TRUE(result.matched) << (reset == SDL_RENDER_TARGETS_RESET ? "targets" : "device")
+                                    << " reset: " << result.message;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MenuScreens, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());
