@@ -56,10 +56,45 @@ void Audio::Open()
     ArmStandby(LoopClock::duration{});
 }
 
+// The mixer does not say which SDL device it opened: it is the one that was not open before.
+constexpr std::uint32_t kDeviceIdsLooked = 64;
+
+std::vector<bool> Audio::OpenDevices()
+{
+    std::vector<bool> open(kDeviceIdsLooked + 1, false);
+    for (std::uint32_t id = 1; id <= kDeviceIdsLooked; ++id) {
+        open[id] = SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED;
+    }
+    return open;
+}
+
+std::uint32_t Audio::FindOpenedDevice(const std::vector<bool>& openBefore)
+{
+    const std::vector<bool> openNow = OpenDevices();
+    for (std::uint32_t id = 1; id <= kDeviceIdsLooked; ++id) {
+        if (openNow[id] && !openBefore[id]) {
+            return id;
+        }
+    }
+    return 0;
+}
+
 bool Audio::OpenMixer()
 {
+    const std::vector<bool> before = OpenDevices();
     mixerOpen = Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AudioSettings.chunkSize) == 0;
+    deviceId = mixerOpen ? FindOpenedDevice(before) : 0;
     return mixerOpen;
+}
+
+void Audio::Observe(const SDL_Event& event)
+{
+    if (event.type != SDL_AUDIODEVICEREMOVED || event.adevice.iscapture != 0 || !mixerOpen || deviceId == 0 ||
+        event.adevice.which != deviceId) {
+        return;
+    }
+    Log("Audio: the audio device was removed - it is closed, and the default device is opened for the next sound\n");
+    EnterStandby();
 }
 
 void Audio::ConfigureChannels()

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/native_handles.h"
 #include "events/loop_services.h"
@@ -38,7 +39,11 @@ public:
     // Standby, run by the event loop.
     LoopClock::time_point NextServiceTime(LoopClock::time_point now) const override;
     void Service(LoopClock::time_point now) override;
+    // A removed output device that is ours is closed (logged); the next sound opens the default.
+    void Observe(const SDL_Event& event) override;
     bool InStandby() const { return standby; }
+    // SDL's id of the device the mixer opened; 0 when closed or not known.
+    std::uint32_t DeviceId() const { return mixerOpen ? deviceId : 0; }
 
     static constexpr int kChannel = 1;
     static constexpr std::int32_t kNoSound = 6;
@@ -55,6 +60,8 @@ private:
     };
 
     bool OpenMixer();
+    static std::uint32_t FindOpenedDevice(const std::vector<bool>& openBefore);
+    static std::vector<bool> OpenDevices();
     static void ConfigureChannels();
     void EnterStandby();
     bool LeaveStandby();
@@ -66,6 +73,7 @@ private:
     bool mixerOpen = false;
     bool standby = false;
     bool reopenFailureLogged = false;
+    std::uint32_t deviceId = 0;
     DeviceFormat loadedFormat;  // the format the chunks were converted to
     LoopClock::time_point standbyAt = LoopClock::time_point::max();
     LoopClock::time_point nextReopenTry{};

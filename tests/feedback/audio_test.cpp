@@ -349,4 +349,45 @@ TEST_F(AudioTest, DeviceThatCannotBeOpenedAgainIsLoggedOnceAndTriedLater)
     EXPECT_TRUE(Plays(sdl::Ok));
 }
 
+// The open device pulled out (HDMI audio when the TV switches input, a USB headset): closed,
+// logged once, and the next sound opens the default device again and plays. Removals of
+// other devices, or of capture devices, change nothing.
+TEST_F(AudioTest, RemovedDeviceIsClosedOnceAndTheNextSoundOpensTheDefault)
+{
+    OpenAudio();
+    const Uint32 id = audio.DeviceId();
+    ASSERT_GT(id, 0u);
+    auto removal = [](Uint32 which, Uint8 capture) {
+        SDL_Event event{};
+        event.type = SDL_AUDIODEVICEREMOVED;
+        event.adevice.which = which;
+        event.adevice.iscapture = capture;
+        SDL_PushEvent(&event);
+    };
+    auto dispatchAll = [] {
+        SDL_Event event{};
+        while (sdl::PollForEvent(event) == 1) {
+        }
+    };
+    CapturedStdout out;
+    removal(id + 1, 0);
+    removal(id, 1);
+    dispatchAll();
+    EXPECT_EQ(audio.DeviceId(), id) << "closed for another device's removal";
+
+    removal(id, 0);
+    removal(id, 0);
+    dispatchAll();
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the removed device is still open";
+    EXPECT_EQ(CountOf(out.Text(),
+                      "Audio: the audio device was removed - it is closed, and the default device is "
+                      "opened for the next sound\n"),
+              1)
+        << out.Text();
+
+    audio.Play(sdl::Ok);
+    EXPECT_TRUE(Plays(sdl::Ok));
+    EXPECT_GT(audio.DeviceId(), 0u);
+}
+
 }  // namespace
