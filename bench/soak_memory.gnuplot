@@ -1,0 +1,12 @@
+# Resident memory over the soak's actions, one line per back end.
+# Called by bench/soak.sh with the variables sdl2, sdlgpu (sample files: action, KiB) and output.
+set terminal pngcairo size 900,380 font "sans,10"
+set output output
+set title "Soak: resident memory (MiB) over 1,000,000 scripted actions"
+set xlabel "actions"
+set ylabel "MiB resident"
+set format x "%.0s%c"
+set key bottom right
+set grid
+plot sdl2 using 1:($2/1024) with lines lw 2 title "SDL2", \
+     sdlgpu using 1:($2/1024) with lines lw 2 title "SDLGPU"
