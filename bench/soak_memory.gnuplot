@@ -7,6 +7,8 @@ set xlabel "actions"
 set ylabel "MiB resident"
 set format x "%.0s%c"
 set key bottom right
+# A 2 MiB band, so that the 1 MiB the target allows shows at its size.
+set yrange [17:19]
 set grid
 plot sdl2 using 1:($2/1024) with lines lw 2 title "SDL2", \
      sdlgpu using 1:($2/1024) with lines lw 2 title "SDLGPU"
