@@ -21,11 +21,9 @@ constexpr int kEntriesShowing = 12;
 // A screen with one long list (entries made on demand by a data source).
 class LongListScreen : public sdl::ScreenWidget {
 public:
-    sdl::ListWidget* list = nullptr;
-    explicit LongListScreen(std::int32_t startIndex)
+    explicit LongListScreen(std::int32_t startIndex) : list(&Add<sdl::ListWidget>())
     {
         SetSize(sdl::Size{800, 600});
-        list = &Add<sdl::ListWidget>();
         list->SetPosition(sdl::Point{250, 60});
         list->SetSize(sdl::Size{300, kEntryHeight * kEntriesShowing});
         list->itemSize = sdl::Size{0, kEntryHeight};
@@ -35,6 +33,8 @@ public:
         list->SetCurrentIndex(startIndex);
         FocusFirst();
     }
+
+    sdl::ListWidget* list;
 };
 
 int CountTextures(const sdl::Widget& widget)
@@ -50,9 +50,9 @@ int CountTextures(const sdl::Widget& widget)
 
 }  // namespace
 
-MenuSoak::MenuSoak(const std::string& backend) : app(sdl::testing::HeadlessOptions{backend, "padui menu"})
+MenuSoak::MenuSoak(const std::string& backend)
+    : app(sdl::testing::HeadlessOptions{backend, "padui menu"}), stack(&app.Root().Add<sdl::ScreenStack>())
 {
-    stack = &app.Root().Add<sdl::ScreenStack>();
     StartMenu(*stack);
     stack->onBackAtRoot = [] {};  // the run goes on where the program would quit
     app.RunUntilIdle();
