@@ -124,8 +124,8 @@ unsigned DeviceWatcher::ReadFolderChanges()
         for (ssize_t offset = 0; offset < length;) {
             const auto* change = reinterpret_cast<const inotify_event*>(buffer + offset);
             offset += static_cast<ssize_t>(sizeof(inotify_event) + change->len);
+            const std::string name = change->len > 0 ? change->name : "";
             for (std::size_t i = 0; i < folders.size(); ++i) {
-                const std::string name = change->len > 0 ? change->name : "";
                 if (folderWatches[i] == change->wd && name.rfind(folders[i].namePrefix, 0) == 0) {
                     reasons |= kDeviceChange;
                 }
