@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 #include <vector>
 
 #include "render/rect_math.h"
@@ -40,39 +40,142 @@ void CollectCandidates(Widget& widget, const Rect& clip, std::vector<Widget*>& f
     }
 }
 
-struct Placement {
-    bool inDirection = false;
-    bool inBeam = false;
-    float score = 0.0f;
+// Edges of a rectangle turned so that the direction of travel runs towards larger values:
+// `start` and `end` along it, `low` and `high` across it.
+struct Extent {
+    float start = 0.0f;
+    float end = 0.0f;
+    float low = 0.0f;
+    float high = 0.0f;
 };
 
-Placement Place(const Rect& from, const Rect& to, Action direction)
+bool IsHorizontal(Action direction)
 {
-    const bool horizontal = direction == Action::Left || direction == Action::Right;
-    float major = 0.0f;
+    return direction == Action::Left || direction == Action::Right;
+}
+
+Extent Turn(const Rect& rect, Action direction)
+{
     switch (direction) {
     case Action::Right:
-        major = to.x - (from.x + from.w);
-        break;
+        return Extent{rect.x, rect.x + rect.w, rect.y, rect.y + rect.h};
     case Action::Left:
-        major = from.x - (to.x + to.w);
-        break;
+        return Extent{-(rect.x + rect.w), -rect.x, rect.y, rect.y + rect.h};
     case Action::Down:
-        major = to.y - (from.y + from.h);
-        break;
+        return Extent{rect.y, rect.y + rect.h, rect.x, rect.x + rect.w};
     default:
-        major = from.y - (to.y + to.h);
-        break;
+        return Extent{-(rect.y + rect.h), -rect.y, rect.x, rect.x + rect.w};
     }
+}
+
+// Where a candidate lies seen from the focused widget.
+struct Placement {
+    bool candidate = false;     // beyond it by both its near and its far edge
+    bool inBeam = false;        // overlaps its extent across the direction
+    bool whollyBeyond = false;  // its near edge at or past the far edge of the focused one
+    float major = 0.0f;         // from the far edge of the focused one to the near edge, at least 0
+    float farEdge = 0.0f;       // from the far edge of the focused one to the far edge
+    float score = 0.0f;         // major + kMinorAxisWeight x the gap across
+    float centres = 0.0f;       // between the centres across, for equal scores
+};
+
+Placement Place(const Rect& fromRect, const Rect& toRect, Action direction)
+{
+    const Extent from = Turn(fromRect, direction);
+    const Extent to = Turn(toRect, direction);
     Placement placement;
-    constexpr float kTouching = 0.5f;  // edges that meet still count as "beyond"
-    placement.inDirection = major >= -kTouching;
-    placement.inBeam = horizontal ? (to.y < from.y + from.h && from.y < to.y + to.h)
-                                  : (to.x < from.x + from.w && from.x < to.x + to.w);
-    const float minor = horizontal ? std::fabs((to.y + to.h / 2) - (from.y + from.h / 2))
-                                   : std::fabs((to.x + to.w / 2) - (from.x + from.w / 2));
-    placement.score = std::max(0.0f, major) + kMinorAxisWeight * minor;
+    placement.candidate = (from.start < to.start || from.end <= to.start) && from.end < to.end;
+    placement.inBeam = to.low < from.high && from.low < to.high;
+    placement.whollyBeyond = from.end <= to.start;
+    placement.major = std::max(0.0f, to.start - from.end);
+    placement.farEdge = to.end - from.end;
+    const float gap = std::max({0.0f, to.low - from.high, from.low - to.high});
+    placement.score = placement.major + kMinorAxisWeight * gap;
+    placement.centres = std::fabs((to.low + to.high) - (from.low + from.high)) / 2;
     return placement;
+}
+
+// Whether `inBeam`, in the beam, wins over `outside`, out of it, by the beam alone: always
+// moving Left or Right; moving Up or Down only while it is not farther along than the other's
+// far edge (a shorter row between them is the next row, not a detour).
+bool BeamDecides(const Placement& inBeam, const Placement& outside, Action direction)
+{
+    return IsHorizontal(direction) || !outside.whollyBeyond || inBeam.major <= outside.farEdge;
+}
+
+bool IsBetter(const Placement& candidate, const Placement& best, Action direction)
+{
+    if (candidate.inBeam != best.inBeam) {
+        const bool candidateHasBeam = candidate.inBeam;
+        const bool decided =
+            candidateHasBeam ? BeamDecides(candidate, best, direction) : BeamDecides(best, candidate, direction);
+        if (decided) {
+            return candidateHasBeam;
+        }
+    }
+    if (candidate.score != best.score) {
+        return candidate.score < best.score;
+    }
+    return candidate.centres < best.centres;
+}
+
+Action Reverse(Action direction)
+{
+    switch (direction) {
+    case Action::Left:
+        return Action::Right;
+    case Action::Right:
+        return Action::Left;
+    case Action::Up:
+        return Action::Down;
+    case Action::Down:
+        return Action::Up;
+    default:
+        return Action::None;
+    }
+}
+
+bool SameRect(const Rect& a, const Rect& b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// Focus moves made by MoveFocus so far: the way back holds only for the move right after.
+std::uint64_t focusMoves = 0;
+
+// The last move FindFocusInDirection chose. The widgets are compared, never followed, until
+// they are found again among the live candidates: they may be gone.
+struct LastMove {
+    const Widget* scope = nullptr;
+    const Widget* from = nullptr;
+    const Widget* to = nullptr;
+    Action direction = Action::None;
+    Rect fromRect;
+    Rect toRect;
+    std::uint64_t movesBefore = 0;
+};
+LastMove lastMove;
+
+void Remember(const Widget& scope, const Widget& from, const Widget& to, Action direction)
+{
+    lastMove = LastMove{&scope, &from, &to, direction, from.GetAbsoluteRect(), to.GetAbsoluteRect(), focusMoves};
+}
+
+// The widget the focus came from when `direction` undoes the last move and nothing has moved
+// since, or null.
+Widget* WayBack(const Widget& scope, const Widget& from, Action direction, const std::vector<Widget*>& candidates)
+{
+    const bool undoes = lastMove.scope == &scope && lastMove.to == &from && direction == Reverse(lastMove.direction) &&
+                        focusMoves == lastMove.movesBefore + 1 && SameRect(from.GetAbsoluteRect(), lastMove.toRect);
+    if (!undoes) {
+        return nullptr;
+    }
+    for (Widget* candidate : candidates) {
+        if (candidate == lastMove.from && SameRect(candidate->GetAbsoluteRect(), lastMove.fromRect)) {
+            return candidate;
+        }
+    }
+    return nullptr;
 }
 
 bool IsAncestorOf(const Widget& ancestor, const Widget* widget)
@@ -137,6 +240,9 @@ Widget* FocusEntryOf(Widget& widget)
 void MoveFocus(Widget& scope, Widget& target)
 {
     Widget* previous = FocusedLeaf(scope);
+    if (previous != &target) {
+        ++focusMoves;
+    }
     if (previous != nullptr && previous != &target) {
         previous->focused = false;
     }
@@ -154,27 +260,29 @@ Widget* FindFocusInDirection(Widget& scope, Widget& from, Action direction)
 {
     std::vector<Widget*> candidates;
     CollectCandidates(scope, scope.GetAbsoluteRect(), candidates);
+    if (Widget* back = WayBack(scope, from, direction, candidates)) {
+        Remember(scope, from, *back, direction);
+        return back;
+    }
     const Rect origin = from.GetAbsoluteRect();
     Widget* best = nullptr;
-    bool bestInBeam = false;
-    float bestScore = std::numeric_limits<float>::max();
+    Placement bestPlacement;
     for (Widget* candidate : candidates) {
         if (candidate == &from) {
             continue;
         }
         const Placement placement = Place(origin, candidate->GetAbsoluteRect(), direction);
-        if (!placement.inDirection) {
-            continue;
-        }
-        const bool better =
-            (placement.inBeam && !bestInBeam) || (placement.inBeam == bestInBeam && placement.score < bestScore);
-        if (better) {
+        if (placement.candidate && (best == nullptr || IsBetter(placement, bestPlacement, direction))) {
             best = candidate;
-            bestInBeam = placement.inBeam;
-            bestScore = placement.score;
+            bestPlacement = placement;
         }
     }
-    return best != nullptr ? ApplyFocusMemory(from, *best) : nullptr;
+    if (best == nullptr) {
+        return nullptr;
+    }
+    Widget* target = ApplyFocusMemory(from, *best);
+    Remember(scope, from, *target, direction);
+    return target;
 }
 
 }  // namespace sdl

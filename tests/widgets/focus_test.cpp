@@ -1,5 +1,5 @@
-// Focus between containers: the geometric rule of FindFocusInDirection on a table of layouts,
-// and a list that gets the focus back on the item it remembers.
+// Focus between containers: the geometric rule of FindFocusInDirection and its way back on a
+// table of layouts, and a list that gets the focus back on the item it remembers.
 
 #include "widgets/focus.h"
 
@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "feedback/feedback_events.h"
@@ -20,53 +21,114 @@ namespace {
 using padui_test::ProbeWidget;
 using sdl::Action;
 
+using Layout = std::vector<std::pair<const char*, sdl::Rect>>;
+
 //  A(0,0)      G(110,55)      B(200,0)
 //  C(0,100)        D(150,120)
 //                                          E(400,300)
-const std::map<std::string, sdl::Rect> kLayout = {
+const Layout kScattered = {
     {"A", {0, 0, 100, 50}},     {"B", {200, 0, 100, 50}},  {"C", {0, 100, 100, 50}},
     {"D", {150, 120, 100, 50}}, {"E", {400, 300, 50, 50}}, {"G", {110, 55, 20, 20}},
 };
 
+// Rows of 3, 2 and 3 choices of 120 x 40, 130 apart, a row every 60 pixels.
+const Layout kChoiceRows = {
+    {"a1", {0, 0, 120, 40}},    {"a2", {130, 0, 120, 40}}, {"a3", {260, 0, 120, 40}},   {"b1", {0, 60, 120, 40}},
+    {"b2", {130, 60, 120, 40}}, {"c1", {0, 120, 120, 40}}, {"c2", {130, 120, 120, 40}}, {"c3", {260, 120, 120, 40}},
+};
+
+// L's right end lies 10 pixels under R's left end.
+const Layout kOverlapping = {{"L", {0, 0, 100, 40}}, {"R", {90, 0, 100, 40}}};
+
+// Two narrow buttons above a wide one, both as near to its centre.
+const Layout kNarrowAboveWide = {{"X", {0, 0, 50, 30}}, {"Y", {60, 0, 50, 30}}, {"Z", {0, 50, 110, 30}}};
+
 struct DirectionCase {
     const char* name;
+    const Layout* layout;
     const char* from;
-    Action direction;
-    const char* expected;  // "" for none
+    std::vector<Action> moves;
+    const char* expected;  // where the focus is after the moves
 };
 
 const DirectionCase kDirectionCases[] = {
-    {"RightToTheWidgetInTheBeam", "A", Action::Right, "B"},
-    {"BeamBeatsACloserWidgetOutsideIt", "A", Action::Right, "B"},
-    {"DownToTheWidgetBelow", "A", Action::Down, "C"},
-    {"RightIntoAPartlyOverlappingBeam", "C", Action::Right, "D"},
-    {"DownFromAboveAnOffsetWidget", "B", Action::Down, "D"},
-    {"NothingInTheBeamTakesTheNearestByScore", "E", Action::Up, "D"},
-    {"OnlyCandidateOutsideTheBeam", "D", Action::Right, "E"},
-    {"NothingThatWay", "A", Action::Left, ""},
-    {"NothingAbove", "B", Action::Up, ""},
+    {"RightTheBeamWinsOverANearerWidgetOutsideIt", &kScattered, "A", {Action::Right}, "B"},
+    {"DownANearerWidgetOutsideTheBeamWinsOverAFartherOneInIt", &kScattered, "A", {Action::Down}, "G"},
+    {"RightIntoAPartlyOverlappingBeam", &kScattered, "C", {Action::Right}, "D"},
+    {"DownFromAboveAnOffsetWidget", &kScattered, "B", {Action::Down}, "D"},
+    {"NothingInTheBeamTakesTheNearestByScore", &kScattered, "E", {Action::Up}, "D"},
+    {"RightToAWidgetThatOverlapsAcrossButEndsFurther", &kScattered, "D", {Action::Right}, "B"},
+    {"NothingThatWay", &kScattered, "A", {Action::Left}, "A"},
+    {"NothingAbove", &kScattered, "B", {Action::Up}, "B"},
+    {"DownToTheShorterRowBelow", &kChoiceRows, "a3", {Action::Down}, "b2"},
+    {"UpToTheShorterRowAbove", &kChoiceRows, "c3", {Action::Up}, "b2"},
+    {"DownInTheBeamOfTheNextRow", &kChoiceRows, "b2", {Action::Down}, "c2"},
+    {"RightToAnOverlappingNeighbour", &kOverlapping, "L", {Action::Right}, "R"},
+    {"LeftToAnOverlappingNeighbour", &kOverlapping, "R", {Action::Left}, "L"},
+    {"UpGoesBackWhereDownCameFrom", &kNarrowAboveWide, "Y", {Action::Down, Action::Up}, "Y"},
 };
 
-class FocusDirections : public ::testing::TestWithParam<DirectionCase> {};
-
-TEST_P(FocusDirections, FollowTheBeamThenTheDistance)
+// The probes of a layout on a screen, by name.
+std::map<std::string, sdl::Widget*> Place(sdl::ScreenWidget& screen, const Layout& layout)
 {
-    const DirectionCase& c = GetParam();
-    sdl::ScreenWidget screen;
     std::map<std::string, sdl::Widget*> widgets;
-    for (const auto& [name, rect] : kLayout) {
+    for (const auto& [name, rect] : layout) {
         auto& widget = screen.Add<ProbeWidget>(false, true);
         widget.name = name;
         widget.SetPosition(sdl::Point{rect.x, rect.y});
         widget.SetSize(sdl::Size{rect.w, rect.h});
         widgets[name] = &widget;
     }
-    sdl::Widget* found = sdl::FindFocusInDirection(screen, *widgets.at(c.from), c.direction);
-    EXPECT_EQ(found != nullptr ? found->name : std::string(), c.expected);
+    return widgets;
+}
+
+std::string FocusedName(sdl::ScreenWidget& screen)
+{
+    sdl::Widget* focused = sdl::FocusedLeaf(screen);
+    return focused != nullptr ? focused->name : std::string();
+}
+
+class FocusDirections : public ::testing::TestWithParam<DirectionCase> {};
+
+TEST_P(FocusDirections, LandWhereTheUserLooks)
+{
+    const DirectionCase& c = GetParam();
+    sdl::ScreenWidget screen;
+    const auto widgets = Place(screen, *c.layout);
+    sdl::MoveFocus(screen, *widgets.at(c.from));
+    for (Action move : c.moves) {
+        screen.HandleAction(move);
+    }
+    EXPECT_EQ(FocusedName(screen), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, FocusDirections, ::testing::ValuesIn(kDirectionCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The way back holds only while nothing moved: Y higher up is farther from Z than X.
+TEST(Focus, TheWayBackIsForgottenWhenTheLayoutChanges)
+{
+    sdl::ScreenWidget screen;
+    const auto widgets = Place(screen, kNarrowAboveWide);
+    sdl::MoveFocus(screen, *widgets.at("Y"));
+    screen.HandleAction(Action::Down);
+    widgets.at("Y")->SetPosition(sdl::Point{60, -5});
+    screen.HandleAction(Action::Up);
+    EXPECT_EQ(FocusedName(screen), "X");
+}
+
+// Any other move of the focus in between ends the way back too.
+TEST(Focus, TheWayBackIsOnlyForTheNextMove)
+{
+    sdl::ScreenWidget screen;
+    const auto widgets = Place(screen, kNarrowAboveWide);
+    sdl::MoveFocus(screen, *widgets.at("Y"));
+    screen.HandleAction(Action::Down);
+    sdl::MoveFocus(screen, *widgets.at("X"));
+    sdl::MoveFocus(screen, *widgets.at("Z"));
+    screen.HandleAction(Action::Up);
+    EXPECT_EQ(FocusedName(screen), "X");
+}
 
 // A screen with a vertical list on the left and one button at the right of its first item.
 class FocusMemoryTest : public ::testing::Test {
