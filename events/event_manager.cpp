@@ -8,6 +8,7 @@
 #include "events/loop_services.h"
 #include "render/irenderer.h"
 #include "resources/image_texture_cache.h"
+#include "widgets/prepare_frame.h"
 #include "widgets/widget.h"
 
 #include <SDL.h>
@@ -97,6 +98,9 @@ void EventManager::DrawFrame()
 {
     if (windowHidden) {
         return;
+    }
+    for (Widget* running : RunningWidgets) {
+        PrepareFrame(*running);  // layouts catch up before drawing, never during it
     }
     CurrentRenderer->Clear();
     for (Widget* running : RunningWidgets) {

@@ -82,7 +82,7 @@ void BoxWidget::Layout()
     }
     laidOut.clear();
     for (Widget* child : children) {
-        laidOut.emplace_back(child, child->size);
+        laidOut.push_back(LaidOutChild{child, child->size, child->visible});
     }
 }
 
@@ -99,19 +99,22 @@ bool BoxWidget::ChildrenChangedSinceLayout() const
     }
     for (size_t i = 0; i < children.size(); ++i) {
         const Widget* child = children[i];
-        if (laidOut[i].first != child || laidOut[i].second.w != child->size.w || laidOut[i].second.h != child->size.h) {
+        const LaidOutChild& was = laidOut[i];
+        if (was.child != child || was.visible != child->visible || was.size.w != child->size.w ||
+            was.size.h != child->size.h) {
             return true;
         }
     }
     return false;
 }
 
-void BoxWidget::Draw(IRenderer& renderer)
+// Visibility is a plain field that anyone may set, so the box compares what it laid out with
+// what its children are now, before each frame.
+void BoxWidget::PrepareForFrame()
 {
     if (ChildrenChangedSinceLayout()) {
         Layout();
     }
-    FocusContainer::Draw(renderer);
 }
 
 }  // namespace sdl

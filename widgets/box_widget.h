@@ -2,7 +2,8 @@
 // Lays its children out in a column (vertical) or a row (horizontal): insets around, spacing
 // between, each child's own length along the box unless it has a stretch factor (then the
 // length left over is shared by the factors), and across the box either stretched or aligned.
-// It lays out again when its size or the size of a child changes.
+// It lays out again when its own size changes, and before the next frame when a child was
+// added, hidden, shown or resized (see PrepareFrame): nobody needs to call Layout by hand.
 
 #include <cstdint>
 #include <map>
@@ -26,7 +27,7 @@ public:
 
     void Layout() override;
     void OnSizeChanged(const Size& newSize) override;
-    void Draw(IRenderer& renderer) override;
+    void PrepareForFrame() override;
 
     Orientation orientation;
     float spacing = 0.0f;
@@ -41,7 +42,13 @@ private:
     bool ChildrenChangedSinceLayout() const;
 
     std::map<const Widget*, float> stretch;
-    std::vector<std::pair<const Widget*, Size>> laidOut;  // what the last layout gave each child
+    // Each child as the last layout saw it.
+    struct LaidOutChild {
+        const Widget* child = nullptr;
+        Size size;
+        bool visible = true;
+    };
+    std::vector<LaidOutChild> laidOut;
 };
 
 }  // namespace sdl

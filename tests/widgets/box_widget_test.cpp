@@ -1,13 +1,15 @@
-// Boxes: insets, spacing, stretch factors and alignment, and a new layout when the box or a
-// child changes size.
+// Boxes: insets, spacing, stretch factors and alignment, and a new layout by the next frame
+// when the box or a child changes size or visibility.
 
 #include "widgets/box_widget.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/loop_frame.h"
 #include "tests/support/recording_renderer.h"
 #include "tests/support/test_widgets.h"
 
@@ -82,21 +84,69 @@ TEST_P(BoxLayouts, PlaceTheChildren)
 INSTANTIATE_TEST_SUITE_P(Box, BoxLayouts, ::testing::ValuesIn(kBoxCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(Box, LaysOutAgainWhenAChildChangesSize)
+// Remembers where it was when it was drawn.
+class DrawnAt : public sdl::Widget {
+public:
+    void Draw(sdl::IRenderer& /*renderer*/) override { drawn = GetAbsoluteRect(); }
+    sdl::Rect drawn;
+};
+
+struct ChangeCase {
+    const char* name;
+    bool middleStartsHidden;
+    std::function<void(sdl::BoxWidget& box, sdl::Widget& middle)> change;
+    sdl::Rect bottom;  // where the last child is drawn in the frame after the change
+};
+
+// A 100 x 300 column of three children of 100 x 20.
+const ChangeCase kChangeCases[] = {
+    {"HidingTheMiddleChild",
+     false,
+     [](sdl::BoxWidget&, sdl::Widget& middle) { middle.visible = false; },
+     {0, 20, 100, 20}},
+    {"ShowingAHiddenChild",
+     true,
+     [](sdl::BoxWidget&, sdl::Widget& middle) { middle.SetVisible(true); },
+     {0, 40, 100, 20}},
+    {"GrowingTheMiddleChild",
+     false,
+     [](sdl::BoxWidget&, sdl::Widget& middle) {
+         middle.SetSize(sdl::Size{100, 45});
+     },
+     {0, 65, 100, 20}},
+    {"WideningTheBox",
+     false,
+     [](sdl::BoxWidget& box, sdl::Widget&) {
+         box.SetSize(sdl::Size{300, 300});
+     },
+     {0, 40, 300, 20}},
+};
+
+class BoxChanges : public ::testing::TestWithParam<ChangeCase> {};
+
+// The box follows by the next frame drawn by the loop, with nobody calling Layout.
+TEST_P(BoxChanges, AreLaidOutByTheNextFrame)
 {
+    const ChangeCase& c = GetParam();
     sdl::BoxWidget box(sdl::Orientation::Vertical);
-    auto& top = box.Add<ProbeWidget>();
-    auto& bottom = box.Add<ProbeWidget>();
-    top.SetSize(sdl::Size{50, 20});
-    bottom.SetSize(sdl::Size{50, 20});
-    box.SetSize(sdl::Size{100, 200});
-    EXPECT_EQ(bottom.position.y, 20.0f);
-    top.SetSize(sdl::Size{100, 70});
+    box.Add<DrawnAt>().SetSize(sdl::Size{100, 20});
+    auto& middle = box.Add<DrawnAt>();
+    middle.SetSize(sdl::Size{100, 20});
+    middle.visible = !c.middleStartsHidden;
+    auto& bottom = box.Add<DrawnAt>();
+    bottom.SetSize(sdl::Size{100, 20});
+    box.SetSize(sdl::Size{100, 300});
     padui_test::RecordingRenderer renderer;
-    box.Draw(renderer);
-    EXPECT_EQ(bottom.position.y, 70.0f);
-    box.SetSize(sdl::Size{300, 200});  // stretched across again
-    EXPECT_EQ(bottom.size.w, 300.0f);
+    padui_test::DrawLoopFrame(box, renderer);
+    c.change(box, middle);
+    padui_test::DrawLoopFrame(box, renderer);
+    EXPECT_EQ(bottom.drawn.x, c.bottom.x);
+    EXPECT_EQ(bottom.drawn.y, c.bottom.y);
+    EXPECT_EQ(bottom.drawn.w, c.bottom.w);
+    EXPECT_EQ(bottom.drawn.h, c.bottom.h);
 }
+
+INSTANTIATE_TEST_SUITE_P(Box, BoxChanges, ::testing::ValuesIn(kChangeCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

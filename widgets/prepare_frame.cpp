@@ -1,0 +1,24 @@
+#include "widgets/prepare_frame.h"
+
+#include <cstddef>
+
+#include "widgets/focus_container.h"
+
+namespace sdl {
+
+void PrepareFrame(Widget& root)
+{
+    auto* container = dynamic_cast<Container*>(&root);
+    if (container == nullptr || !root.visible) {
+        return;
+    }
+    if (auto* laysOut = dynamic_cast<FocusContainer*>(container)) {
+        laysOut->PrepareForFrame();
+    }
+    // By index: a callback told here (a list's onCurrentChanged) may change the children.
+    for (std::size_t i = 0; i < container->children.size(); ++i) {
+        PrepareFrame(*container->children[i]);
+    }
+}
+
+}  // namespace sdl
