@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sdl {
 
@@ -18,12 +19,17 @@ Size GridWidget::Cell() const
     return Size{width, width};
 }
 
-Rect GridWidget::ItemRect(std::int32_t index) const
+double GridWidget::RowPitch() const
+{
+    return std::max(1.0, static_cast<double>(Cell().h) + spacing);
+}
+
+ContentRect GridWidget::ItemRect(std::int32_t index) const
 {
     const Size cell = Cell();
     const std::int32_t column = index % Columns();
     const std::int32_t row = index / Columns();
-    return Rect{static_cast<float>(column) * (cell.w + spacing), static_cast<float>(row) * RowPitch(), cell.w, cell.h};
+    return ContentRect{column * (static_cast<double>(cell.w) + spacing), row * RowPitch(), cell.w, cell.h};
 }
 
 void GridWidget::PlaceChildren()
@@ -37,6 +43,7 @@ std::int32_t GridWidget::StepFrom(std::int32_t index, Action direction) const
 {
     const std::int32_t column = index % Columns();
     const std::int32_t row = index / Columns();
+    const std::int64_t below = std::int64_t{index} + Columns();
     switch (direction) {
     case Action::Left:
         return column > 0 ? index - 1 : -1;
@@ -45,8 +52,8 @@ std::int32_t GridWidget::StepFrom(std::int32_t index, Action direction) const
     case Action::Up:
         return row > 0 ? index - Columns() : -1;
     case Action::Down:
-        if (index + Columns() < ItemCount()) {
-            return index + Columns();
+        if (below < ItemCount()) {
+            return static_cast<std::int32_t>(below);
         }
         return row < LastRow() ? ItemCount() - 1 : -1;
     default:
@@ -63,8 +70,8 @@ std::int32_t GridWidget::WrapFrom(std::int32_t index, Action direction) const
     case Action::Right:
         return index + 1 < ItemCount() ? index + 1 : 0;
     case Action::Up: {
-        const std::int32_t bottom = LastRow() * Columns() + column;
-        return bottom < ItemCount() ? bottom : bottom - Columns();
+        const std::int64_t bottom = RowStart(LastRow()) + column;
+        return static_cast<std::int32_t>(bottom < ItemCount() ? bottom : bottom - Columns());
     }
     default:
         return column;
@@ -79,8 +86,9 @@ bool GridWidget::MovesAlong(Action direction) const
 
 std::int32_t GridWidget::PageStep() const
 {
-    const auto rows = static_cast<std::int32_t>(std::floor((size.h + spacing) / RowPitch()));
-    return std::max(1, rows) * Columns();
+    const double rows = std::max(1.0, std::floor((size.h + spacing) / RowPitch()));
+    const double step = rows * Columns();
+    return static_cast<std::int32_t>(std::min(step, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 
 std::pair<std::int32_t, std::int32_t> GridWidget::VisibleRange() const
@@ -88,34 +96,37 @@ std::pair<std::int32_t, std::int32_t> GridWidget::VisibleRange() const
     if (ItemCount() == 0 || size.h <= 0.0f) {
         return {0, -1};
     }
-    const auto firstRow = static_cast<std::int32_t>(std::floor(scroll.y / RowPitch()));
-    const auto lastRow = static_cast<std::int32_t>(std::ceil((scroll.y + size.h) / RowPitch())) - 1;
-    const std::int32_t first = std::clamp(firstRow, 0, LastRow()) * Columns();
-    const std::int32_t last = std::min(ItemCount() - 1, (std::clamp(lastRow, 0, LastRow()) + 1) * Columns() - 1);
-    return {first, last};
+    const double lastRow = LastRow();
+    const double firstShown = std::clamp(std::floor(scroll.y / RowPitch()), 0.0, lastRow);
+    const double lastShown = std::clamp(std::ceil((scroll.y + size.h) / RowPitch()) - 1, 0.0, lastRow);
+    const std::int64_t first = RowStart(static_cast<std::int64_t>(firstShown));
+    const std::int64_t last =
+        std::min<std::int64_t>(ItemCount(), RowStart(static_cast<std::int64_t>(lastShown) + 1)) - 1;
+    return {static_cast<std::int32_t>(first), static_cast<std::int32_t>(last)};
 }
 
-Size GridWidget::ContentSize() const
+ContentPoint GridWidget::ContentEnd() const
 {
     const Size cell = Cell();
-    const auto shown = static_cast<float>(std::min(ItemCount(), Columns()));
-    return Size{shown * (cell.w + spacing) - spacing, static_cast<float>(LastRow() + 1) * RowPitch() - spacing};
+    const auto shown = static_cast<double>(std::min(ItemCount(), Columns()));
+    return ContentPoint{shown * (static_cast<double>(cell.w) + spacing) - spacing,
+                        (static_cast<double>(LastRow()) + 1) * RowPitch() - spacing};
 }
 
 // Whole rows: the top of the view is always the top of a row.
-void GridWidget::ScrollToShow(const Rect& item)
+void GridWidget::ScrollToShow(const ContentRect& item)
 {
-    const float pitch = RowPitch();
-    const auto row = static_cast<std::int32_t>(std::lround(item.y / pitch));
-    const auto topRow = static_cast<std::int32_t>(std::lround(scroll.y / pitch));
-    const auto rowsShown = std::max(1, static_cast<std::int32_t>(std::floor((size.h + spacing) / pitch)));
-    std::int32_t newTop = topRow;
+    const double pitch = RowPitch();
+    const auto row = std::llround(item.y / pitch);
+    const auto topRow = std::llround(scroll.y / pitch);
+    const auto rowsShown = std::max(1LL, static_cast<long long>(std::floor((size.h + spacing) / pitch)));
+    long long newTop = topRow;
     if (row < topRow) {
         newTop = row;
     } else if (row >= topRow + rowsShown) {
         newTop = row - rowsShown + 1;
     }
-    scroll = Point{0.0f, static_cast<float>(std::max(0, newTop)) * pitch};
+    scroll = ContentPoint{0.0, static_cast<double>(std::max(0LL, newTop)) * pitch};
 }
 
 }  // namespace sdl

@@ -14,21 +14,24 @@ public:
     std::int32_t columns;
 
 protected:
-    Rect ItemRect(std::int32_t index) const override;
+    ContentRect ItemRect(std::int32_t index) const override;
     std::int32_t StepFrom(std::int32_t index, Action direction) const override;
     std::int32_t WrapFrom(std::int32_t index, Action direction) const override;
     bool MovesAlong(Action direction) const override;
     std::int32_t PageStep() const override;
     std::pair<std::int32_t, std::int32_t> VisibleRange() const override;
-    void ScrollToShow(const Rect& item) override;
-    Size ContentSize() const override;
+    void ScrollToShow(const ContentRect& item) override;
+    ContentPoint ContentEnd() const override;
     void PlaceChildren() override;
 
 private:
     std::int32_t Columns() const { return columns > 0 ? columns : 1; }
     std::int32_t LastRow() const { return ItemCount() == 0 ? 0 : (ItemCount() - 1) / Columns(); }
     Size Cell() const;
-    float RowPitch() const { return Cell().h + spacing; }
+    // A cell's height plus the spacing, at least a pixel.
+    double RowPitch() const;
+    // The row's first index; rows past the last one give the item count.
+    std::int64_t RowStart(std::int64_t row) const { return row * Columns(); }
 };
 
 }  // namespace sdl

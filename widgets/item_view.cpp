@@ -1,8 +1,10 @@
 #include "widgets/item_view.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
+#include "app/log.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
 #include "render/irenderer.h"
@@ -13,6 +15,8 @@ namespace sdl {
 
 namespace {
 
+constexpr std::int32_t kMostItems = std::numeric_limits<std::int32_t>::max();
+
 bool IsVertical(Action direction)
 {
     return direction == Action::Up || direction == Action::Down;
@@ -22,18 +26,22 @@ bool IsVertical(Action direction)
 
 void ItemView::SetDataSource(std::int32_t itemCount, ItemFactory makeItem)
 {
+    const bool holdsFocus = HoldsFocus();
     RemoveAllChildren();
     made.clear();
-    count = std::max(0, itemCount);
+    dataCount = std::max(0, itemCount);
     factory = std::move(makeItem);
     current = 0;
-    scroll = Point{};
+    reported = -1;
+    scroll = ContentPoint{};
     Refresh();
+    FollowWithFocus(holdsFocus);
+    ReportCurrent();
 }
 
 std::int32_t ItemView::ItemCount() const
 {
-    return HasDataSource() ? count : StaticCount();
+    return HasDataSource() ? dataCount : StaticCount();
 }
 
 Widget* ItemView::ItemAt(std::int32_t index) const
@@ -45,14 +53,14 @@ Widget* ItemView::ItemAt(std::int32_t index) const
         return children[static_cast<size_t>(index)];
     }
     const auto entry = made.find(index);
-    return entry == made.end() ? nullptr : entry->second;
+    return entry == made.end() ? nullptr : entry->second.widget;
 }
 
 std::int32_t ItemView::IndexOf(const Widget& item) const
 {
     if (HasDataSource()) {
-        for (const auto& [index, widget] : made) {
-            if (widget == &item) {
+        for (const auto& [index, entry] : made) {
+            if (entry.widget == &item) {
                 return index;
             }
         }
@@ -62,18 +70,24 @@ std::int32_t ItemView::IndexOf(const Widget& item) const
     return found == children.end() ? -1 : static_cast<std::int32_t>(found - children.begin());
 }
 
+std::int32_t ItemView::ClampIndex(double index) const
+{
+    if (ItemCount() == 0) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(std::clamp(index, 0.0, static_cast<double>(ItemCount() - 1)));
+}
+
 void ItemView::SetCurrentIndex(std::int32_t index)
 {
     if (ItemCount() == 0) {
         return;
     }
-    const bool holdsFocus = FocusedLeaf(*this) != nullptr;
+    const bool holdsFocus = HoldsFocus();
     current = std::clamp(index, 0, ItemCount() - 1);
     Refresh();
     FollowWithFocus(holdsFocus);
-    if (onCurrentChanged) {
-        onCurrentChanged(current);
-    }
+    ReportCurrent();
 }
 
 bool ItemView::OnAction(Action action)
@@ -130,7 +144,7 @@ bool ItemView::Step(Action direction)
 
 bool ItemView::Page(std::int32_t delta)
 {
-    const std::int32_t target = std::clamp(current + delta, 0, ItemCount() - 1);
+    const std::int32_t target = ClampIndex(static_cast<double>(std::int64_t{current} + delta));
     if (target == current) {
         UserFeedbackManager::Signal(kEndOfListEvent);
         return true;
@@ -141,14 +155,17 @@ bool ItemView::Page(std::int32_t delta)
 
 void ItemView::MoveTo(std::int32_t index, FeedbackEvent event)
 {
-    const bool holdsFocus = FocusedLeaf(*this) != nullptr;
+    const bool holdsFocus = HoldsFocus();
     current = index;
     Refresh();
     FollowWithFocus(holdsFocus);
     UserFeedbackManager::Signal(event);
-    if (onCurrentChanged) {
-        onCurrentChanged(current);
-    }
+    ReportCurrent();
+}
+
+bool ItemView::HoldsFocus()
+{
+    return FocusedLeaf(*this) != nullptr;
 }
 
 void ItemView::FollowWithFocus(bool holdsFocus)
@@ -161,6 +178,17 @@ void ItemView::FollowWithFocus(bool holdsFocus)
             MoveFocus(*this, *entry);
         }
     }
+}
+
+// Once per new current item; `reported` is set first, so that a callback that moves the
+// current item again is told of that one too, in order.
+void ItemView::ReportCurrent()
+{
+    if (!onCurrentChanged || ItemCount() == 0 || reported == current) {
+        return;
+    }
+    reported = current;
+    onCurrentChanged(current);
 }
 
 Widget* ItemView::FocusEntry()
@@ -186,15 +214,27 @@ void ItemView::OnFocusEntered(Widget& child)
     }
     current = index;
     Refresh();
-    if (onCurrentChanged) {
-        onCurrentChanged(current);
-    }
+    ReportCurrent();
 }
 
 void ItemView::OnSizeChanged(const Size& /*newSize*/)
 {
     cachedTextures.clear();
     Refresh();
+}
+
+void ItemView::PrepareForFrame()
+{
+    Refresh();
+    ReportCurrent();
+}
+
+Point ItemView::GetChildOffset()
+{
+    if (HasDataSource()) {
+        return Point{};  // made items are placed relative to the scrolled window already
+    }
+    return Point{static_cast<float>(-scroll.x), static_cast<float>(-scroll.y)};
 }
 
 void ItemView::Draw(IRenderer& renderer)
@@ -214,8 +254,8 @@ void ItemView::Draw(IRenderer& renderer)
     // An empty clip rectangle would switch clipping off: then nothing of the view shows.
     if (clip.w > 0 && clip.h > 0) {
         const auto [first, last] = VisibleRange();
-        for (std::int32_t index = first; index <= last; ++index) {
-            if (Widget* item = ItemAt(index)) {
+        for (std::int64_t index = first; index <= last; ++index) {
+            if (Widget* item = ItemAt(static_cast<std::int32_t>(index))) {
                 item->Draw(renderer);
             }
         }
@@ -223,11 +263,11 @@ void ItemView::Draw(IRenderer& renderer)
     renderer.SetClipRect(previous);
 }
 
-void ItemView::ScrollToShow(const Rect& item)
+void ItemView::ScrollToShow(const ContentRect& item)
 {
-    const Size content = ContentSize();
-    auto follow = [](float& offset, float start, float length, float view, float total) {
-        if (view <= 0.0f) {
+    const ContentPoint end = ContentEnd();
+    auto follow = [](double& offset, double start, double length, double view, double total) {
+        if (view <= 0.0) {
             return;  // not laid out yet
         }
         if (start < offset || length > view) {
@@ -235,29 +275,40 @@ void ItemView::ScrollToShow(const Rect& item)
         } else if (start + length > offset + view) {
             offset = start + length - view;
         }
-        offset = std::clamp(offset, 0.0f, std::max(0.0f, total - view));
+        offset = std::clamp(offset, 0.0, std::max(0.0, total - view));
     };
-    follow(scroll.x, item.x, item.w, size.w, content.w);
-    follow(scroll.y, item.y, item.h, size.h, content.h);
+    follow(scroll.x, item.x, item.w, size.w, end.x);
+    follow(scroll.y, item.y, item.h, size.h, end.y);
 }
 
-Size ItemView::ContentSize() const
+ContentPoint ItemView::ContentEnd() const
 {
     if (ItemCount() == 0) {
-        return Size{};
+        return ContentPoint{};
     }
-    const Rect last = ItemRect(ItemCount() - 1);
-    return Size{last.x + last.w, last.y + last.h};
+    const ContentRect last = ItemRect(ItemCount() - 1);
+    return ContentPoint{last.x + last.w, last.y + last.h};
 }
 
 void ItemView::PlaceItem(std::int32_t index, Widget& item) const
 {
-    const Rect rect = ItemRect(index);
-    if (item.position.x != rect.x || item.position.y != rect.y) {
-        item.SetPosition(Point{rect.x, rect.y});
+    ContentRect rect = ItemRect(index);
+    if (HasDataSource()) {
+        rect.x -= scroll.x;
+        rect.y -= scroll.y;
     }
-    if (item.size.w != rect.w || item.size.h != rect.h) {
-        item.SetSize(Size{rect.w, rect.h});
+    Place(item, rect);
+}
+
+void ItemView::Place(Widget& item, const ContentRect& rect)
+{
+    const Point at{static_cast<float>(rect.x), static_cast<float>(rect.y)};
+    const Size extent{static_cast<float>(rect.w), static_cast<float>(rect.h)};
+    if (item.position.x != at.x || item.position.y != at.y) {
+        item.SetPosition(at);
+    }
+    if (item.size.w != extent.w || item.size.h != extent.h) {
+        item.SetSize(extent);
     }
 }
 
@@ -276,28 +327,40 @@ void ItemView::Refresh()
     if (HasDataSource()) {
         MakeNearItems();
         ReleaseFarItems();
-        const auto [first, last] = VisibleRange();
-        for (const auto& [index, item] : made) {
-            PlaceItem(index, *item);
-            // Items kept around but out of sight hold no textures.
-            if ((index < first || index > last) && !item->cachedTextures.empty()) {
-                item->ReleaseCachedTextures();
-            }
+        for (const auto& [index, entry] : made) {
+            PlaceItem(index, *entry.widget);
         }
+        ReleaseOutOfSightTextures();
+    }
+}
+
+// Items kept around but out of sight hold no textures: each is told once when it leaves
+// sight, whatever it is made of (a leaf, or a container of several widgets).
+void ItemView::ReleaseOutOfSightTextures()
+{
+    const auto [first, last] = VisibleRange();
+    for (auto& [index, entry] : made) {
+        const bool inSight = index >= first && index <= last;
+        if (!inSight && entry.inSight) {
+            entry.widget->ReleaseCachedTextures();
+        }
+        entry.inSight = inSight;
     }
 }
 
 void ItemView::MakeNearItems()
 {
     const auto [first, last] = VisibleRange();
-    const std::int32_t from = std::max(0, std::min(first, current) - itemsKeptAround);
-    const std::int32_t to = std::min(count - 1, std::max(last, current) + itemsKeptAround);
-    for (std::int32_t index = from; index <= to; ++index) {
-        if (made.count(index) != 0) {
+    const std::int64_t around = std::max(0, itemsKeptAround);
+    const std::int64_t from = std::max<std::int64_t>(0, std::min(first, current) - around);
+    const std::int64_t to = std::min<std::int64_t>(dataCount - 1, std::int64_t{std::max(last, current)} + around);
+    for (std::int64_t index = from; index <= to; ++index) {
+        const auto at = static_cast<std::int32_t>(index);
+        if (made.count(at) != 0) {
             continue;
         }
-        if (Widget* item = AddChild(factory(index))) {
-            made[index] = item;
+        if (Widget* item = AddChild(factory(at))) {
+            made[at] = MadeItem{item, true};
         }
     }
 }
@@ -305,17 +368,128 @@ void ItemView::MakeNearItems()
 void ItemView::ReleaseFarItems()
 {
     const auto [first, last] = VisibleRange();
-    const std::int32_t keepFrom = std::min(first, current) - 2 * itemsKeptAround;
-    const std::int32_t keepTo = std::max(last, current) + 2 * itemsKeptAround;
+    const std::int64_t around = 2 * std::int64_t{std::max(0, itemsKeptAround)};
+    const std::int64_t keepFrom = std::min(first, current) - around;
+    const std::int64_t keepTo = std::max(last, current) + around;
     for (auto entry = made.begin(); entry != made.end();) {
         if (entry->first >= keepFrom && entry->first <= keepTo) {
             ++entry;
             continue;
         }
-        Widget* item = entry->second;
+        Widget* item = entry->second.widget;
         entry = made.erase(entry);
         RemoveChild(*item);  // the owned item comes back and is destroyed here
     }
+}
+
+bool ItemView::AcceptsChange(const char* operation, bool valid, const char* range, std::int32_t first,
+                             std::int32_t second) const
+{
+    if (!HasDataSource()) {
+        Log("ItemView::%s: refused, the view has no data source, view=%s\n", operation, name.c_str());
+        return false;
+    }
+    if (!valid) {
+        Log("ItemView::%s: refused first=%d %s=%d, the view has %d items, view=%s\n", operation, first, range, second,
+            dataCount, name.c_str());
+        return false;
+    }
+    return true;
+}
+
+void ItemView::KeepPlace(const std::function<void()>& change)
+{
+    const bool holdsFocus = HoldsFocus();
+    const bool hadItems = dataCount > 0;
+    ContentPoint shownAt;
+    if (hadItems) {
+        const ContentRect was = ItemRect(current);
+        shownAt = ContentPoint{was.x - scroll.x, was.y - scroll.y};
+    }
+    change();
+    if (dataCount == 0) {
+        current = 0;
+        scroll = ContentPoint{};
+    } else if (hadItems) {
+        const ContentRect now = ItemRect(current);
+        scroll = ContentPoint{now.x - shownAt.x, now.y - shownAt.y};
+    }
+    Refresh();
+    FollowWithFocus(holdsFocus);
+    ReportCurrent();
+}
+
+void ItemView::DropMade(std::int64_t from, std::int64_t to)
+{
+    for (auto entry = made.lower_bound(static_cast<std::int32_t>(from)); entry != made.end() && entry->first < to;) {
+        Widget* item = entry->second.widget;
+        entry = made.erase(entry);
+        RemoveChild(*item);
+    }
+}
+
+void ItemView::RenumberMade(std::int32_t from, std::int64_t by)
+{
+    std::map<std::int32_t, MadeItem> renumbered;
+    for (const auto& [index, entry] : made) {
+        renumbered.emplace(index >= from ? static_cast<std::int32_t>(index + by) : index, entry);
+    }
+    made.swap(renumbered);
+}
+
+void ItemView::ItemsInserted(std::int32_t first, std::int32_t count)
+{
+    const bool valid = first >= 0 && first <= dataCount && count > 0 && count <= kMostItems - dataCount;
+    if (!AcceptsChange("ItemsInserted", valid, "count", first, count)) {
+        return;
+    }
+    KeepPlace([&] {
+        const bool wasEmpty = dataCount == 0;
+        RenumberMade(first, count);
+        dataCount += count;
+        if (wasEmpty) {
+            current = 0;
+        } else if (current >= first) {
+            current += count;
+        }
+    });
+}
+
+void ItemView::ItemsRemoved(std::int32_t first, std::int32_t count)
+{
+    const bool valid = first >= 0 && first < dataCount && count > 0 && count <= dataCount - first;
+    if (!AcceptsChange("ItemsRemoved", valid, "count", first, count)) {
+        return;
+    }
+    KeepPlace([&] {
+        const std::int64_t end = std::int64_t{first} + count;
+        if (current >= first && current < end) {
+            // The nearest remaining item: the one after the run (at `first` once it is gone)
+            // or the one before it; the one after when both are as near.
+            const bool after = end < dataCount && (first == 0 || end - current <= current - first + 1);
+            current = after ? first : first - 1;
+            reported = -1;
+        } else if (current >= end) {
+            current -= count;
+        }
+        DropMade(first, end);
+        RenumberMade(static_cast<std::int32_t>(end), -std::int64_t{count});
+        dataCount -= count;
+    });
+}
+
+void ItemView::ItemsChanged(std::int32_t first, std::int32_t last)
+{
+    const bool valid = first >= 0 && first <= last && last < dataCount;
+    if (!AcceptsChange("ItemsChanged", valid, "last", first, last)) {
+        return;
+    }
+    KeepPlace([&] {
+        DropMade(first, std::int64_t{last} + 1);  // made again from the data source as they come near
+        if (current >= first && current <= last) {
+            reported = -1;
+        }
+    });
 }
 
 bool ItemView::HasGeometricFocusAbove() const

@@ -7,6 +7,12 @@
 // come from a data source (a count and a function that makes the widget for an index): then
 // only the items near the visible window exist, made when they come near and destroyed (with
 // their textures) when they are far away; those kept near but out of sight hold no textures.
+// A data source whose items change while shown tells the view with ItemsInserted,
+// ItemsRemoved and ItemsChanged, which keep the user's place.
+//
+// Counts and indices are 32-bit, and any count a data source gives works: index arithmetic
+// is done in 64 bits, and places in the content are doubles (exact for every item), while
+// the made items get window places relative to the scrolled window, which stay small floats.
 
 #include <cstdint>
 #include <functional>
@@ -21,12 +27,34 @@ namespace sdl {
 
 enum class Orientation : std::int32_t { Vertical = 0, Horizontal = 1 };
 
+// A place and a rectangle in the content of a view, before scrolling.
+struct ContentPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+struct ContentRect {
+    double x = 0.0;
+    double y = 0.0;
+    double w = 0.0;
+    double h = 0.0;
+};
+
 class ItemView : public FocusContainer {
 public:
     using ItemFactory = std::function<std::unique_ptr<Widget>(std::int32_t index)>;
 
-    // Replaces the items by `count` items that `factory` makes on demand.
+    // Replaces the items by `count` items that `factory` makes on demand. The first becomes
+    // the current item, and takes the focus when the view held it (a list that opens a folder
+    // from its own onSelect goes on with the folder's first entry).
     void SetDataSource(std::int32_t itemCount, ItemFactory makeItem);
+    // The data source's items changed. Each keeps the user's place: the current item stays
+    // current and where it shows (the nearest remaining one takes its place when it goes, the
+    // one after it when both are as near), the focus stays on it, items in the range are made
+    // again and the others kept. A range outside the items, or a view without a data source,
+    // is refused with a logged line.
+    void ItemsInserted(std::int32_t first, std::int32_t count);
+    void ItemsRemoved(std::int32_t first, std::int32_t count);
+    void ItemsChanged(std::int32_t first, std::int32_t last);
     std::int32_t ItemCount() const;
     // The item at the index, or null (out of range, or not made at the moment).
     Widget* ItemAt(std::int32_t index) const;
@@ -40,15 +68,21 @@ public:
 
     bool OnAction(Action action) override;
     void Draw(IRenderer& renderer) override;
-    Point GetChildOffset() override { return Point{-scroll.x, -scroll.y}; }
+    Point GetChildOffset() override;
     Widget* FocusEntry() override;
     void OnFocusEntered(Widget& child) override;
     bool ClipsChildren() const override { return true; }
     bool RemembersFocus() const override { return true; }
     void OnSizeChanged(const Size& newSize) override;
+    // Places and makes the items, and tells onCurrentChanged of a current item it has not
+    // heard of yet (the first one, bound before or after the items came).
+    void PrepareForFrame() override;
 
     std::function<void(std::int32_t index)> onSelect;  // Select on the current item (kSelectEvent)
     std::function<void()> onBack;                      // Back (kBackEvent); unset: Back goes on up
+    // Called once for each new current item, before the frame that shows it at the latest:
+    // the first one included, and again when the current item is made anew (a new data
+    // source, ItemsChanged over it, the item removed).
     std::function<void(std::int32_t index)> onCurrentChanged;
     bool wrap = false;                 // past the last item comes the first
     float spacing = 0.0f;              // between items
@@ -57,7 +91,7 @@ public:
 
 protected:
     // The item's rectangle relative to the start of the content (before scrolling).
-    virtual Rect ItemRect(std::int32_t index) const = 0;
+    virtual ContentRect ItemRect(std::int32_t index) const = 0;
     // The item reached from `index` by one step in the direction; -1 at an edge. Only called
     // for directions the view moves along.
     virtual std::int32_t StepFrom(std::int32_t index, Action direction) const = 0;
@@ -70,35 +104,57 @@ protected:
     virtual std::pair<std::int32_t, std::int32_t> VisibleRange() const = 0;
     // Brings the item wholly into view (both axes, the least movement), never scrolling past
     // the end of the content.
-    virtual void ScrollToShow(const Rect& item);
+    virtual void ScrollToShow(const ContentRect& item);
     // The extent of all items together: up to the end of the last one.
-    virtual Size ContentSize() const;
+    virtual ContentPoint ContentEnd() const;
     // Gives the children of a view without data source their places.
     virtual void PlaceChildren() {}
     // Whether the view's pages run left and right (their feedback is horizontal scrolling).
     virtual bool PagesHorizontally() const { return false; }
-    // Gives an item its rectangle, touching it only when that changed.
+    // Gives an item its rectangle, touching it only when that changed: in the content for the
+    // view's own children, relative to the scrolled window for a data source's.
     void PlaceItem(std::int32_t index, Widget& item) const;
+    // Gives an item the rectangle, touching its position and size only when they change.
+    static void Place(Widget& item, const ContentRect& rect);
 
     bool HasDataSource() const { return static_cast<bool>(factory); }
     std::int32_t StaticCount() const { return static_cast<std::int32_t>(children.size()); }
+    // An index computed in a wider type, brought into [0, ItemCount() - 1].
+    std::int32_t ClampIndex(double index) const;
 
-    Point scroll;
+    ContentPoint scroll;
 
 private:
+    struct MadeItem {
+        Widget* widget = nullptr;  // a child, owned
+        bool inSight = true;       // drawn, or not let go of its textures since
+    };
+
     bool Step(Action direction);
     bool Page(std::int32_t delta);
     void MoveTo(std::int32_t index, FeedbackEvent event);
     void Refresh();
     void MakeNearItems();
     void ReleaseFarItems();
+    void ReleaseOutOfSightTextures();
     bool HasGeometricFocusAbove() const;
+    bool HoldsFocus();
     void FollowWithFocus(bool holdsFocus);
+    void ReportCurrent();
+    bool AcceptsChange(const char* operation, bool valid, const char* range, std::int32_t first,
+                       std::int32_t second) const;
+    // Runs a change of the data source's items, then keeps the current item where it showed.
+    void KeepPlace(const std::function<void()>& change);
+    // Destroys the made items in [from, to).
+    void DropMade(std::int64_t from, std::int64_t to);
+    // Moves the made items at `from` and after by `by` places.
+    void RenumberMade(std::int32_t from, std::int64_t by);
 
     std::int32_t current = 0;
-    std::int32_t count = 0;
+    std::int32_t dataCount = 0;
+    std::int32_t reported = -1;  // the current item onCurrentChanged last heard of; -1: none
     ItemFactory factory;
-    std::map<std::int32_t, Widget*> made;  // data source: index -> item (a child, owned)
+    std::map<std::int32_t, MadeItem> made;  // data source: index -> item
 };
 
 }  // namespace sdl

@@ -15,7 +15,7 @@ public:
     Orientation orientation;
 
 protected:
-    Rect ItemRect(std::int32_t index) const override;
+    ContentRect ItemRect(std::int32_t index) const override;
     std::int32_t StepFrom(std::int32_t index, Action direction) const override;
     std::int32_t WrapFrom(std::int32_t index, Action direction) const override;
     bool MovesAlong(Action direction) const override;
@@ -28,11 +28,11 @@ private:
     bool Vertical() const { return orientation == Orientation::Vertical; }
     float Along(const Size& extent) const { return Vertical() ? extent.h : extent.w; }
     float Across(const Size& extent) const { return Vertical() ? extent.w : extent.h; }
-    float Start(const Rect& rect) const { return Vertical() ? rect.y : rect.x; }
-    float Length(const Rect& rect) const { return Vertical() ? rect.h : rect.w; }
-    Rect Make(float start, float length) const;
-    // Data source: the length of one item plus the spacing.
-    float Pitch() const;
+    double Start(const ContentRect& rect) const { return Vertical() ? rect.y : rect.x; }
+    double Length(const ContentRect& rect) const { return Vertical() ? rect.h : rect.w; }
+    ContentRect Make(double start, double length) const;
+    // Data source: the length of one item plus the spacing (at least a pixel).
+    double Pitch() const;
 };
 
 }  // namespace sdl

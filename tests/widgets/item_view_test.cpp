@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "feedback/feedback_events.h"
+#include "tests/support/loop_frame.h"
 #include "tests/support/recording_feedback.h"
 #include "tests/support/recording_renderer.h"
+#include "tests/support/sdl_test_env.h"
 #include "tests/support/test_widgets.h"
+#include "widgets/container.h"
+#include "widgets/focus.h"
 #include "widgets/grid_widget.h"
 #include "widgets/list_widget.h"
 #include "widgets/screen_widget.h"
@@ -182,16 +187,19 @@ TEST(ItemView, SelectAndBackRunTheirCallbacksWithOkAndCancel)
     EXPECT_EQ(feedback.events, (std::vector<FeedbackEvent>{sdl::kSelectEvent, sdl::kBackEvent}));
 }
 
-// A widget that counts how many of its kind exist.
+// A widget that counts how many of its kind exist, each with a serial number of its own.
 class CountedItem : public sdl::Widget {
 public:
     explicit CountedItem(int index) : number(index) { ++alive; }
     ~CountedItem() override { --alive; }
     bool IsFocusable() override { return true; }
     int number;
+    int serial = ++made;
     static int alive;
+    static int made;
 };
 int CountedItem::alive = 0;
+int CountedItem::made = 0;
 
 // 100,000 items, 12 showing: only the items near the visible window exist, wherever the view
 // is, and the ones far behind are released.
@@ -243,6 +251,261 @@ TEST(ItemView, TheFocusFollowsTheCurrentItem)
     EXPECT_EQ(static_cast<ProbeWidget*>(list.ItemAt(0))->offered, std::vector<Action>{Action::Down});
     EXPECT_EQ(static_cast<ProbeWidget*>(list.ItemAt(1))->offered, std::vector<Action>{Action::Select});
     EXPECT_TRUE(static_cast<ProbeWidget*>(list.ItemAt(2))->offered.empty());  // only the focused item is asked
+}
+
+// A screen with a data-source list of 20 items of 20 pixels, five showing, whose items show
+// the numbers in `data`; item 10 is current and focused, at the bottom of the view.
+class ChangingListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        list = &screen.Add<sdl::ListWidget>();
+        list->SetSize(sdl::Size{100, 100});
+        list->itemSize = sdl::Size{0, 20};
+        for (int i = 0; i < 20; ++i) {
+            data.push_back(i);
+        }
+        list->SetDataSource(20, [this](std::int32_t index) { return std::make_unique<CountedItem>(data[index]); });
+        list->SetCurrentIndex(10);
+        screen.FocusFirst();
+    }
+
+    sdl::ScreenWidget screen;
+    sdl::ListWidget* list = nullptr;
+    std::vector<int> data;
+};
+
+enum class Change { Insert, Remove, Replace };
+
+struct ChangeCase {
+    const char* name;
+    Change change;
+    int first;
+    int second;  // Insert, Remove: how many; Replace: the last index
+    bool refused;
+    int current;
+    bool sameItem;  // the current item is still the widget it was
+};
+
+const ChangeCase kChangeCases[] = {
+    {"InsertAboveKeepsTheItem", Change::Insert, 2, 3, false, 13, true},
+    {"InsertBelowChangesNothing", Change::Insert, 15, 2, false, 10, true},
+    {"InsertAtTheCurrentKeepsTheItem", Change::Insert, 10, 1, false, 11, true},
+    {"InsertAtTheEnd", Change::Insert, 20, 4, false, 10, true},
+    {"RemoveAbove", Change::Remove, 0, 4, false, 6, true},
+    {"RemoveTheCurrentTakesTheNext", Change::Remove, 10, 1, false, 10, false},
+    {"RemoveARunEndingAtTheCurrentTakesTheNext", Change::Remove, 7, 4, false, 7, false},
+    {"RemoveARunStartingAtTheCurrentTakesThePrevious", Change::Remove, 10, 5, false, 9, false},
+    {"RemoveTheTailTakesTheLastLeft", Change::Remove, 8, 12, false, 7, false},
+    {"ReplaceAroundTheCurrentRemakesIt", Change::Replace, 9, 11, false, 10, false},
+    {"ReplaceElsewhereKeepsTheItem", Change::Replace, 0, 2, false, 10, true},
+    {"InsertBeyondTheEndIsRefused", Change::Insert, 21, 1, true, 10, true},
+    {"RemovePastTheEndIsRefused", Change::Remove, 18, 5, true, 10, true},
+    {"ReplaceABackwardRangeIsRefused", Change::Replace, 5, 4, true, 10, true},
+};
+
+class ItemChanges : public ChangingListTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+// The user's place stays: the same item stays current (or the nearest one when it went), at
+// the same place on the screen, with the focus; every made item shows the data at its index.
+TEST_P(ItemChanges, KeepTheUsersPlace)
+{
+    const ChangeCase& c = GetParam();
+    const int before = static_cast<CountedItem*>(list->ItemAt(10))->serial;
+    const float shownAt = list->ItemAt(10)->GetAbsoluteRect().y;
+    padui_test::CapturedStdout log;
+    switch (c.change) {
+    case Change::Insert:
+        if (!c.refused) {
+            data.insert(data.begin() + c.first, static_cast<size_t>(c.second), -1);
+        }
+        list->ItemsInserted(c.first, c.second);
+        break;
+    case Change::Remove:
+        if (!c.refused) {
+            data.erase(data.begin() + c.first, data.begin() + c.first + c.second);
+        }
+        list->ItemsRemoved(c.first, c.second);
+        break;
+    case Change::Replace:
+        for (int i = c.first; !c.refused && i <= c.second; ++i) {
+            data[static_cast<size_t>(i)] += 100;
+        }
+        list->ItemsChanged(c.first, c.second);
+        break;
+    }
+    EXPECT_EQ(log.Text().find("ItemView::") != std::string::npos, c.refused);
+    EXPECT_EQ(list->ItemCount(), static_cast<std::int32_t>(data.size()));
+    ASSERT_EQ(list->CurrentIndex(), c.current);
+    sdl::Widget* current = list->ItemAt(c.current);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(static_cast<CountedItem*>(current)->serial == before, c.sameItem);
+    EXPECT_EQ(sdl::FocusedLeaf(screen), current);
+    EXPECT_EQ(current->GetAbsoluteRect().y, shownAt);
+    for (sdl::Widget* item : list->children) {
+        const std::int32_t index = list->IndexOf(*item);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(static_cast<CountedItem*>(item)->number, data[static_cast<size_t>(index)]) << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemView, ItemChanges, ::testing::ValuesIn(kChangeCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The open-a-folder pattern: Select fills the list with the folder's entries, and the focus
+// goes on with the new first entry.
+TEST_F(ChangingListTest, RepopulatingFromSelectKeepsTheFocus)
+{
+    list->onSelect = [this](std::int32_t /*index*/) {
+        list->SetDataSource(5, [](std::int32_t index) { return std::make_unique<CountedItem>(1000 + index); });
+    };
+    RecordingFeedback feedback;
+    screen.HandleAction(Action::Select);
+    ASSERT_NE(list->ItemAt(0), nullptr);
+    EXPECT_EQ(sdl::FocusedLeaf(screen), list->ItemAt(0));
+    screen.HandleAction(Action::Down);
+    EXPECT_EQ(sdl::FocusedLeaf(screen), list->ItemAt(1));
+    EXPECT_EQ(static_cast<CountedItem*>(list->ItemAt(1))->number, 1001);
+}
+
+enum class Shape { List, Grid };
+
+struct HugeCase {
+    const char* name;
+    Shape shape;
+    std::int32_t start;
+    Action action;
+    std::int32_t expected;
+};
+
+constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+
+// Views of 100 x 100 with every item a data source can give: 20-pixel rows, four columns.
+const HugeCase kHugeCases[] = {
+    {"ListDownToTheLast", Shape::List, kMost - 2, Action::Down, kMost - 1},
+    {"ListPageDownNearTheEnd", Shape::List, kMost - 3, Action::PageDown, kMost - 1},
+    {"ListPageUpFromTheEnd", Shape::List, kMost - 1, Action::PageUp, kMost - 6},
+    {"GridDownIntoTheLastRow", Shape::Grid, kMost - 6, Action::Down, kMost - 2},
+    {"GridPageDownNearTheEnd", Shape::Grid, kMost - 9, Action::PageDown, kMost - 1},
+    {"GridUpFromTheLastRow", Shape::Grid, kMost - 1, Action::Up, kMost - 5},
+};
+
+class HugeViews : public ::testing::TestWithParam<HugeCase> {};
+
+// The current item exists, shows wholly, and sits exactly one row from its neighbour.
+TEST_P(HugeViews, MoveAndPlaceExactly)
+{
+    const HugeCase& c = GetParam();
+    std::unique_ptr<sdl::ItemView> view;
+    if (c.shape == Shape::Grid) {
+        view = std::make_unique<sdl::GridWidget>(4);
+        view->itemSize = sdl::Size{25, 20};
+    } else {
+        view = std::make_unique<sdl::ListWidget>();
+        view->itemSize = sdl::Size{0, 20};
+    }
+    view->SetSize(sdl::Size{100, 100});
+    view->SetDataSource(kMost, [](std::int32_t index) { return std::make_unique<CountedItem>(index); });
+    view->SetCurrentIndex(c.start);
+    RecordingFeedback feedback;
+    view->HandleAction(c.action);
+    ASSERT_EQ(view->CurrentIndex(), c.expected);
+    sdl::Widget* current = view->ItemAt(c.expected);
+    ASSERT_NE(current, nullptr);
+    const sdl::Rect rect = current->GetAbsoluteRect();
+    EXPECT_GE(rect.y, 0.0f);
+    EXPECT_LE(rect.y + rect.h, 100.0f);
+    const std::int32_t above = c.expected - (c.shape == Shape::Grid ? 4 : 1);
+    ASSERT_NE(view->ItemAt(above), nullptr);
+    EXPECT_EQ(rect.y - view->ItemAt(above)->GetAbsoluteRect().y, 20.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemView, HugeViews, ::testing::ValuesIn(kHugeCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A status line drawn before the list shows the current item from the first frame on, once.
+class StatusLine : public sdl::Widget {
+public:
+    void Draw(sdl::IRenderer& /*renderer*/) override { shown.push_back(text); }
+    std::string text;
+    std::vector<std::string> shown;
+};
+
+enum class Binding { BeforeTheDataSource, AfterTheDataSource, StaticItems };
+
+class FirstCurrentItem : public ::testing::TestWithParam<Binding> {};
+
+TEST_P(FirstCurrentItem, ShowsInTheFirstFrame)
+{
+    sdl::ScreenWidget screen;
+    auto& status = screen.Add<StatusLine>();
+    auto& list = screen.Add<sdl::ListWidget>();
+    list.SetSize(sdl::Size{100, 100});
+    std::vector<std::int32_t> calls;
+    auto bind = [&] {
+        list.onCurrentChanged = [&](std::int32_t index) {
+            calls.push_back(index);
+            status.text = "item " + std::to_string(index);
+        };
+    };
+    auto makeItem = [](std::int32_t index) { return std::make_unique<CountedItem>(index); };
+    if (GetParam() == Binding::BeforeTheDataSource) {
+        bind();
+        list.SetDataSource(3, makeItem);
+    } else if (GetParam() == Binding::AfterTheDataSource) {
+        list.SetDataSource(3, makeItem);
+        bind();
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            list.Add<ProbeWidget>(false, true).SetSize(sdl::Size{20, 20});
+        }
+        bind();
+    }
+    RecordingRenderer renderer;
+    padui_test::DrawLoopFrame(screen, renderer);
+    padui_test::DrawLoopFrame(screen, renderer);
+    EXPECT_EQ(status.shown, (std::vector<std::string>{"item 0", "item 0"}));
+    EXPECT_EQ(calls, std::vector<std::int32_t>{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemView, FirstCurrentItem,
+                         ::testing::Values(Binding::BeforeTheDataSource, Binding::AfterTheDataSource,
+                                           Binding::StaticItems));
+
+// A leaf that makes one texture when it is drawn.
+class TexturedLeaf : public sdl::Widget {
+public:
+    void CreateCachedTextures(sdl::IRenderer& /*renderer*/) override
+    {
+        AddCachedTexture(new padui_test::FakeTexture(10, 10), sdl::Point{});
+    }
+};
+
+// Items made of a container with two textured leaves: those scrolled out of sight but kept
+// around hold no textures, and those in sight hold theirs.
+TEST(ItemView, CompositeItemsOutOfSightHoldNoTextures)
+{
+    sdl::ListWidget list;
+    list.SetSize(sdl::Size{100, 100});
+    list.itemSize = sdl::Size{0, 20};
+    list.SetDataSource(100, [](std::int32_t /*index*/) {
+        auto item = std::make_unique<sdl::Container>();
+        item->Add<TexturedLeaf>();
+        item->Add<TexturedLeaf>();
+        return item;
+    });
+    RecordingRenderer renderer;
+    list.Draw(renderer);
+    list.SetCurrentIndex(7);  // items 3 to 7 show, 0 to 2 are kept around
+    list.Draw(renderer);
+    for (std::int32_t index = 0; index <= 7; ++index) {
+        const sdl::Widget* item = list.ItemAt(index);
+        ASSERT_NE(item, nullptr) << index;
+        const auto* container = static_cast<const sdl::Container*>(item);
+        for (const sdl::Widget* leaf : container->children) {
+            EXPECT_EQ(leaf->cachedTextures.size(), index < 3 ? 0u : 1u) << index;
+        }
+    }
 }
 
 }  // namespace
