@@ -16,6 +16,7 @@ void PrepareFrame(Widget& root)
         laysOut->PrepareForFrame();
     }
     // By index: a callback told here (a list's onCurrentChanged) may change the children.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < container->children.size(); ++i) {
         PrepareFrame(*container->children[i]);
     }
