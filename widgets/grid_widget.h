@@ -30,7 +30,7 @@ private:
     Size Cell() const;
     // A cell's height plus the spacing, at least a pixel.
     double RowPitch() const;
-    // The row's first index; rows past the last one give the item count.
+    // The index of the row's first cell, in 64 bits: rows past the last give indices past it.
     std::int64_t RowStart(std::int64_t row) const { return row * Columns(); }
 };
 
