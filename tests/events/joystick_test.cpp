@@ -11,6 +11,7 @@
 
 #include "events/event_manager.h"
 #include "events/joystick_settings.h"
+#include "events/loop_services.h"
 #include "tests/support/sdl_test_env.h"
 #include "widgets/widget.h"
 
@@ -90,6 +91,20 @@ protected:
             if (SDL_WaitEventTimeout(&event, 5) != 0) {
                 manager.Dispatch(event, widget);
             }
+        }
+    }
+
+    // The same through the loop's own way of taking events, which sees devices come and go.
+    void PumpLoop(Uint32 milliseconds)
+    {
+        const Uint32 end = SDL_GetTicks() + milliseconds;
+        SDL_Event event;
+        while (SDL_GetTicks() < end) {
+            SDL_JoystickUpdate();
+            while (sdl::PollForEvent(event) != 0) {
+                manager.Dispatch(event, widget);
+            }
+            SDL_Delay(2);
         }
     }
 
@@ -176,6 +191,32 @@ TEST_F(JoystickTest, HoldingDownRepeatsSlowlyThenFastAndCentringStops)
     }
     EXPECT_GE(slow, 9);
     EXPECT_GE(fast, 4);
+}
+
+// A pad plugged in after start, and the same pad plugged in again, is opened when SDL reports
+// it, so a program that configures it gets its input.
+TEST_F(JoystickTest, APadPluggedInLaterOrAgainIsOpenedAndActs)
+{
+    joystick.Open();
+    for (const char* plug : {"plugged in after start", "plugged in again"}) {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+        PumpLoop(30);
+        device = SDL_JoystickFromInstanceID(id);
+        ASSERT_NE(device, nullptr) << plug << ": never opened";
+        ConfigureOpened();
+        widget.received.clear();
+        SetHat(SDL_HAT_DOWN);
+        SetHat(SDL_HAT_CENTERED);
+        PumpLoop(30);
+        EXPECT_EQ(Actions(), std::vector<Action>{Action::Down}) << plug;
+
+        SDL_JoystickDetachVirtual(index);
+        PumpLoop(30);
+        EXPECT_EQ(SDL_JoystickFromInstanceID(id), nullptr) << plug << ": not closed when pulled out";
+        device = nullptr;
+    }
 }
 
 TEST_F(JoystickTest, LeftQueuesOnceAndADiagonalOnlyItsFirstDirection)
