@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <utility>
 
 #include "app/log.h"
@@ -9,10 +10,11 @@
 namespace sdl {
 
 JoystickWake::JoystickWake(std::vector<host::DeviceWatcher::Folder> folders, ListOpenJoysticks listOpen,
-                           UpdateJoysticks updateJoysticks)
+                           UpdateJoysticks updateJoysticks, host::DeviceWatcher::PollFunction poll)
     : list(std::move(listOpen)), update(std::move(updateJoysticks))
 {
-    watcher = std::make_unique<host::DeviceWatcher>(std::move(folders), kTimedUpdateGap, [] { WakeLoop(); });
+    watcher = std::make_unique<host::DeviceWatcher>(
+        std::move(folders), kTimedUpdateGap, [] { WakeLoop(); }, poll);
     AddLoopService(*this);
     Refresh();
 }
@@ -67,12 +69,24 @@ void JoystickWake::Refresh()
             paths.push_back(std::move(path));
         }
     }
+    ReportWatcherFailure();
     for (const std::string& failed : watcher->WatchDevices(paths)) {
         timedUpdates = true;
-        if (reportedUnwatchable.insert(failed).second) {
+        if (watcher->FailureCode() == 0 && reportedUnwatchable.insert(failed).second) {
             Log("JoystickWake: cannot watch %s - its input is taken %d times a second while it is open\n",
                 failed.c_str(), static_cast<int>(1000 / kTimedUpdateGap.count()));
         }
+    }
+}
+
+// Said once: from now on every open joystick is updated on the timer.
+void JoystickWake::ReportWatcherFailure()
+{
+    const int code = watcher->FailureCode();
+    if (code != 0 && !reportedWatcherFailure) {
+        reportedWatcherFailure = true;
+        Log("JoystickWake: the device watcher stopped (%s) - open joysticks are updated %d times a second\n",
+            std::strerror(code), static_cast<int>(1000 / kTimedUpdateGap.count()));
     }
 }
 
@@ -93,7 +107,7 @@ void JoystickWake::Service(LoopClock::time_point now)
     if ((reasons & host::DeviceWatcher::kDeviceChange) != 0) {
         arrivalWindowEnd = now + kArrivalWindow;
     }
-    if (refreshNeeded) {
+    if (refreshNeeded || (reasons & host::DeviceWatcher::kWatchingFailed) != 0) {
         Refresh();
     }
     const bool due = timedUpdates || lastUpdate < arrivalWindowEnd;

@@ -7,7 +7,9 @@
 //   - a device node appearing or going in /dev/input (or a hidraw node in /dev): updates for
 //     the next two seconds, since a node can appear before SDL's own monitor reports it;
 //   - a joystick with no device path (SDL's virtual joysticks) or one that cannot be opened
-//     for watching: a timed update at most 60 times a second, only while it is open.
+//     for watching: a timed update at most 60 times a second, only while it is open;
+//   - the helper thread's wait failed (logged once): every open joystick as if it could not
+//     be watched.
 // With no joystick open and no device arriving, the loop waits with no timer.
 
 #include <chrono>
@@ -34,7 +36,8 @@ public:
 
     // Watches the given folders; the defaults are the host's input device folders.
     JoystickWake(std::vector<host::DeviceWatcher::Folder> folders = DefaultFolders(),
-                 ListOpenJoysticks list = ListSDLJoysticks, UpdateJoysticks update = UpdateSDLJoysticks);
+                 ListOpenJoysticks list = ListSDLJoysticks, UpdateJoysticks update = UpdateSDLJoysticks,
+                 host::DeviceWatcher::PollFunction poll = nullptr);
     ~JoystickWake() override;
     JoystickWake(const JoystickWake&) = delete;
     JoystickWake& operator=(const JoystickWake&) = delete;
@@ -58,6 +61,8 @@ public:
     static void UpdateSDLJoysticks();
 
 private:
+    void ReportWatcherFailure();
+
     ListOpenJoysticks list;
     UpdateJoysticks update;
     std::unique_ptr<host::DeviceWatcher> watcher;
@@ -67,6 +72,7 @@ private:
     LoopClock::time_point arrivalWindowEnd{};
     unsigned long updates = 0;
     std::set<std::string> reportedUnwatchable;
+    bool reportedWatcherFailure = false;
 };
 
 }  // namespace sdl

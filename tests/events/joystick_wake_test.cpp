@@ -7,9 +7,12 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
 #include "app/application.h"
@@ -134,6 +137,40 @@ TEST_F(JoystickWakeTest, ArrivalInTheFolderUpdatesForTwoSecondsThenStops)
     wake.Service(arrival + 2100ms);  // the last one, since the one before was inside the window
     EXPECT_EQ(updates, 4);
     EXPECT_EQ(wake.NextServiceTime(arrival + 2500ms), LoopClock::time_point::max());
+}
+
+// When the device watcher's wait fails, the loop hears of it, says so once, and takes the open
+// joysticks' input on a timer; with none open it still waits with no timer.
+TEST_F(JoystickWakeTest, AFailedWatcherFallsBackToTimedUpdatesWhileJoysticksAreOpen)
+{
+    const std::string pipePath = dir.File("event2");
+    ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+    const host::DeviceWatcher::PollFunction failing = [](pollfd*, unsigned long, int) {
+        errno = EMFILE;
+        return -1;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> open;
+        bool timed;
+    } rows[] = {
+        {"WatchedDeviceOpen", {pipePath}, true},
+        {"NoJoystick", {}, false},
+    };
+    for (const auto& row : rows) {
+        padui_test::CapturedStdout out;
+        JoystickWake wake(
+            {{dir.Path(), ""}}, [&] { return row.open; }, [] {}, failing);
+        NextEventType(100ms);  // the failure wakes the loop, which looks again
+        EXPECT_EQ(wake.TimedUpdates(), row.timed) << row.name;
+        EXPECT_EQ(wake.NextServiceTime(LoopClock::now()) != LoopClock::time_point::max(), row.timed) << row.name;
+        wake.Refresh();
+        EXPECT_EQ(padui_test::CountOf(
+                      out.Text(), "JoystickWake: the device watcher stopped (" + std::string(strerror(EMFILE)) + ")"),
+                  1)
+            << row.name;
+        EXPECT_EQ(padui_test::CountOf(out.Text(), "cannot watch"), 0) << row.name;
+    }
 }
 
 // SDL's virtual joysticks have no device path: while one is open the loop takes its input on
