@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -13,9 +14,9 @@ JoystickWake::JoystickWake(std::vector<host::DeviceWatcher::Folder> folders, Lis
                            UpdateJoysticks updateJoysticks, host::DeviceWatcher::PollFunction poll)
     : list(std::move(listOpen)), update(std::move(updateJoysticks))
 {
+    AddLoopService(*this);  // before the helper thread can wake the loop (this takes the wake event)
     watcher = std::make_unique<host::DeviceWatcher>(
         std::move(folders), kTimedUpdateGap, [] { WakeLoop(); }, poll);
-    AddLoopService(*this);
     Refresh();
 }
 
@@ -79,6 +80,23 @@ void JoystickWake::Refresh()
     }
 }
 
+namespace {
+// Until when SDL has housekeeping due (see UpdateUntil); the loop's thread only.
+LoopClock::time_point housekeepingEnd{};
+}  // namespace
+
+void JoystickWake::UpdateUntil(LoopClock::time_point end)
+{
+    housekeepingEnd = std::max(housekeepingEnd, end);
+}
+
+// Timed updates run while a joystick cannot be watched, and until one update has come after
+// each pending end: a pad's arrival, SDL's housekeeping.
+bool JoystickWake::UpdatesDue() const
+{
+    return timedUpdates || lastUpdate < arrivalWindowEnd || lastUpdate < housekeepingEnd;
+}
+
 // Said once: from now on every open joystick is updated on the timer.
 void JoystickWake::ReportWatcherFailure()
 {
@@ -95,7 +113,7 @@ LoopClock::time_point JoystickWake::NextServiceTime(LoopClock::time_point now) c
     if (refreshNeeded || watcher->HasWakeReasons()) {
         return now;
     }
-    if (timedUpdates || lastUpdate < arrivalWindowEnd) {
+    if (UpdatesDue()) {
         return lastUpdate + kTimedUpdateGap;
     }
     return LoopClock::time_point::max();
@@ -110,11 +128,13 @@ void JoystickWake::Service(LoopClock::time_point now)
     if (refreshNeeded || (reasons & host::DeviceWatcher::kWatchingFailed) != 0) {
         Refresh();
     }
-    const bool due = timedUpdates || lastUpdate < arrivalWindowEnd;
-    if (reasons != 0 || (due && now >= lastUpdate + kTimedUpdateGap)) {
+    if (reasons != 0 || (UpdatesDue() && now >= lastUpdate + kTimedUpdateGap)) {
         update();
         ++updates;
         lastUpdate = now;
+        if (housekeepingEnd <= now) {
+            housekeepingEnd = {};  // done: a later wake service starts with none
+        }
     }
 }
 
@@ -122,6 +142,11 @@ void JoystickWake::Observe(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_JOYDEVICEADDED:
+        // SDL finishes starting some pads (HIDAPI drivers) in its updates, however quiet the
+        // pad is.
+        arrivalWindowEnd = std::max(arrivalWindowEnd, LoopClock::now() + kArrivalWindow);
+        refreshNeeded = true;
+        break;
     case SDL_JOYDEVICEREMOVED:
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:

@@ -9,8 +9,11 @@
 //   - a joystick with no device path (SDL's virtual joysticks) or one that cannot be opened
 //     for watching: a timed update at most 60 times a second, only while it is open;
 //   - the helper thread's wait failed (logged once): every open joystick as if it could not
-//     be watched.
-// With no joystick open and no device arriving, the loop waits with no timer.
+//     be watched;
+//   - SDL's own housekeeping, which runs only in its updates: a pad that SDL reports added
+//     (some drivers finish starting a pad there) gives two seconds of timed updates, and a
+//     timed rumble (UpdateUntil) timed updates until its end, when SDL stops the motors.
+// With no joystick open, no device arriving and no rumble running, the loop waits with no timer.
 
 #include <chrono>
 #include <functional>
@@ -53,6 +56,10 @@ public:
     unsigned long UpdateCount() const { return updates; }
     const host::DeviceWatcher& Watcher() const { return *watcher; }
 
+    // SDL has joystick housekeeping due until `end` (a timed rumble to stop): the loop updates
+    // on its timer until then, however quiet the pads are. Loop's thread only.
+    static void UpdateUntil(LoopClock::time_point end);
+
     // True when SDL updates its joysticks by itself while the loop waits (then this service is
     // not needed).
     static bool SDLPollsJoysticks();
@@ -62,6 +69,7 @@ public:
 
 private:
     void ReportWatcherFailure();
+    bool UpdatesDue() const;
 
     ListOpenJoysticks list;
     UpdateJoysticks update;
