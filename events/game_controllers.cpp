@@ -128,9 +128,11 @@ void GameControllers::Remove(std::int32_t instanceId)
 bool GameControllers::Rumble(std::uint16_t low, std::uint16_t high, std::uint32_t ms, std::int32_t instanceId)
 {
     bool taken = false;
-    for (auto& [id, pad] : pads) {
-        if (instanceId == -1 || instanceId == id) {
-            taken = SDL_GameControllerRumble(pad.controller.get(), low, high, ms) == 0 || taken;
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+        SDL_Joystick* pad = SDL_JoystickFromInstanceID(id);  // only pads that are open
+        if (pad != nullptr && (instanceId == -1 || instanceId == id)) {
+            taken = SDL_JoystickRumble(pad, low, high, ms) == 0 || taken;
         }
     }
     // SDL stops the motors in its next update after the duration (which it caps), never by

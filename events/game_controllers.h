@@ -28,13 +28,13 @@ public:
     void CloseAll();
     std::int32_t OpenedCount() const { return static_cast<std::int32_t>(pads.size()); }
     const DirectionRepeater& Repeater() const { return repeater; }
-    // Rumbles the pad (an instance id; -1 for every open pad) with the two motors' strengths
-    // for `ms` milliseconds, then stops it (the loop takes care of the stop). False when no
-    // pad took it.
-    bool Rumble(std::uint16_t low, std::uint16_t high, std::uint32_t ms, std::int32_t instanceId = -1);
 
     // Points SDL at the mappings file when one is found; call before SDL starts.
     static void UseMappingsFile();
+    // Rumbles an open pad (by instance id; -1 for every open pad, game controller or raw) with
+    // the two motors' strengths for `ms` milliseconds; the loop sees to it that SDL stops it
+    // then. False when no pad took it.
+    static bool Rumble(std::uint16_t low, std::uint16_t high, std::uint32_t ms, std::int32_t instanceId = -1);
 
 private:
     struct Pad {

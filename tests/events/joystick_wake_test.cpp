@@ -242,7 +242,7 @@ TEST(JoystickWakeRumble, ATimedRumbleStopsOnTimeWithQuietPads)
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 
     const Uint32 start = SDL_GetTicks();
-    EXPECT_TRUE(controllers.Rumble(0x4000, 0x8000, 100));
+    EXPECT_TRUE(sdl::GameControllers::Rumble(0x4000, 0x8000, 100));
     NextEventType(400ms);
     ASSERT_EQ(rumbles.size(), 2u) << "the rumble was not stopped";
     EXPECT_EQ(rumbles[0].first, 0x4000);
