@@ -19,6 +19,12 @@ namespace {
 std::mutex repeatMutex;
 std::map<std::uintptr_t, DirectionRepeater*> currentHolds;
 std::uintptr_t lastHold = 0;
+
+// SDL's timer carries one pointer-sized value: the hold's number, which is never dereferenced.
+void* HoldParameter(std::uintptr_t hold)
+{
+    return reinterpret_cast<void*>(hold);  // NOLINT(performance-no-int-to-ptr): a number, not an address
+}
 }  // namespace
 
 DirectionRepeater::DirectionRepeater() = default;
@@ -40,7 +46,7 @@ void DirectionRepeater::Press(Action direction, std::int64_t source)
     fast = false;
     hold = ++lastHold;
     currentHolds[hold] = this;
-    timer = SDL_AddTimer(static_cast<Uint32>(JoystickSettings.repeatDelay), &OnTick, reinterpret_cast<void*>(hold));
+    timer = SDL_AddTimer(static_cast<Uint32>(JoystickSettings.repeatDelay), &OnTick, HoldParameter(hold));
     if (timer == 0) {
         StopLocked();
     }
@@ -69,7 +75,7 @@ bool DirectionRepeater::Repeating() const
 void* DirectionRepeater::CurrentHold() const
 {
     std::lock_guard<std::mutex> lock(repeatMutex);
-    return timer != 0 ? reinterpret_cast<void*>(hold) : nullptr;
+    return timer != 0 ? HoldParameter(hold) : nullptr;
 }
 
 void DirectionRepeater::StopLocked()

@@ -36,7 +36,7 @@ int RestOf(const SDL_JoyAxisEvent& event)
 {
     Sint16 rest = 0;
     SDL_Joystick* joystick = SDL_JoystickFromInstanceID(event.which);
-    if (joystick == nullptr || !SDL_JoystickGetAxisInitialState(joystick, event.axis, &rest)) {
+    if (joystick == nullptr || SDL_JoystickGetAxisInitialState(joystick, event.axis, &rest) == SDL_FALSE) {
         return 0;
     }
     return rest < -kDeadZone || rest > kDeadZone ? rest : 0;
