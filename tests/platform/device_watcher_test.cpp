@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "tests/support/sdl_test_env.h"
@@ -225,6 +226,31 @@ TEST_F(DeviceWatcherTest, AFolderMadeGoneOrMadeAgainIsWatched)
         padui_test::WriteFile(folder + "/event5", "");
         ASSERT_TRUE(Eventually([&] { return wakeCalls == expected + 1; })) << row.name << ": node made in it";
     }
+}
+
+// Folder news that overflowed the kernel's queue may have hidden an arrival: it counts as one,
+// even when none of the news that did arrive would.
+TEST_F(DeviceWatcherTest, AnOverflowOfFolderNewsIsADeviceChange)
+{
+    int queueLimit = 0;
+    std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> queueLimit;
+    ASSERT_GT(queueLimit, 0);
+    static std::atomic<bool> released{false};
+    released = false;
+    const DeviceWatcher::PollFunction heldBack = [](pollfd* fds, unsigned long count, int timeoutMs) {
+        while (!released) {
+            std::this_thread::sleep_for(1ms);
+        }
+        return poll(fds, count, timeoutMs);
+    };
+    DeviceWatcher watcher(
+        {{dir.Path(), "event"}}, 17ms, [this] { ++wakeCalls; }, heldBack);
+    for (int i = 0; i <= queueLimit; ++i) {
+        padui_test::WriteFile(dir.File("tty" + std::to_string(i)), "");
+    }
+    released = true;
+    ASSERT_TRUE(Eventually([&] { return wakeCalls == 1; })) << "the overflow was dropped";
+    EXPECT_EQ(watcher.TakeWakeReasons(), DeviceWatcher::kDeviceChange);
 }
 
 // A failing poll (out of descriptors, say) ends the helper thread: it says so once, with a
