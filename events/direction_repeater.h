@@ -24,18 +24,24 @@ public:
     void ReleaseAll();
     bool Repeating() const;
 
+    // SDL's timer calls this with the hold its timer was armed for. Public so that a tick
+    // arriving late can be replayed exactly.
+    static std::uint32_t OnTick(std::uint32_t interval, void* hold);
+    // What the running timer was armed with (null when none runs).
+    void* CurrentHold() const;
+
 private:
-    static std::uint32_t OnTick(std::uint32_t interval, void* self);
     std::uint32_t TickLocked(std::uint32_t interval);
     void StopLocked();
 
-    // Guarded by one process-wide mutex, which also tells a late tick whether its repeater
-    // still exists.
+    // Guarded by one process-wide mutex, which also tells a late tick whether its hold is
+    // still the current one (and its repeater still exists).
     Action held = Action::None;
     std::int64_t heldBy = -1;
     std::uint32_t pressedAt = 0;
     bool fast = false;
-    int timer = 0;  // an SDL_TimerID, 0 when none runs
+    int timer = 0;            // an SDL_TimerID, 0 when none runs
+    std::uintptr_t hold = 0;  // the number of the current hold, given to its timer; 0 when none
 };
 
 }  // namespace sdl

@@ -10,11 +10,14 @@
 #include "events/controller_settings.h"
 #include "events/joystick_handlers.h"
 #include "events/joystick_settings.h"
+#include "events/joystick_wake.h"
 #include "resources/file_search.h"
 
 namespace sdl {
 
 namespace {
+
+constexpr std::uint32_t kLongestRumbleMs = 0xFFFF;  // SDL's own cap on a rumble's duration
 
 bool IsDirection(Action action)
 {
@@ -120,6 +123,25 @@ void GameControllers::Remove(std::int32_t instanceId)
     repeater.Release(Source(instanceId, 1));
     pads.erase(pad);
     Log("SDL Game controller %d removed\n", instanceId);
+}
+
+bool GameControllers::Rumble(std::uint16_t low, std::uint16_t high, std::uint32_t ms, std::int32_t instanceId)
+{
+    bool taken = false;
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+        SDL_Joystick* pad = SDL_JoystickFromInstanceID(id);  // only pads that are open
+        if (pad != nullptr && (instanceId == -1 || instanceId == id)) {
+            taken = SDL_JoystickRumble(pad, low, high, ms) == 0 || taken;
+        }
+    }
+    // SDL stops the motors in its next update after the duration (which it caps), never by
+    // itself: the loop must update then even though the pad is quiet.
+    if (taken && ms > 0) {
+        const std::chrono::milliseconds lasts{std::min<std::uint32_t>(ms, kLongestRumbleMs) + 1};
+        JoystickWake::UpdateUntil(LoopClock::now() + lasts);
+    }
+    return taken;
 }
 
 void GameControllers::CloseAll()

@@ -31,6 +31,10 @@ public:
 
     // Points SDL at the mappings file when one is found; call before SDL starts.
     static void UseMappingsFile();
+    // Rumbles an open pad (by instance id; -1 for every open pad, game controller or raw) with
+    // the two motors' strengths for `ms` milliseconds; the loop sees to it that SDL stops it
+    // then. False when no pad took it.
+    static bool Rumble(std::uint16_t low, std::uint16_t high, std::uint32_t ms, std::int32_t instanceId = -1);
 
 private:
     struct Pad {

@@ -1,9 +1,13 @@
 #pragma once
 // Opens every joystick at start-up, reports what it found, and carries the two handlers.
+// Once opened, it also opens a joystick that SDL reports later (plugged in after start, or
+// plugged in again: SDL gives it a new instance id) with the same report, and closes one that
+// is pulled out.
 
 #include <vector>
 
 #include "app/native_handles.h"
+#include "events/joystick_arrivals.h"
 #include "events/joystick_button_event_handler.h"
 #include "events/joystick_hat_event_handler.h"
 
@@ -19,15 +23,24 @@ public:
     void Open();
     // Closes the opened joysticks in the order they were opened and forgets them.
     void CloseAll();
+    // A joystick SDL reported after Open (SDL_JOYDEVICEADDED's device index): opened and
+    // reported unless it is open already.
+    void OpenAdded(int deviceIndex);
+    // A joystick pulled out (SDL_JOYDEVICEREMOVED's instance id): closed and forgotten.
+    void CloseRemoved(int instanceId);
 
     JoystickHatEventHandler& HatHandler() { return hatHandler; }
     JoystickButtonEventHandler& ButtonHandler() { return buttonHandler; }
     size_t OpenedCount() const { return joysticks.size(); }
 
 private:
+    void OpenIndex(int index);
+    std::vector<JoystickHandle>::iterator Find(int instanceId);
+
     std::vector<JoystickHandle> joysticks;  // closed by CloseAll, called by the application
     JoystickHatEventHandler hatHandler;
     JoystickButtonEventHandler buttonHandler;
+    JoystickArrivals arrivals{*this};  // between Open and CloseAll
 };
 
 }  // namespace sdl

@@ -1,6 +1,7 @@
 #include "events/joystick_handlers.h"
 
 #include <SDL_events.h>
+#include <SDL_joystick.h>
 
 #include <mutex>
 
@@ -28,14 +29,29 @@ void PushActionEvent(Action action)
 }
 }  // namespace
 
+namespace {
+// Where the axis rests. A trigger rests at one end (-32768) and must not read as held there; a
+// stick rests in the middle, and an axis SDL knows nothing of counts as a stick.
+int RestOf(const SDL_JoyAxisEvent& event)
+{
+    Sint16 rest = 0;
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(event.which);
+    if (joystick == nullptr || SDL_JoystickGetAxisInitialState(joystick, event.axis, &rest) == SDL_FALSE) {
+        return 0;
+    }
+    return rest < -kDeadZone || rest > kDeadZone ? rest : 0;
+}
+}  // namespace
+
 SDL_JoyHatEvent AxisToHat(const SDL_JoyAxisEvent& event)
 {
     SDL_JoyHatEvent hat{};
     hat.which = event.which;
     hat.value = SDL_HAT_CENTERED;
-    if (event.value > kDeadZone) {
+    const int fromRest = event.value - RestOf(event);
+    if (fromRest > kDeadZone) {
         hat.value = event.axis == 0 ? SDL_HAT_RIGHT : SDL_HAT_UP;
-    } else if (event.value < -kDeadZone) {
+    } else if (fromRest < -kDeadZone) {
         hat.value = event.axis == 0 ? SDL_HAT_LEFT : SDL_HAT_DOWN;
     }
     return hat;

@@ -42,12 +42,13 @@ void JoystickHatEventHandler::StopRepeatLocked()
 void JoystickHatEventHandler::OnHatEvent(const SDL_JoyHatEvent& event)
 {
     const JoystickSettingsRecord& settings = JoystickSettings;
-    std::lock_guard<std::mutex> lock(repeatMutex);
-    const std::int32_t previous = hatState;
-    hatState = event.value;
+    // Another pad's movements must not change the configured pad's held direction.
     if (event.which != settings.joystickId) {
         return;
     }
+    std::lock_guard<std::mutex> lock(repeatMutex);
+    const std::int32_t previous = hatState;
+    hatState = event.value;
     const struct {
         std::int32_t mask;
         Action action;

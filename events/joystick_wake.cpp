@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "app/log.h"
@@ -9,11 +11,12 @@
 namespace sdl {
 
 JoystickWake::JoystickWake(std::vector<host::DeviceWatcher::Folder> folders, ListOpenJoysticks listOpen,
-                           UpdateJoysticks updateJoysticks)
+                           UpdateJoysticks updateJoysticks, host::DeviceWatcher::PollFunction poll)
     : list(std::move(listOpen)), update(std::move(updateJoysticks))
 {
-    watcher = std::make_unique<host::DeviceWatcher>(std::move(folders), kTimedUpdateGap, [] { WakeLoop(); });
-    AddLoopService(*this);
+    AddLoopService(*this);  // before the helper thread can wake the loop (this takes the wake event)
+    watcher = std::make_unique<host::DeviceWatcher>(
+        std::move(folders), kTimedUpdateGap, [] { WakeLoop(); }, poll);
     Refresh();
 }
 
@@ -67,12 +70,41 @@ void JoystickWake::Refresh()
             paths.push_back(std::move(path));
         }
     }
+    ReportWatcherFailure();
     for (const std::string& failed : watcher->WatchDevices(paths)) {
         timedUpdates = true;
-        if (reportedUnwatchable.insert(failed).second) {
+        if (watcher->FailureCode() == 0 && reportedUnwatchable.insert(failed).second) {
             Log("JoystickWake: cannot watch %s - its input is taken %d times a second while it is open\n",
                 failed.c_str(), static_cast<int>(1000 / kTimedUpdateGap.count()));
         }
+    }
+}
+
+namespace {
+// Until when SDL has housekeeping due (see UpdateUntil); the loop's thread only.
+LoopClock::time_point housekeepingEnd{};
+}  // namespace
+
+void JoystickWake::UpdateUntil(LoopClock::time_point end)
+{
+    housekeepingEnd = std::max(housekeepingEnd, end);
+}
+
+// Timed updates run while a joystick cannot be watched, and until one update has come after
+// each pending end: a pad's arrival, SDL's housekeeping.
+bool JoystickWake::UpdatesDue() const
+{
+    return timedUpdates || lastUpdate < arrivalWindowEnd || lastUpdate < housekeepingEnd;
+}
+
+// Said once: from now on every open joystick is updated on the timer.
+void JoystickWake::ReportWatcherFailure()
+{
+    const int code = watcher->FailureCode();
+    if (code != 0 && !reportedWatcherFailure) {
+        reportedWatcherFailure = true;
+        Log("JoystickWake: the device watcher stopped (%s) - open joysticks are updated %d times a second\n",
+            std::strerror(code), static_cast<int>(1000 / kTimedUpdateGap.count()));
     }
 }
 
@@ -81,7 +113,7 @@ LoopClock::time_point JoystickWake::NextServiceTime(LoopClock::time_point now) c
     if (refreshNeeded || watcher->HasWakeReasons()) {
         return now;
     }
-    if (timedUpdates || lastUpdate < arrivalWindowEnd) {
+    if (UpdatesDue()) {
         return lastUpdate + kTimedUpdateGap;
     }
     return LoopClock::time_point::max();
@@ -93,14 +125,16 @@ void JoystickWake::Service(LoopClock::time_point now)
     if ((reasons & host::DeviceWatcher::kDeviceChange) != 0) {
         arrivalWindowEnd = now + kArrivalWindow;
     }
-    if (refreshNeeded) {
+    if (refreshNeeded || (reasons & host::DeviceWatcher::kWatchingFailed) != 0) {
         Refresh();
     }
-    const bool due = timedUpdates || lastUpdate < arrivalWindowEnd;
-    if (reasons != 0 || (due && now >= lastUpdate + kTimedUpdateGap)) {
+    if (reasons != 0 || (UpdatesDue() && now >= lastUpdate + kTimedUpdateGap)) {
         update();
         ++updates;
         lastUpdate = now;
+        if (housekeepingEnd <= now) {
+            housekeepingEnd = {};  // done: a later wake service starts with none
+        }
     }
 }
 
@@ -108,6 +142,11 @@ void JoystickWake::Observe(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_JOYDEVICEADDED:
+        // SDL finishes starting some pads (HIDAPI drivers) in its updates, however quiet the
+        // pad is.
+        arrivalWindowEnd = std::max(arrivalWindowEnd, LoopClock::now() + kArrivalWindow);
+        refreshNeeded = true;
+        break;
     case SDL_JOYDEVICEREMOVED:
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:

@@ -7,8 +7,13 @@
 //   - a device node appearing or going in /dev/input (or a hidraw node in /dev): updates for
 //     the next two seconds, since a node can appear before SDL's own monitor reports it;
 //   - a joystick with no device path (SDL's virtual joysticks) or one that cannot be opened
-//     for watching: a timed update at most 60 times a second, only while it is open.
-// With no joystick open and no device arriving, the loop waits with no timer.
+//     for watching: a timed update at most 60 times a second, only while it is open;
+//   - the helper thread's wait failed (logged once): every open joystick as if it could not
+//     be watched;
+//   - SDL's own housekeeping, which runs only in its updates: a pad that SDL reports added
+//     (some drivers finish starting a pad there) gives two seconds of timed updates, and a
+//     timed rumble (UpdateUntil) timed updates until its end, when SDL stops the motors.
+// With no joystick open, no device arriving and no rumble running, the loop waits with no timer.
 
 #include <chrono>
 #include <functional>
@@ -34,7 +39,8 @@ public:
 
     // Watches the given folders; the defaults are the host's input device folders.
     JoystickWake(std::vector<host::DeviceWatcher::Folder> folders = DefaultFolders(),
-                 ListOpenJoysticks list = ListSDLJoysticks, UpdateJoysticks update = UpdateSDLJoysticks);
+                 ListOpenJoysticks list = ListSDLJoysticks, UpdateJoysticks update = UpdateSDLJoysticks,
+                 host::DeviceWatcher::PollFunction poll = nullptr);
     ~JoystickWake() override;
     JoystickWake(const JoystickWake&) = delete;
     JoystickWake& operator=(const JoystickWake&) = delete;
@@ -50,6 +56,10 @@ public:
     unsigned long UpdateCount() const { return updates; }
     const host::DeviceWatcher& Watcher() const { return *watcher; }
 
+    // SDL has joystick housekeeping due until `end` (a timed rumble to stop): the loop updates
+    // on its timer until then, however quiet the pads are. Loop's thread only.
+    static void UpdateUntil(LoopClock::time_point end);
+
     // True when SDL updates its joysticks by itself while the loop waits (then this service is
     // not needed).
     static bool SDLPollsJoysticks();
@@ -58,6 +68,9 @@ public:
     static void UpdateSDLJoysticks();
 
 private:
+    void ReportWatcherFailure();
+    bool UpdatesDue() const;
+
     ListOpenJoysticks list;
     UpdateJoysticks update;
     std::unique_ptr<host::DeviceWatcher> watcher;
@@ -67,6 +80,7 @@ private:
     LoopClock::time_point arrivalWindowEnd{};
     unsigned long updates = 0;
     std::set<std::string> reportedUnwatchable;
+    bool reportedWatcherFailure = false;
 };
 
 }  // namespace sdl

@@ -51,6 +51,9 @@ void ObserveTaken(const SDL_Event& event)
 
 void AddLoopService(ILoopService& service)
 {
+    // SDL_RegisterEvents is not safe against calls from other threads: the wake event is taken
+    // here, on the loop's thread, before any service's helper can wake the loop.
+    LoopWakeEvent();
     auto& services = Services();
     if (std::find(services.begin(), services.end(), &service) == services.end()) {
         services.push_back(&service);

@@ -19,22 +19,21 @@ namespace host {
 #if defined(__linux__)
 
 DeviceWatcher::DeviceWatcher(std::vector<Folder> watchedFolders, std::chrono::milliseconds minimumGap,
-                             std::function<void()> wakeFunction)
+                             std::function<void()> wakeFunction, PollFunction pollWith)
     : folders(std::move(watchedFolders)),
+      folderWatches(folders.size(), -1),
+      awaited(folders.size()),
       gap(minimumGap),
       wake(std::move(wakeFunction)),
+      pollFunction(pollWith != nullptr ? pollWith : &::poll),
       controlFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     if (controlFd < 0) {
         return;
     }
     inotifyFd = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    for (const Folder& folder : folders) {
-        const int watch = inotifyFd < 0
-                              ? -1
-                              : inotify_add_watch(inotifyFd, folder.path.c_str(),
-                                                  IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_TO | IN_MOVED_FROM);
-        folderWatches.push_back(watch);
+    if (inotifyFd >= 0) {
+        WatchMissingFolders();
     }
     running = true;
     thread = std::thread([this] { ThreadMain(); });
@@ -67,7 +66,7 @@ std::vector<std::string> DeviceWatcher::WatchDevices(const std::vector<std::stri
     std::vector<Device> opened;
     std::vector<std::string> failed;
     for (const std::string& path : paths) {
-        const int fd = running ? open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        const int fd = Running() ? open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
         if (fd < 0) {
             failed.push_back(path);
         } else {
@@ -112,6 +111,81 @@ void DeviceWatcher::TakeNewDevices()
     devices = std::move(taken);
 }
 
+// Watches the folder, or else waits for it in its nearest existing parent. Says whether the
+// folder itself is watched now.
+bool DeviceWatcher::WatchFolder(std::size_t index)
+{
+    constexpr std::uint32_t kFolderNews = IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_TO | IN_MOVED_FROM | IN_MASK_ADD;
+    // Masks only ever grow (IN_MASK_ADD): a parent can be a watched folder of its own.
+    constexpr std::uint32_t kArrivals = IN_CREATE | IN_MOVED_TO | IN_ONLYDIR | IN_MASK_ADD;
+    constexpr int kAttempts = 16;  // a path step made and removed again and again gives up
+    const std::string& path = folders[index].path;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const int watch = inotify_add_watch(inotifyFd, path.c_str(), kFolderNews);
+        if (watch >= 0) {
+            folderWatches[index] = watch;
+            awaited[index] = Awaited{};
+            return true;
+        }
+        std::string below = path;
+        awaited[index] = Awaited{};
+        for (std::size_t slash = below.find_last_of('/'); slash != std::string::npos && slash > 0;
+             slash = below.find_last_of('/')) {
+            const std::string parent = below.substr(0, slash);
+            const int parentWatch = inotify_add_watch(inotifyFd, parent.c_str(), kArrivals);
+            if (parentWatch >= 0) {
+                awaited[index] = Awaited{parentWatch, below.substr(slash + 1)};
+                break;
+            }
+            below = parent;
+        }
+        // The step below the parent may have been made between the two watches: then look again.
+        if (awaited[index].watch < 0 || access(below.c_str(), F_OK) != 0) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Watches again the folders that are missing; one that appeared is a device change.
+unsigned DeviceWatcher::WatchMissingFolders()
+{
+    unsigned reasons = 0;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        if (folderWatches[i] < 0 && WatchFolder(i)) {
+            reasons |= kDeviceChange;
+        }
+    }
+    return reasons;
+}
+
+unsigned DeviceWatcher::FolderChange(int watch, std::uint32_t mask, const std::string& name)
+{
+    if ((mask & IN_Q_OVERFLOW) != 0) {
+        return kDeviceChange | WatchMissingFolders();  // news were lost: anything may have changed
+    }
+    const bool lost = (mask & IN_IGNORED) != 0;  // the watched folder went (or its file system)
+    unsigned reasons = 0;
+    bool lookAgain = false;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        if (folderWatches[i] >= 0 && folderWatches[i] == watch) {
+            if (lost) {
+                folderWatches[i] = -1;
+                reasons |= kDeviceChange;
+                lookAgain = true;
+            } else if (name.rfind(folders[i].namePrefix, 0) == 0) {
+                reasons |= kDeviceChange;
+            }
+        } else if (folderWatches[i] < 0 && awaited[i].watch == watch && (lost || name == awaited[i].name)) {
+            lookAgain = true;
+        }
+    }
+    if (lookAgain) {
+        reasons |= WatchMissingFolders();
+    }
+    return reasons;
+}
+
 unsigned DeviceWatcher::ReadFolderChanges()
 {
     alignas(inotify_event) char buffer[4096];
@@ -124,12 +198,7 @@ unsigned DeviceWatcher::ReadFolderChanges()
         for (ssize_t offset = 0; offset < length;) {
             const auto* change = reinterpret_cast<const inotify_event*>(buffer + offset);
             offset += static_cast<ssize_t>(sizeof(inotify_event) + change->len);
-            const std::string name = change->len > 0 ? change->name : "";
-            for (std::size_t i = 0; i < folders.size(); ++i) {
-                if (folderWatches[i] == change->wd && name.rfind(folders[i].namePrefix, 0) == 0) {
-                    reasons |= kDeviceChange;
-                }
-            }
+            reasons |= FolderChange(change->wd, change->mask, change->len > 0 ? change->name : "");
         }
     }
 }
@@ -174,6 +243,13 @@ void DeviceWatcher::Deliver(unsigned reasons)
     }
 }
 
+// The last news of the helper thread: from now on nothing is watched.
+void DeviceWatcher::Fail(int code)
+{
+    failure = code != 0 ? code : EIO;
+    Deliver(kWatchingFailed);
+}
+
 void DeviceWatcher::ThreadMain()
 {
     using Clock = std::chrono::steady_clock;
@@ -198,7 +274,8 @@ void DeviceWatcher::ThreadMain()
         }
         const int timeout =
             holding ? static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(lastWake + gap - now).count()) : -1;
-        if (poll(watched.data(), watched.size(), timeout) < 0 && errno != EINTR) {
+        if (pollFunction(watched.data(), watched.size(), timeout) < 0 && errno != EINTR) {
+            Fail(errno);
             return;
         }
         if ((watched[0].revents & POLLIN) != 0) {
@@ -223,8 +300,8 @@ void DeviceWatcher::ThreadMain()
 #else  // no helper thread on this host: nothing wakes, every device counts as unwatchable
 
 DeviceWatcher::DeviceWatcher(std::vector<Folder> watchedFolders, std::chrono::milliseconds minimumGap,
-                             std::function<void()> wakeFunction)
-    : folders(std::move(watchedFolders)), gap(minimumGap), wake(std::move(wakeFunction))
+                             std::function<void()> wakeFunction, PollFunction pollWith)
+    : folders(std::move(watchedFolders)), gap(minimumGap), wake(std::move(wakeFunction)), pollFunction(pollWith)
 {
 }
 

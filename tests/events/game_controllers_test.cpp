@@ -293,6 +293,29 @@ TEST(GameControllerMappings, AMappingsFileOnTheSearchListIsGivenToSdl)
 
 namespace {
 
+// A tick of an earlier hold's timer that was waiting while a new press took over (SDL cannot
+// take back a tick already running) acts on nothing; the new hold's own tick repeats.
+TEST(DirectionRepeater, ATickOfAnEarlierHoldDoesNothing)
+{
+    padui_test::SdlSession session{SDL_INIT_EVENTS | SDL_INIT_TIMER};
+    sdl::DirectionRepeater repeater;
+    repeater.Press(Action::Down, 1);
+    void* const earlier = repeater.CurrentHold();
+    ASSERT_NE(earlier, nullptr);
+    repeater.Press(Action::Up, 2);
+    repeater.Release(1);  // the earlier source letting go does not end the newer hold
+    SDL_FlushEvent(sdl::ActionEvent);
+
+    EXPECT_EQ(sdl::DirectionRepeater::OnTick(150, earlier), 0u);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, sdl::ActionEvent, sdl::ActionEvent), 0);
+    EXPECT_TRUE(repeater.Repeating());
+
+    EXPECT_EQ(sdl::DirectionRepeater::OnTick(150, repeater.CurrentHold()), 150u);
+    SDL_Event event;
+    ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, sdl::ActionEvent, sdl::ActionEvent), 1);
+    EXPECT_EQ(event.user.code, static_cast<Sint32>(Action::Up));
+}
+
 // Presses and releases racing the timer thread's ticks, and repeaters destroyed while a tick
 // is on its way: no tick outlives its release or its repeater. Run under ThreadSanitizer in CI.
 TEST(DirectionRepeater, ReleasesAndDestructionRacingTheTicksLeaveNothingRunning)

@@ -11,6 +11,7 @@
 
 #include "events/event_manager.h"
 #include "events/joystick_settings.h"
+#include "events/loop_services.h"
 #include "tests/support/sdl_test_env.h"
 #include "widgets/widget.h"
 
@@ -60,6 +61,12 @@ protected:
         EXPECT_GE(index, 0) << SDL_GetError();
         device = SDL_JoystickOpen(index);
         EXPECT_NE(device, nullptr) << SDL_GetError();
+        return ConfigureOpened();
+    }
+
+    // SDL's hat bits configured for the opened `device`.
+    SDL_JoystickID ConfigureOpened()
+    {
         sdl::JoystickSettingsRecord& settings = sdl::JoystickSettings;
         settings.leftMask = SDL_HAT_LEFT;
         settings.rightMask = SDL_HAT_RIGHT;
@@ -84,6 +91,20 @@ protected:
             if (SDL_WaitEventTimeout(&event, 5) != 0) {
                 manager.Dispatch(event, widget);
             }
+        }
+    }
+
+    // The same through the loop's own way of taking events, which sees devices come and go.
+    void PumpLoop(Uint32 milliseconds)
+    {
+        const Uint32 end = SDL_GetTicks() + milliseconds;
+        SDL_Event event;
+        while (SDL_GetTicks() < end) {
+            SDL_JoystickUpdate();
+            while (sdl::PollForEvent(event) != 0) {
+                manager.Dispatch(event, widget);
+            }
+            SDL_Delay(2);
         }
     }
 
@@ -172,6 +193,32 @@ TEST_F(JoystickTest, HoldingDownRepeatsSlowlyThenFastAndCentringStops)
     EXPECT_GE(fast, 4);
 }
 
+// A pad plugged in after start, and the same pad plugged in again, is opened when SDL reports
+// it, so a program that configures it gets its input.
+TEST_F(JoystickTest, APadPluggedInLaterOrAgainIsOpenedAndActs)
+{
+    joystick.Open();
+    for (const char* plug : {"plugged in after start", "plugged in again"}) {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+        PumpLoop(30);
+        device = SDL_JoystickFromInstanceID(id);
+        ASSERT_NE(device, nullptr) << plug << ": never opened";
+        ConfigureOpened();
+        widget.received.clear();
+        SetHat(SDL_HAT_DOWN);
+        SetHat(SDL_HAT_CENTERED);
+        PumpLoop(30);
+        EXPECT_EQ(Actions(), std::vector<Action>{Action::Down}) << plug;
+
+        SDL_JoystickDetachVirtual(index);
+        PumpLoop(30);
+        EXPECT_EQ(SDL_JoystickFromInstanceID(id), nullptr) << plug << ": not closed when pulled out";
+        device = nullptr;
+    }
+}
+
 TEST_F(JoystickTest, LeftQueuesOnceAndADiagonalOnlyItsFirstDirection)
 {
     AttachAndConfigure();
@@ -207,24 +254,46 @@ TEST_F(JoystickTest, DownToUpWithoutCentringKeepsTheRunningRepeat)
     Pump(20);
 }
 
-TEST_F(JoystickTest, OtherJoysticksHatIsIgnoredButItsStateIsKept)
+// Another pad's hat and sticks must not touch the configured pad's held direction: each row
+// is a control the other pad moves and lets go while the configured one holds Down.
+TEST_F(JoystickTest, OtherPadsMovementsLeaveTheHeldDirectionAlone)
 {
+    const struct {
+        const char* name;
+        bool hat;
+        Uint8 index;
+        Sint16 value;
+    } rows[] = {
+        {"hat up", true, 0, SDL_HAT_UP},
+        {"hat left", true, 0, SDL_HAT_LEFT},
+        {"stick up", false, 1, 30000},
+        {"stick right", false, 0, 30000},
+    };
     AttachAndConfigure();
-    SDL_JoyHatEvent other{};
-    other.which = sdl::JoystickSettings.joystickId + 1;
-    other.value = SDL_HAT_DOWN;
-    joystick.HatHandler().OnHatEvent(other);
-    Pump(100);
-    EXPECT_TRUE(widget.received.empty());
-    // The configured joystick now moves from "down" (left by the other one): no new press.
-    SDL_JoyHatEvent mine{};
-    mine.which = sdl::JoystickSettings.joystickId;
-    mine.value = SDL_HAT_DOWN;
-    joystick.HatHandler().OnHatEvent(mine);
-    Pump(50);
-    EXPECT_TRUE(widget.received.empty());
-    mine.value = SDL_HAT_CENTERED;
-    joystick.HatHandler().OnHatEvent(mine);
+    SDL_Joystick* other = SDL_JoystickOpen(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1));
+    ASSERT_NE(other, nullptr) << SDL_GetError();
+    const auto move = [other](const auto& row, Sint16 value) {
+        if (row.hat) {
+            SDL_JoystickSetVirtualHat(other, row.index, static_cast<Uint8>(value));
+        } else {
+            SDL_JoystickSetVirtualAxis(other, row.index, value);
+        }
+        SDL_JoystickUpdate();
+    };
+    for (const auto& row : rows) {
+        widget.received.clear();
+        SetHat(SDL_HAT_DOWN);
+        Pump(20);
+        move(row, row.value);
+        Pump(20);
+        move(row, 0);
+        Pump(380);  // the press and two repeats
+        EXPECT_NE(sdl::RepeatTimer, 0) << row.name;
+        EXPECT_EQ(Actions(), std::vector<Action>(3, Action::Down)) << row.name;
+        SetHat(SDL_HAT_CENTERED);
+        Pump(20);
+    }
+    SDL_JoystickClose(other);
 }
 
 TEST_F(JoystickTest, SticksAreTurnedIntoHatMovements)
@@ -264,6 +333,46 @@ TEST(AxisToHat, DeadZoneAndAxes)
         EXPECT_EQ(hat.value, row.hat) << int(row.axis) << " " << row.value;
         EXPECT_EQ(hat.which, 7);
     }
+}
+
+// A pad's trigger axes rest at -32768 (SDL's virtual game controller too): an axis at rest,
+// or back at rest, is centred; only a movement away from rest is a direction.
+TEST_F(JoystickTest, AxesCountFromWhereTheyRest)
+{
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, 4, 1);
+    device = SDL_JoystickOpen(index);
+    ASSERT_NE(device, nullptr) << SDL_GetError();
+    const struct {
+        Uint8 axis;
+        Sint16 value;
+        Uint8 hat;
+    } rows[] = {
+        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, -32768, SDL_HAT_CENTERED},
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768, SDL_HAT_CENTERED},
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -24768, SDL_HAT_CENTERED},  // within the dead zone of rest
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -24767, SDL_HAT_UP},
+        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, SDL_HAT_UP},
+        {SDL_CONTROLLER_AXIS_LEFTY, -32768, SDL_HAT_DOWN},  // a stick rests at 0
+        {SDL_CONTROLLER_AXIS_LEFTX, 8001, SDL_HAT_RIGHT},
+    };
+    for (const auto& row : rows) {
+        SDL_JoyAxisEvent axis{};
+        axis.which = SDL_JoystickInstanceID(device);
+        axis.axis = row.axis;
+        axis.value = row.value;
+        EXPECT_EQ(sdl::AxisToHat(axis).value, row.hat) << int(row.axis) << " " << row.value;
+    }
+
+    // Pulled and let go on a raw-configured pad: one Up, and nothing repeats after.
+    ConfigureOpened();
+    SDL_JoystickSetVirtualAxis(device, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    SDL_JoystickUpdate();
+    Pump(60);
+    SDL_JoystickSetVirtualAxis(device, SDL_CONTROLLER_AXIS_TRIGGERLEFT, -32768);
+    SDL_JoystickUpdate();
+    Pump(400);
+    EXPECT_EQ(Actions(), std::vector<Action>{Action::Up});
+    EXPECT_EQ(sdl::RepeatTimer, 0);
 }
 
 TEST_F(JoystickTest, ButtonsFollowTheFirstMatchingBindingOnPressOnly)

@@ -7,13 +7,19 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/application.h"
 #include "events/controller_settings.h"
+#include "events/game_controllers.h"
 #include "events/loop_services.h"
 #include "tests/support/sdl_test_env.h"
 
@@ -134,6 +140,135 @@ TEST_F(JoystickWakeTest, ArrivalInTheFolderUpdatesForTwoSecondsThenStops)
     wake.Service(arrival + 2100ms);  // the last one, since the one before was inside the window
     EXPECT_EQ(updates, 4);
     EXPECT_EQ(wake.NextServiceTime(arrival + 2500ms), LoopClock::time_point::max());
+}
+
+// When the device watcher's wait fails, the loop hears of it, says so once, and takes the open
+// joysticks' input on a timer; with none open it still waits with no timer.
+TEST_F(JoystickWakeTest, AFailedWatcherFallsBackToTimedUpdatesWhileJoysticksAreOpen)
+{
+    const std::string pipePath = dir.File("event2");
+    ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+    const host::DeviceWatcher::PollFunction failing = [](pollfd*, unsigned long, int) {
+        errno = EMFILE;
+        return -1;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> open;
+        bool timed;
+    } rows[] = {
+        {"WatchedDeviceOpen", {pipePath}, true},
+        {"NoJoystick", {}, false},
+    };
+    for (const auto& row : rows) {
+        padui_test::CapturedStdout out;
+        JoystickWake wake(
+            {{dir.Path(), ""}}, [&] { return row.open; }, [] {}, failing);
+        NextEventType(100ms);  // the failure wakes the loop, which looks again
+        EXPECT_EQ(wake.TimedUpdates(), row.timed) << row.name;
+        EXPECT_EQ(wake.NextServiceTime(LoopClock::now()) != LoopClock::time_point::max(), row.timed) << row.name;
+        wake.Refresh();
+        EXPECT_EQ(padui_test::CountOf(
+                      out.Text(), "JoystickWake: the device watcher stopped (" + std::string(strerror(EMFILE)) + ")"),
+                  1)
+            << row.name;
+        EXPECT_EQ(padui_test::CountOf(out.Text(), "cannot watch"), 0) << row.name;
+    }
+}
+
+// SDL does some of its joystick housekeeping only in SDL_JoystickUpdate: a timed rumble is
+// stopped there, and a pad that just arrived finishes starting there. While such a time runs,
+// the loop updates on its timer even with every pad quiet; after it, it waits with no timer.
+TEST_F(JoystickWakeTest, PendingHousekeepingIsUpdatedOnATimerUntilItIsOver)
+{
+    const struct {
+        const char* name;
+        std::chrono::milliseconds lasts;
+        void (*begin)(JoystickWake& wake);
+    } rows[] = {
+        {"RumbleFor300ms", 300ms, [](JoystickWake&) { JoystickWake::UpdateUntil(LoopClock::now() + 300ms); }},
+        {"PadArrived", JoystickWake::kArrivalWindow,
+         [](JoystickWake& wake) {
+             SDL_Event added{};
+             added.type = SDL_JOYDEVICEADDED;
+             wake.Observe(added);
+         }},
+    };
+    for (const auto& row : rows) {
+        updates = 0;
+        JoystickWake wake(
+            {}, [] { return std::vector<std::string>{}; }, [this] { ++updates; });
+        const auto start = LoopClock::now();
+        wake.Service(start);
+        ASSERT_EQ(wake.NextServiceTime(start), LoopClock::time_point::max()) << row.name;
+        row.begin(wake);
+        const auto now = LoopClock::now();
+        EXPECT_LE(wake.NextServiceTime(now), now + JoystickWake::kTimedUpdateGap) << row.name;
+        wake.Service(now + row.lasts / 2);
+        wake.Service(now + row.lasts + 5ms);
+        EXPECT_EQ(updates, 2) << row.name;
+        EXPECT_EQ(wake.NextServiceTime(now + row.lasts + 10ms), LoopClock::time_point::max()) << row.name;
+    }
+}
+
+// A rumble started through the toolkit stops after its duration even though no pad has input.
+TEST(JoystickWakeRumble, ATimedRumbleStopsOnTimeWithQuietPads)
+{
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+    padui_test::SdlSession session{SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER};
+    static std::vector<std::pair<Uint16, Uint32>> rumbles;  // low frequency, at
+    rumbles.clear();
+    SDL_VirtualJoystickDesc pad{};
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    pad.Rumble = [](void*, Uint16 low, Uint16) {
+        rumbles.emplace_back(low, SDL_GetTicks());
+        return 0;
+    };
+    const int index = SDL_JoystickAttachVirtualEx(&pad);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    sdl::GameControllers controllers;
+    SDL_Event added{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = index;
+    {
+        padui_test::CapturedStdout quiet;
+        controllers.OnControllerEvent(added);
+    }
+    // The pad counts as one whose input wakes the loop: no timed updates for its sake.
+    JoystickWake wake({}, [] { return std::vector<std::string>{}; });
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    const Uint32 start = SDL_GetTicks();
+    EXPECT_TRUE(sdl::GameControllers::Rumble(0x4000, 0x8000, 100));
+    NextEventType(400ms);
+    ASSERT_EQ(rumbles.size(), 2u) << "the rumble was not stopped";
+    EXPECT_EQ(rumbles[0].first, 0x4000);
+    EXPECT_EQ(rumbles[1].first, 0);
+    EXPECT_GE(rumbles[1].second - start, 100u);
+    EXPECT_LE(rumbles[1].second - start, 250u) << "stopped late";
+    EXPECT_EQ(wake.NextServiceTime(LoopClock::now()), LoopClock::time_point::max());
+    controllers.CloseAll();
+    SDL_ResetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS);
+}
+
+// SDL_RegisterEvents is not safe to call from two threads: the loop's wake event is taken on
+// the thread that makes the wake service, before its helper thread could ask for it. Run in a
+// fresh process, where nothing has taken it yet.
+TEST(JoystickWakeRegistration, TheWakeEventIsTakenWhenTheServiceIsMade)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SDL_Init(SDL_INIT_EVENTS);
+            JoystickWake wake(
+                {}, [] { return std::vector<std::string>{}; }, [] {});
+            const Uint32 next = SDL_RegisterEvents(1);
+            std::_Exit(sdl::LoopWakeEvent() < next ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // SDL's virtual joysticks have no device path: while one is open the loop takes its input on

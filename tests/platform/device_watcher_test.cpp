@@ -6,12 +6,16 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "tests/support/sdl_test_env.h"
@@ -184,6 +188,93 @@ TEST_F(DeviceWatcherTest, NodesAppearingOrGoingInAWatchedFolder)
             EXPECT_EQ(wakeCalls, 0) << row.name;
         }
     }
+}
+
+// The input folder need not exist all along: a pad's arrival can make it, and it can go and
+// come back. Each step of a row must wake the loop with a device change.
+TEST_F(DeviceWatcherTest, AFolderMadeGoneOrMadeAgainIsWatched)
+{
+    const struct {
+        const char* name;
+        const char* folder;  // below the temporary folder
+        bool existsAtStart;
+    } rows[] = {
+        {"MadeAfterStart", "input", false},
+        {"ParentMadeToo", "dev/input", false},
+        {"RemovedAndMadeAgain", "input", true},
+    };
+    for (const auto& row : rows) {
+        padui_test::TempDir root;
+        const std::string folder = root.File(row.folder);
+        if (row.existsAtStart) {
+            ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
+        }
+        wakeCalls = 0;
+        auto watcher = Watch({{folder, "event"}});
+        int expected = 0;
+        const auto step = [&](const std::string& what, const std::string& command) {
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+            ++expected;
+            ASSERT_TRUE(Eventually([&] { return wakeCalls == expected; })) << row.name << ": " << what;
+            EXPECT_EQ(watcher->TakeWakeReasons() & DeviceWatcher::kDeviceChange, DeviceWatcher::kDeviceChange)
+                << row.name << ": " << what;
+        };
+        if (row.existsAtStart) {
+            step("folder removed", "rmdir " + folder);
+        }
+        step("folder made", "mkdir -p " + folder);
+        padui_test::WriteFile(folder + "/event5", "");
+        ASSERT_TRUE(Eventually([&] { return wakeCalls == expected + 1; })) << row.name << ": node made in it";
+    }
+}
+
+// Folder news that overflowed the kernel's queue may have hidden an arrival: it counts as one,
+// even when none of the news that did arrive would.
+TEST_F(DeviceWatcherTest, AnOverflowOfFolderNewsIsADeviceChange)
+{
+    int queueLimit = 0;
+    std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> queueLimit;
+    ASSERT_GT(queueLimit, 0);
+    static std::atomic<bool> released{false};
+    released = false;
+    const DeviceWatcher::PollFunction heldBack = [](pollfd* fds, unsigned long count, int timeoutMs) {
+        while (!released) {
+            std::this_thread::sleep_for(1ms);
+        }
+        return poll(fds, count, timeoutMs);
+    };
+    DeviceWatcher watcher(
+        {{dir.Path(), "event"}}, 17ms, [this] { ++wakeCalls; }, heldBack);
+    for (int i = 0; i <= queueLimit; ++i) {
+        padui_test::WriteFile(dir.File("tty" + std::to_string(i)), "");
+    }
+    released = true;
+    ASSERT_TRUE(Eventually([&] { return wakeCalls == 1; })) << "the overflow was dropped";
+    EXPECT_EQ(watcher.TakeWakeReasons(), DeviceWatcher::kDeviceChange);
+}
+
+// A failing poll (out of descriptors, say) ends the helper thread: it says so once, with a
+// wake, and from then on every device counts as one it cannot watch.
+TEST_F(DeviceWatcherTest, AFailingPollIsReportedOnceAndLeavesNothingWatched)
+{
+    static std::atomic<int> polls{0};
+    polls = 0;
+    const DeviceWatcher::PollFunction failing = [](pollfd*, unsigned long, int) {
+        ++polls;
+        errno = EINVAL;
+        return -1;
+    };
+    StandInDevice pad(dir.File("event6"));
+    DeviceWatcher watcher(
+        {{dir.Path(), ""}}, 17ms, [this] { ++wakeCalls; }, failing);
+    ASSERT_TRUE(Eventually([&] { return wakeCalls == 1; })) << "the thread ended silently";
+    EXPECT_EQ(watcher.TakeWakeReasons(), DeviceWatcher::kWatchingFailed);
+    EXPECT_EQ(watcher.FailureCode(), EINVAL);
+    EXPECT_FALSE(watcher.Running());
+    EXPECT_EQ(watcher.WatchDevices({pad.path}), std::vector<std::string>{pad.path});
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(wakeCalls, 1);
+    EXPECT_EQ(polls, 1);
 }
 
 }  // namespace
