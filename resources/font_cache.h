@@ -36,5 +36,6 @@ extern FontCache fontCache;
 // The cached font for a FontSpec, opened on a miss, with the FontSpec's style applied; or null.
 TTF_Font* GetStyledFont(const FontSpec& fontSpec);
 
-// Sets style, hinting and outline of the (shared) font from the FontSpec.
+// Sets style, hinting and outline of the (shared) font from the FontSpec, each only where the
+// font's current value differs, so that its glyph cache is kept.
 void ApplyFontStyle(TTF_Font* font, const FontSpec& fontSpec);
