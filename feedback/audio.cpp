@@ -243,6 +243,9 @@ void Audio::LoadSounds()
         ChunkHandle chunk(Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
         if (!chunk) {
             Log("Warning: Mix_LoadWAV %s failed (%s)\n", path.c_str(), SDL_GetError());
+            if (path.empty()) {  // the line above cannot say which file was missing
+                Log("Warning: Audio: could not find sound file %s in SoundSearchPaths\n", FileNameOf(sound).c_str());
+            }
         }
         chunks[sound] = std::move(chunk);  // loaded again: the earlier chunk is freed
     }
@@ -254,14 +257,19 @@ Mix_Chunk* Audio::ChunkFor(std::int32_t sound) const
     return entry == chunks.end() ? nullptr : entry->second.get();
 }
 
-std::string Audio::GetSoundFilePath(std::int32_t sound)
+std::string Audio::FileNameOf(std::int32_t sound)
 {
     const auto info = FeedbackSounds.find(sound);
-    if (info == FeedbackSounds.end()) {
-        return std::string();
-    }
+    return info == FeedbackSounds.end() ? std::string() : info->second.baseName + ".wav";
+}
+
+std::string Audio::GetSoundFilePath(std::int32_t sound)
+{
+    const std::string name = FileNameOf(sound);
     std::string path;
-    FindFile(info->second.baseName + ".wav", SoundSearchPaths, path);
+    if (!name.empty()) {
+        FindFile(name, SoundSearchPaths, path);
+    }
     return path;
 }
 

@@ -41,6 +41,8 @@ public:
     // The loaded chunk of a sound, or null (missing, unreadable, or not loaded yet).
     Mix_Chunk* ChunkFor(std::int32_t sound) const;
     static std::string GetSoundFilePath(std::int32_t sound);
+    // The sound's file name, its base name followed by ".wav"; empty for an unknown sound.
+    static std::string FileNameOf(std::int32_t sound);
     static bool IsSoundEnabled(std::int32_t sound);
 
     // Standby, run by the event loop.

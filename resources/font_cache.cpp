@@ -4,6 +4,7 @@
 
 #include "app/log.h"
 #include "resources/file_search.h"
+#include "resources/installed_data.h"
 
 FontCache fontCache;
 
@@ -28,7 +29,10 @@ TTF_Font* FontCache::FindFont(const FontSpec& fontSpec) const
 TTF_Font* FontCache::OpenAndCacheFont(const FontSpec& fontSpec)
 {
     std::string path;
-    if (!FindFile(fontSpec.fileName, FontSearchPaths, path)) {
+    // After the program's own folders, the toolkit's installed fonts (the default font among
+    // them), so that a program started anywhere finds them.
+    if (!FindFile(fontSpec.fileName, FontSearchPaths, path) &&
+        !FindFile(fontSpec.fileName, sdl::DataSearchFolders("fonts"), path)) {
         Log("FontCache::OpenAndCacheFont, could not find font file %s\n", fontSpec.fileName.c_str());
         return nullptr;
     }

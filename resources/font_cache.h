@@ -21,7 +21,8 @@ public:
 
     // The cached font for the FontSpec's file name and height, or null; never opens anything.
     TTF_Font* FindFont(const FontSpec& fontSpec) const;
-    // Locates the file through FontSearchPaths, opens it and caches it; null on failure.
+    // Locates the file through FontSearchPaths, then in the installed data's "fonts" folders
+    // (DataSearchFolders), opens it and caches it; null on failure.
     TTF_Font* OpenAndCacheFont(const FontSpec& fontSpec);
 
     // The file name directly followed by the height in decimal.

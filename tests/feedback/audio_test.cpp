@@ -82,6 +82,7 @@ TEST_F(AudioTest, MissingFileWarnsWithAnEmptyPath)
     std::remove(dir.File("scrollh.wav").c_str());
     const std::string log = OpenAudio();
     EXPECT_EQ(CountOf(log, "Warning: Mix_LoadWAV  failed ("), 1) << log;
+    EXPECT_EQ(CountOf(log, "Warning: Audio: could not find sound file scrollh.wav in SoundSearchPaths\n"), 1) << log;
     audio.OnFeedbackEvent(1);
     EXPECT_TRUE(Plays(sdl::Ok));
 }
