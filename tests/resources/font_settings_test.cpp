@@ -44,7 +44,7 @@ void __wrap_TTF_SetFontOutline(TTF_Font* font, int outline)
 
 namespace {
 
-FontSpec Spec(bool bold, int outline)
+FontSpec StyledFont(bool bold, int outline)
 {
     FontSpec fontSpec;
     fontSpec.fileName = "Arimo-Regular.ttf";
@@ -56,8 +56,8 @@ FontSpec Spec(bool bold, int outline)
 }
 
 // A font is prepared for `before`, perhaps changed behind the cache's back, then for `after`:
-// only the settings that differ are set (the specified results stay: the style is exactly the
-// spec's, hinting normal, an outline of 0 keeps the font's outline).
+// only the settings that differ are set, and the font ends up as before: the style exactly the
+// FontSpec's, hinting normal, an outline of 0 keeping the font's outline.
 TEST(FontSettings, OnlySettingsThatDifferAreSet)
 {
     padui_test::SdlSession session{0};
@@ -71,16 +71,16 @@ TEST(FontSettings, OnlySettingsThatDifferAreSet)
         int style;
         int outline;
     } rows[] = {
-        {"SameSpecAgain", Spec(false, 0), nullptr, Spec(false, 0), {}, TTF_STYLE_NORMAL, 0},
-        {"BoldAfterPlain", Spec(false, 0), nullptr, Spec(true, 0), {"style 1"}, TTF_STYLE_BOLD, 0},
-        {"PlainAfterBold", Spec(true, 0), nullptr, Spec(false, 0), {"style 0"}, TTF_STYLE_NORMAL, 0},
-        {"SameOutlineAgain", Spec(false, 2), nullptr, Spec(false, 2), {}, TTF_STYLE_NORMAL, 2},
-        {"NoOutlineKeepsTheFonts", Spec(false, 2), nullptr, Spec(false, 0), {}, TTF_STYLE_NORMAL, 2},
-        {"OutlineChanged", Spec(false, 2), nullptr, Spec(false, 3), {"outline 3"}, TTF_STYLE_NORMAL, 3},
+        {"SameFontSpecAgain", StyledFont(false, 0), nullptr, StyledFont(false, 0), {}, TTF_STYLE_NORMAL, 0},
+        {"BoldAfterPlain", StyledFont(false, 0), nullptr, StyledFont(true, 0), {"style 1"}, TTF_STYLE_BOLD, 0},
+        {"PlainAfterBold", StyledFont(true, 0), nullptr, StyledFont(false, 0), {"style 0"}, TTF_STYLE_NORMAL, 0},
+        {"SameOutlineAgain", StyledFont(false, 2), nullptr, StyledFont(false, 2), {}, TTF_STYLE_NORMAL, 2},
+        {"NoOutlineKeepsTheFonts", StyledFont(false, 2), nullptr, StyledFont(false, 0), {}, TTF_STYLE_NORMAL, 2},
+        {"OutlineChanged", StyledFont(false, 2), nullptr, StyledFont(false, 3), {"outline 3"}, TTF_STYLE_NORMAL, 3},
         {"HintingChangedElsewhere",
-         Spec(false, 0),
+         StyledFont(false, 0),
          [](TTF_Font* font) { TTF_SetFontHinting(font, TTF_HINTING_MONO); },
-         Spec(false, 0),
+         StyledFont(false, 0),
          {"hinting 0"},
          TTF_STYLE_NORMAL,
          0},
