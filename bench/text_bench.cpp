@@ -1,11 +1,16 @@
 // The cost of CreateTextTexture for short and long texts, fitted and not, and how many
-// measurements fitting makes (about log2 of the byte length).
+// measurements fitting makes (about log2 of the byte length); and a new screen of 50 labels
+// made through the toolkit's text path beside a bare SDL_ttf loop that makes the same 50
+// textures.
 
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/bench_support.h"
 #include "resources/font_cache.h"
@@ -79,6 +84,69 @@ void BM_CreateTextTexture_Long_Fitted(benchmark::State& state)
     CreateText(state, LongText(), 300);
 }
 
+// The texts of a new screen: 50 different labels, all fitting.
+constexpr int kScreenLabels = 50;
+constexpr int kScreenWidth = 600;
+std::vector<std::string> ScreenTexts()
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < kScreenLabels; ++i) {
+        texts.push_back("Entry " + std::to_string(i + 1) + ": Settings, Library & Downloads");
+    }
+    return texts;
+}
+
+// One new screen per iteration: each label's texture made through CreateTextTexture (font
+// cache, style, fitting, rendering), then released, as a screen shown for the first time does.
+void BM_NewScreen_Toolkit(benchmark::State& state)
+{
+    std::unique_ptr<sdl::IRenderer> renderer = padui_bench::MakeRenderer("SDL2", 800, 600);
+    const FontSpec fontSpec = DefaultSpec();
+    const std::vector<std::string> texts = ScreenTexts();
+    std::vector<std::unique_ptr<sdl::ITexture>> textures;
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            textures.emplace_back(CreateTextTexture(*renderer, fontSpec, text, kScreenWidth, true));
+        }
+        benchmark::DoNotOptimize(textures.data());
+        textures.clear();
+    }
+    state.SetItemsProcessed(state.iterations() * kScreenLabels);
+}
+
+// The same 50 textures with SDL and SDL_ttf alone: one font opened once, each text measured,
+// rendered blended and made a texture.
+void BM_NewScreen_BareSdlTtf(benchmark::State& state)
+{
+    padui_bench::InitOnce();
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 800, 600, 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    TTF_Font* font = TTF_OpenFont(padui_bench::FontPath().c_str(), DefaultSpec().height);
+    const std::vector<std::string> texts = ScreenTexts();
+    std::vector<SDL_Texture*> textures;
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            int width = 0;
+            int height = 0;
+            TTF_SizeUTF8(font, text.c_str(), &width, &height);
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+            textures.push_back(SDL_CreateTextureFromSurface(renderer, surface));
+            SDL_FreeSurface(surface);
+        }
+        benchmark::DoNotOptimize(textures.data());
+        for (SDL_Texture* texture : textures) {
+            SDL_DestroyTexture(texture);
+        }
+        textures.clear();
+    }
+    TTF_CloseFont(font);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    state.SetItemsProcessed(state.iterations() * kScreenLabels);
+}
+
+BENCHMARK(BM_NewScreen_BareSdlTtf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewScreen_Toolkit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateTextTexture_Short_Fits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CreateTextTexture_Short_Fitted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CreateTextTexture_Long_Fits)->Unit(benchmark::kMicrosecond);

@@ -42,13 +42,15 @@ void Audio::Open()
 {
     if (!OpenMixer()) {
         Log("Warning: Mix_OpenAudio failed (%s) - there will be no audio\n", SDL_GetError());
-        // Some drivers keep a device-watching thread while SDL's audio is up; with no mixer
-        // nobody needs it.
-        if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
+        // As after standby: SDL's audio is given back (some drivers keep a device-watching
+        // thread while it is up), and a later sound tries again without a second warning.
+        audioStart = SDL_WasInit(SDL_INIT_AUDIO) != 0 ? AudioStart::TakenOver : AudioStart::None;
+        EnterStandby();
+        reopenFailureLogged = true;
+        nextReopenTry = LoopClock::now() + std::chrono::milliseconds(std::max(AudioSettings.standbyAfterMs, 1));
         return;
     }
+    audioStart = AudioStart::TakenOver;
     LoadSounds();
     loadedFormat = OpenFormat();
     ConfigureChannels();
@@ -125,7 +127,7 @@ LoopClock::time_point Audio::NextServiceTime(LoopClock::time_point /*now*/) cons
 
 void Audio::Service(LoopClock::time_point now)
 {
-    if (!mixerOpen) {
+    if (!MixerIsOpen()) {
         return;
     }
     if (Mix_Playing(-1) != 0 || Mix_PlayingMusic() != 0) {
@@ -135,17 +137,46 @@ void Audio::Service(LoopClock::time_point now)
     EnterStandby();
 }
 
-// Closes our open of the mixer, and SDL's audio when nobody else holds the mixer open: some
-// audio drivers keep a thread of their own running while SDL's audio is up.
+// Closes our open of the mixer, and gives back SDL's audio when nobody else holds the mixer
+// open: some audio drivers keep a thread of their own running while SDL's audio is up.
 void Audio::EnterStandby()
 {
-    Mix_CloseAudio();
+    if (MixerIsOpen()) {
+        Mix_CloseAudio();
+    }
     mixerOpen = false;
     standby = true;
     standbyAt = LoopClock::time_point::max();
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0 && SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+        GiveBackAudio();
+    }
+}
+
+bool Audio::MixerIsOpen() const
+{
+    // Someone may have closed the mixer behind our back.
+    return mixerOpen && Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+// One start of SDL's audio of our own, unless the handler holds one already.
+bool Audio::StartAudio()
+{
+    if (audioStart != AudioStart::None) {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    audioStart = AudioStart::Own;
+    return true;
+}
+
+void Audio::GiveBackAudio()
+{
+    if (audioStart != AudioStart::None && SDL_WasInit(SDL_INIT_AUDIO) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    audioStart = AudioStart::None;
 }
 
 // Opens SDL's audio and the mixer again as they were. A failure is logged once per standby and
@@ -157,8 +188,11 @@ bool Audio::LeaveStandby()
     if (now < nextReopenTry) {
         return false;
     }
-    const bool audioUp = SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const bool audioUp = StartAudio();
     if (!audioUp || !OpenMixer()) {
+        if (audioUp && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+            GiveBackAudio();  // each attempt starts SDL's audio afresh
+        }
         if (!reopenFailureLogged) {
             Log("Warning: Audio: the audio device could not be opened again (%s) - sounds are silent until it can\n",
                 SDL_GetError());
@@ -170,17 +204,18 @@ bool Audio::LeaveStandby()
     standby = false;
     reopenFailureLogged = false;
     if (!(OpenFormat() == loadedFormat)) {
-        LoadSounds();  // the chunks were converted for another format
+        LoadSounds();  // the chunks were converted for another format, or never loaded
         loadedFormat = OpenFormat();
     }
     ConfigureChannels();
+    AddLoopService(*this);
     return true;
 }
 
 void Audio::Close()
 {
     // Someone may have closed the mixer behind our back; then only our own chunks are left.
-    mixerOpen = mixerOpen && Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+    mixerOpen = MixerIsOpen();
     if (mixerOpen) {
         Mix_HaltChannel(-1);
     }
@@ -190,7 +225,13 @@ void Audio::Close()
         Mix_CloseAudio();
         mixerOpen = false;
     }
+    // A start taken over stays with whoever made it (SDL_Quit ends it); our own goes back.
+    if (audioStart == AudioStart::Own && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+        GiveBackAudio();
+    }
+    audioStart = AudioStart::None;
     standby = false;
+    loadedFormat = DeviceFormat{};
     standbyAt = LoopClock::time_point::max();
     RemoveLoopService(*this);
 }
@@ -202,6 +243,9 @@ void Audio::LoadSounds()
         ChunkHandle chunk(Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
         if (!chunk) {
             Log("Warning: Mix_LoadWAV %s failed (%s)\n", path.c_str(), SDL_GetError());
+            if (path.empty()) {  // the line above cannot say which file was missing
+                Log("Warning: Audio: could not find sound file %s in SoundSearchPaths\n", FileNameOf(sound).c_str());
+            }
         }
         chunks[sound] = std::move(chunk);  // loaded again: the earlier chunk is freed
     }
@@ -213,14 +257,19 @@ Mix_Chunk* Audio::ChunkFor(std::int32_t sound) const
     return entry == chunks.end() ? nullptr : entry->second.get();
 }
 
-std::string Audio::GetSoundFilePath(std::int32_t sound)
+std::string Audio::FileNameOf(std::int32_t sound)
 {
     const auto info = FeedbackSounds.find(sound);
-    if (info == FeedbackSounds.end()) {
-        return std::string();
-    }
+    return info == FeedbackSounds.end() ? std::string() : info->second.baseName + ".wav";
+}
+
+std::string Audio::GetSoundFilePath(std::int32_t sound)
+{
+    const std::string name = FileNameOf(sound);
     std::string path;
-    FindFile(info->second.baseName + ".wav", SoundSearchPaths, path);
+    if (!name.empty()) {
+        FindFile(name, SoundSearchPaths, path);
+    }
     return path;
 }
 
@@ -253,6 +302,9 @@ void Audio::Play(std::int32_t sound)
     }
     if (standby && !LeaveStandby()) {
         return;
+    }
+    if (!MixerIsOpen()) {
+        return;  // closed: a closed mixer has no channels to ask about
     }
     const bool playing = Mix_Playing(kChannel) != 0;
     if (playing && (lastPlayed == Startup || lastPlayed == sound)) {

@@ -14,7 +14,14 @@ namespace sdl {
 
 // Between sounds the device goes to standby: AudioSettings.standbyAfterMs after the last sound
 // ended (the event loop sees to it), the mixer and SDL's audio are closed; the next sound
-// opens them again, and is heard in full.
+// opens them again, and is heard in full. An Open that fails leaves the handler in standby:
+// the device is tried again on a sound asked for a standby delay later.
+//
+// SDL counts the starts of its audio. The handler holds at most one: at Open it takes over
+// the one that started the audio the mixer opens on (the application's SDL_Init, or the
+// mixer's own start), and after standby it starts the audio itself. Standby and Close give
+// back only that one, so a program that started SDL's audio too keeps it. The mixer is
+// touched only while it is open.
 class Audio : public UserFeedbackManager::IUserFeedbackHandler, public ILoopService {
 public:
     Audio() = default;
@@ -34,6 +41,8 @@ public:
     // The loaded chunk of a sound, or null (missing, unreadable, or not loaded yet).
     Mix_Chunk* ChunkFor(std::int32_t sound) const;
     static std::string GetSoundFilePath(std::int32_t sound);
+    // The sound's file name, its base name followed by ".wav"; empty for an unknown sound.
+    static std::string FileNameOf(std::int32_t sound);
     static bool IsSoundEnabled(std::int32_t sound);
 
     // Standby, run by the event loop.
@@ -59,7 +68,13 @@ private:
         }
     };
 
+    // Who started the SDL audio the handler holds (see above).
+    enum class AudioStart { None, TakenOver, Own };
+
     bool OpenMixer();
+    bool MixerIsOpen() const;
+    bool StartAudio();
+    void GiveBackAudio();
     static std::uint32_t FindOpenedDevice(const std::vector<bool>& openBefore);
     static std::vector<bool> OpenDevices();
     static void ConfigureChannels();
@@ -74,6 +89,7 @@ private:
     bool standby = false;
     bool reopenFailureLogged = false;
     std::uint32_t deviceId = 0;
+    AudioStart audioStart = AudioStart::None;
     DeviceFormat loadedFormat;  // the format the chunks were converted to
     LoopClock::time_point standbyAt = LoopClock::time_point::max();
     LoopClock::time_point nextReopenTry{};

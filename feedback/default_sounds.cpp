@@ -9,12 +9,13 @@ namespace sdl {
 
 void UseDefaultSounds()
 {
-    const std::string base = ExecutableDirectory();
-    if (base.empty()) {
-        return;
+    for (const std::string& folder : DataSearchFolders("sounds")) {
+        SoundSearchPaths.push_back(folder);
     }
-    SoundSearchPaths.push_back(base + "sounds");
-    SoundSearchPaths.push_back(InstalledDataDirectory("sounds"));
+    const std::string base = ExecutableDirectory();
+    if (!base.empty()) {
+        SoundSearchPaths.push_back(base + "sounds");  // a program in the build tree
+    }
 }
 
 }  // namespace sdl

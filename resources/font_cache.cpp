@@ -4,6 +4,7 @@
 
 #include "app/log.h"
 #include "resources/file_search.h"
+#include "resources/installed_data.h"
 
 FontCache fontCache;
 
@@ -28,7 +29,10 @@ TTF_Font* FontCache::FindFont(const FontSpec& fontSpec) const
 TTF_Font* FontCache::OpenAndCacheFont(const FontSpec& fontSpec)
 {
     std::string path;
-    if (!FindFile(fontSpec.fileName, FontSearchPaths, path)) {
+    // After the program's own folders, the toolkit's installed fonts (the default font among
+    // them), so that a program started anywhere finds them.
+    if (!FindFile(fontSpec.fileName, FontSearchPaths, path) &&
+        !FindFile(fontSpec.fileName, sdl::DataSearchFolders("fonts"), path)) {
         Log("FontCache::OpenAndCacheFont, could not find font file %s\n", fontSpec.fileName.c_str());
         return nullptr;
     }
@@ -62,8 +66,15 @@ void ApplyFontStyle(TTF_Font* font, const FontSpec& fontSpec)
     style |= fontSpec.italic ? TTF_STYLE_ITALIC : 0;
     style |= fontSpec.underline ? TTF_STYLE_UNDERLINE : 0;
     style |= fontSpec.strikethrough ? TTF_STYLE_STRIKETHROUGH : 0;
-    TTF_SetFontStyle(font, style);
-    TTF_SetFontHinting(font, TTF_HINTING_NORMAL);
+    // SDL_ttf empties the font's glyph cache when a setting is set (the hinting and the
+    // outline even to the value they have), and every glyph must then be loaded and hinted
+    // from the file again: set only what differs from what the font has.
+    if (TTF_GetFontStyle(font) != style) {
+        TTF_SetFontStyle(font, style);
+    }
+    if (TTF_GetFontHinting(font) != TTF_HINTING_NORMAL) {
+        TTF_SetFontHinting(font, TTF_HINTING_NORMAL);
+    }
     if (fontSpec.outline > 0 && fontSpec.outline != TTF_GetFontOutline(font)) {
         TTF_SetFontOutline(font, fontSpec.outline);
     }

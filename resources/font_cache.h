@@ -21,7 +21,8 @@ public:
 
     // The cached font for the FontSpec's file name and height, or null; never opens anything.
     TTF_Font* FindFont(const FontSpec& fontSpec) const;
-    // Locates the file through FontSearchPaths, opens it and caches it; null on failure.
+    // Locates the file through FontSearchPaths, then in the installed data's "fonts" folders
+    // (DataSearchFolders), opens it and caches it; null on failure.
     TTF_Font* OpenAndCacheFont(const FontSpec& fontSpec);
 
     // The file name directly followed by the height in decimal.
@@ -36,5 +37,6 @@ extern FontCache fontCache;
 // The cached font for a FontSpec, opened on a miss, with the FontSpec's style applied; or null.
 TTF_Font* GetStyledFont(const FontSpec& fontSpec);
 
-// Sets style, hinting and outline of the (shared) font from the FontSpec.
+// Sets style, hinting and outline of the (shared) font from the FontSpec, each only where the
+// font's current value differs, so that its glyph cache is kept.
 void ApplyFontStyle(TTF_Font* font, const FontSpec& fontSpec);

@@ -5,8 +5,15 @@
 
 #include <memory>
 
+// Set by the build from the install's configured folders (see CMakeLists.txt).
 #ifndef PADUI_DATA_FROM_BINDIR
 #define PADUI_DATA_FROM_BINDIR "../share/padui"
+#endif
+#ifndef PADUI_INSTALLED_DATA_DIR
+#define PADUI_INSTALLED_DATA_DIR "/usr/local/share/padui"
+#endif
+#ifndef PADUI_PACKAGE_DATA_DIR
+#define PADUI_PACKAGE_DATA_DIR "/usr/share/padui"
 #endif
 
 namespace sdl {
@@ -24,6 +31,20 @@ std::string InstalledDataDirectory(const std::string& what)
         return std::string();
     }
     return base + PADUI_DATA_FROM_BINDIR + "/" + what;
+}
+
+std::vector<std::string> DataSearchFolders(const std::string& what)
+{
+    // The package is the same build installed under another prefix: its folder is known too.
+    std::vector<std::string> folders{std::string(PADUI_INSTALLED_DATA_DIR) + "/" + what};
+    if (std::string(PADUI_PACKAGE_DATA_DIR) != PADUI_INSTALLED_DATA_DIR) {
+        folders.push_back(std::string(PADUI_PACKAGE_DATA_DIR) + "/" + what);
+    }
+    const std::string besideProgram = InstalledDataDirectory(what);
+    if (!besideProgram.empty()) {
+        folders.push_back(besideProgram);
+    }
+    return folders;
 }
 
 }  // namespace sdl

@@ -10,6 +10,7 @@
 #include "app/log.h"
 #include "app/native_handles.h"
 #include "render/svg/nanosvg_include.h"
+#include "render/svg/svg_tags.h"
 #include "render/svg/svg_url_references.h"
 
 namespace sdl {
@@ -108,6 +109,13 @@ void SolidifyOneStopGradients(NSVGimage& image)
     }
 }
 
+// The parser skips text elements without a word; the document's text is then missing from
+// its picture.
+bool HasTextElement(char* text)
+{
+    return !ForEachTag(text, [](char* begin, const char* end) { return !OpensElement(begin, end, "text"); });
+}
+
 struct ImageDeleter {
     void operator()(NSVGimage* image) const noexcept { nsvgDelete(image); }
 };
@@ -129,6 +137,7 @@ SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels
         Log("CreateSurfaceFromSVG: refused an unterminated url( reference\n");
         return nullptr;
     }
+    const bool hasText = HasTextElement(text.get());  // before the parser writes into the copy
     const ParsedImage image(nsvgParse(text.get(), "px", 96.0f));
     if (!image) {
         Log("CreateSurfaceFromSVG nsvgParse failed\n");
@@ -143,6 +152,9 @@ SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels
     if (const char* reason = UnrasterisableReason(*image)) {
         Log("CreateSurfaceFromSVG: refused %s\n", reason);
         return nullptr;
+    }
+    if (hasText) {
+        Log("CreateSurfaceFromSVG: the document's text is not drawn (no text support)\n");
     }
     SolidifyOneStopGradients(*image);
     const int width = static_cast<int>(image->width);

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "render/svg/svg_tags.h"
+
 namespace sdl {
 
 namespace {
@@ -91,18 +93,7 @@ bool CheckTag(char* begin, const char* end)
 
 bool NormaliseUrlReferences(char* text)
 {
-    char* tag = nullptr;
-    for (char* s = text; *s != '\0'; ++s) {
-        if (*s == '<' && tag == nullptr) {
-            tag = s + 1;
-        } else if (*s == '>' && tag != nullptr) {
-            if (!CheckTag(tag, s)) {
-                return false;
-            }
-            tag = nullptr;
-        }
-    }
-    return true;
+    return ForEachTag(text, CheckTag);
 }
 
 }  // namespace sdl

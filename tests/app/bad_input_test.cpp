@@ -326,7 +326,11 @@ TEST(SvgUrlReferences, ValidFormsRenderAndOnlyUnterminatedOnesAreRefused)
             const unsigned char* centre = pixels + (4 * 8 + 4) * 4;
             EXPECT_EQ(centre[2], 255) << row.name;  // the gradient's blue, not the default black
             EXPECT_EQ(centre[3], 255) << row.name;
-            EXPECT_EQ(out.Text(), "") << row.name;
+            // A document with text also says that its text is not drawn.
+            const bool hasText = row.svg.find("<text>") != std::string::npos;
+            EXPECT_EQ(out.Text(),
+                      hasText ? "CreateSurfaceFromSVG: the document's text is not drawn (no text support)\n" : "")
+                << row.name;
         } else {
             EXPECT_EQ(surface, nullptr) << row.name;
             EXPECT_EQ(out.Text(), "CreateSurfaceFromSVG: refused an unterminated url( reference\n") << row.name;

@@ -55,7 +55,8 @@ protected:
 
     bool Plays(std::int32_t sound) const
     {
-        return Mix_Playing(Audio::kChannel) != 0 && Mix_GetChunk(Audio::kChannel) == audio.ChunkFor(sound);
+        return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0 && Mix_Playing(Audio::kChannel) != 0 &&
+               Mix_GetChunk(Audio::kChannel) == audio.ChunkFor(sound);
     }
 
     padui_test::TempDir dir;
@@ -81,6 +82,7 @@ TEST_F(AudioTest, MissingFileWarnsWithAnEmptyPath)
     std::remove(dir.File("scrollh.wav").c_str());
     const std::string log = OpenAudio();
     EXPECT_EQ(CountOf(log, "Warning: Mix_LoadWAV  failed ("), 1) << log;
+    EXPECT_EQ(CountOf(log, "Warning: Audio: could not find sound file scrollh.wav in SoundSearchPaths\n"), 1) << log;
     audio.OnFeedbackEvent(1);
     EXPECT_TRUE(Plays(sdl::Ok));
 }
@@ -388,6 +390,103 @@ TEST_F(AudioTest, RemovedDeviceIsClosedOnceAndTheNextSoundOpensTheDefault)
     audio.Play(sdl::Ok);
     EXPECT_TRUE(Plays(sdl::Ok));
     EXPECT_GT(audio.DeviceId(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Sets SDL_AUDIODRIVER for the life of the object and puts the earlier value back.
+class ScopedAudioDriver {
+public:
+    explicit ScopedAudioDriver(const char* driver)
+    {
+        const char* set = SDL_getenv("SDL_AUDIODRIVER");
+        had = set != nullptr;
+        previous = had ? set : "";
+        setenv("SDL_AUDIODRIVER", driver, 1);
+    }
+    ~ScopedAudioDriver()
+    {
+        if (had) {
+            setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
+    ScopedAudioDriver(const ScopedAudioDriver&) = delete;
+    ScopedAudioDriver& operator=(const ScopedAudioDriver&) = delete;
+
+private:
+    bool had = false;
+    std::string previous;
+};
+
+// A sound asked for while the mixer is closed touches no mixer, in a process whose mixer was
+// open before (the mixer keeps its channel count, not its channels, once closed): after Close
+// nothing opens again; after a failed Open the device is tried again on a sound a standby
+// delay later, as after standby, and that sound plays.
+TEST_F(AudioTest, SoundsWhileTheMixerIsClosedTouchNoClosedMixer)
+{
+    sdl::AudioSettings.standbyAfterMs = 100;
+    OpenAudio();
+    audio.Close();
+    audio.Play(sdl::Ok);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "Close was undone by a sound";
+
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        ScopedAudioDriver missing("no-such-driver");
+        const std::string log = OpenAudio();
+        ASSERT_EQ(CountOf(log, "Warning: Mix_OpenAudio failed ("), 1) << log;
+        CapturedStdout out;
+        audio.Play(sdl::Ok);
+        SDL_Delay(120);
+        audio.Play(sdl::Cancel);
+        EXPECT_EQ(out.Text(), "") << "the failed open was already reported";
+    }
+    padui_test::ScopedWorkingDirectory cwd(dir.Path());
+    audio.Play(sdl::Ok);
+    EXPECT_FALSE(Plays(sdl::Ok)) << "tried again at once";
+    SDL_Delay(120);
+    audio.Play(sdl::Ok);
+    EXPECT_TRUE(Plays(sdl::Ok));
+}
+
+// A program that started SDL's audio itself and uses a device of its own (here a capture
+// device: SDL's dummy driver has one output device) keeps both through any number of standby
+// cycles: standby gives back only the audio it took.
+TEST_F(AudioTest, StandbyLeavesTheProgramsOwnAudioRunning)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    SDL_AudioSpec wanted{};
+    wanted.freq = 11025;
+    wanted.format = AUDIO_S16LSB;
+    wanted.channels = 1;
+    wanted.samples = 512;
+    wanted.callback = [](void*, Uint8* stream, int length) { SDL_memset(stream, 0, length); };
+    const SDL_AudioDeviceID own = SDL_OpenAudioDevice(nullptr, 1, &wanted, nullptr, 0);
+    ASSERT_GT(own, 0u) << SDL_GetError();
+    SDL_PauseAudioDevice(own, 0);
+
+    sdl::AudioSettings.standbyAfterMs = 1;
+    OpenAudio();
+    ASSERT_NE(audio.DeviceId(), 0u);
+    padui_test::ScopedWorkingDirectory cwd(dir.Path());
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        Mix_HaltChannel(-1);
+        audio.Service(sdl::LoopClock::now());
+        ASSERT_TRUE(audio.InStandby()) << cycle;
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "cycle " << cycle;
+        EXPECT_EQ(SDL_GetAudioDeviceStatus(own), SDL_AUDIO_PLAYING) << "cycle " << cycle;
+        SDL_Delay(5);
+        audio.Play(sdl::Ok);
+        ASSERT_TRUE(Plays(sdl::Ok)) << cycle;
+    }
+    audio.Close();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(own), SDL_AUDIO_PLAYING) << "after Close";
+    SDL_CloseAudioDevice(own);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace

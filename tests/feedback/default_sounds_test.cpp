@@ -20,8 +20,12 @@ TEST(DefaultSounds, AreAppendedAfterTheProgramsOwnFolders)
 {
     SoundSearchPaths.push_back("mine");
     sdl::UseDefaultSounds();
-    EXPECT_EQ(SoundSearchPaths, (SearchPathList{".", "mine", sdl::ExecutableDirectory() + "sounds",
-                                                sdl::InstalledDataDirectory("sounds")}));
+    SearchPathList expected{".", "mine"};
+    for (const std::string& folder : sdl::DataSearchFolders("sounds")) {
+        expected.push_back(folder);
+    }
+    expected.push_back(sdl::ExecutableDirectory() + "sounds");
+    EXPECT_EQ(SoundSearchPaths, expected);
     ResetSearchPaths(SoundSearchPaths);
 }
 

@@ -42,3 +42,19 @@ build_with_pkg_config() {
   run_screen_test "$work/make/screen_test" "$pcdir/../../share/padui/fonts"
   echo "PASS: built with make and pkg-config and ran, its screen test too"
 }
+
+# Starts a program on SDL's dummy drivers in the current directory, lets it draw its first
+# frame, ends it with SIGTERM and checks that it exited with 0; its output is left in $2.
+run_to_first_frame() {
+  local program=$1 out=$2 pid
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$program" >"$out" 2>&1 &
+  pid=$!
+  for _ in $(seq 50); do
+    grep -q "RenderFactory::CreateRenderer" "$out" && break
+    sleep 0.1
+  done
+  sleep 0.5
+  kill -TERM "$pid"
+  wait "$pid" || { echo "FAIL: $program exited with $?"; cat "$out"; exit 1; }
+  grep -q "RenderFactory::CreateRenderer" "$out" || { echo "FAIL: $program did not start"; cat "$out"; exit 1; }
+}

@@ -20,16 +20,7 @@ build_with_pkg_config "$(dirname "$(find "$prefix" -name padui.pc)")" "$scratch"
 # The installed demo finds its font from any working directory: its first frame draws the
 # label without a font failure.
 cd "$scratch"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$prefix/bin/padui-demo" >"$scratch/demo.out" 2>&1 &
-demo=$!
-for _ in $(seq 50); do
-  grep -q "RenderFactory::CreateRenderer" "$scratch/demo.out" && break
-  sleep 0.1
-done
-sleep 0.5
-kill -TERM "$demo"
-wait "$demo" || { echo "FAIL: the installed demo exited with $?"; cat "$scratch/demo.out"; exit 1; }
-grep -q "RenderFactory::CreateRenderer" "$scratch/demo.out" || { echo "FAIL: the installed demo did not start"; cat "$scratch/demo.out"; exit 1; }
+run_to_first_frame "$prefix/bin/padui-demo" "$scratch/demo.out"
 if grep -q "could not find font file" "$scratch/demo.out"; then
   echo "FAIL: the installed demo found no font"; cat "$scratch/demo.out"; exit 1
 fi

@@ -22,8 +22,14 @@ for path in ./usr/lib/libpadui.a ./usr/include/padui/app/application.h ./usr/lib
 done
 echo "PASS: $(basename "$deb") holds the library, headers, CMake and pkg-config files and the font"
 
+# The packaged library looks for its data where the package puts it, so that a program built
+# anywhere against the installed package finds the default font and sounds.
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
+strings "$root/usr/lib/libpadui.a" | grep -x "/usr/share/padui" >/dev/null ||
+  { echo "FAIL: the packaged library does not look in /usr/share/padui"; exit 1; }
+echo "PASS: the packaged library looks for its data in /usr/share/padui"
+
 source "$here/consumer_checks.sh"
 build_with_cmake "$root/usr" "$scratch/cmake"
 build_with_pkg_config "$root/usr/lib/pkgconfig" "$scratch"

@@ -157,3 +157,36 @@ TEST(SvgContainment, OneStopGradientPaintsItsColour)
 }
 
 }  // namespace
+
+namespace {
+
+// The rasteriser draws no text: a document with text elements still gives its picture, and
+// one line says its text is not drawn, once per document however much text it holds.
+// Markup that only looks like text (an end tag, a comment, other names) says nothing.
+TEST(SvgText, ADocumentWithTextSaysOnceThatItsTextIsNotDrawn)
+{
+    const char* const kNotDrawn = "CreateSurfaceFromSVG: the document's text is not drawn (no text support)\n";
+    const struct {
+        const char* name;
+        std::string body;
+        bool logged;
+    } rows[] = {
+        {"OneText", "<rect width='4' height='4' fill='red'/><text x='1' y='3'>Hi</text>", true},
+        {"TwoTextsWithSpans", "<text>A</text><g><text><tspan>B</tspan></text></g>", true},
+        {"EmptyText", "<text/>", true},
+        {"PrefixedText", "<svg:text>Hi</svg:text>", true},
+        {"TextWithAttributesOnLines", "<text\n  x='1'>Hi</text>", true},
+        {"NoText", "<rect width='4' height='4' fill='red'/>", false},
+        {"TextInAComment", "<!-- <text>Hi</text> -->", false},
+        {"OtherNamesStartingAlike", "<textPath/><texts/>", false},
+    };
+    for (const auto& row : rows) {
+        SurfaceResult result;
+        CapturedStdout out;
+        result.surface = sdl::CreateSurfaceFromSVG(Svg("width='8' height='8'", row.body), &result.pixels);
+        EXPECT_NE(result.surface, nullptr) << row.name;
+        EXPECT_EQ(out.Text(), row.logged ? kNotDrawn : "") << row.name;
+    }
+}
+
+}  // namespace

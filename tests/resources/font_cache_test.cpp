@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "resources/file_search.h"
+#include "resources/installed_data.h"
 #include "resources/text_texture.h"
 #include "tests/support/recording_renderer.h"
 #include "tests/support/sdl_test_env.h"
@@ -111,6 +112,45 @@ TEST_F(FontCacheTest, TextTextureNeedsTextAndWidthBeforeAnyFontIsOpened)
     ASSERT_NE(hello, nullptr);
     EXPECT_EQ(renderer.calls.back().text, "Hello World");
     EXPECT_EQ(FitText(missing, "text", 100, false), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A font found nowhere on FontSearchPaths is looked for where the toolkit's data is installed:
+// here the installed layout beside the running program (<bindir>/../share/padui/fonts),
+// made for the test. The program's own folders still come first, and a font in none of
+// them is still reported.
+TEST(FontCacheInstalledData, AFontMissingFromTheSearchListIsFoundInTheInstalledData)
+{
+    padui_test::SdlSession session{0};
+    const std::string installed = sdl::InstalledDataDirectory("fonts");
+    ASSERT_FALSE(installed.empty());
+    const std::filesystem::path share = std::filesystem::path(installed).parent_path().parent_path();
+    const bool shareExisted = std::filesystem::exists(share);
+    std::filesystem::create_directories(installed);
+    const std::string fontName = "PaduiInstalledDataTest.ttf";
+    std::filesystem::copy_file(padui_test::DefaultFontPath(), installed + "/" + fontName,
+                               std::filesystem::copy_options::overwrite_existing);
+    padui_test::TempDir elsewhere;
+    padui_test::ScopedWorkingDirectory cwd(elsewhere.Path());
+
+    FontCache cache;
+    CapturedStdout out;
+    EXPECT_NE(cache.OpenAndCacheFont(MakeFontSpec(fontName, 12)), nullptr);
+    EXPECT_EQ(cache.OpenAndCacheFont(MakeFontSpec("absent.ttf", 12)), nullptr);
+    EXPECT_EQ(out.Text(), "FontCache::OpenAndCacheFont, could not find font file absent.ttf\n");
+
+    padui_test::WriteFile(elsewhere.File(fontName), "the program's own, found first");
+    CapturedStdout own;
+    EXPECT_EQ(cache.OpenAndCacheFont(MakeFontSpec(fontName, 13)), nullptr);
+    EXPECT_EQ(CountOf(own.Text(), "could not open font file " + fontName + " (height=13)"), 1) << own.Text();
+
+    std::filesystem::remove(installed + "/" + fontName);
+    if (!shareExisted) {
+        std::filesystem::remove_all(share);
+    }
 }
 
 }  // namespace
