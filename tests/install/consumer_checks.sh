@@ -39,6 +39,6 @@ build_with_pkg_config() {
   mkdir -p "$work/make"
   PKG_CONFIG_PATH="$pcdir" make -s -f "$here/consumer/Makefile" OUT="$work/make" >/dev/null
   "$work/make/consumer"
-  run_screen_test "$work/make/screen_test" "$pcdir/../../share/padui/fonts"
+  run_screen_test "$work/make/screen_test" "$(PKG_CONFIG_PATH="$pcdir" pkg-config --variable=datadir padui)/fonts"
   echo "PASS: built with make and pkg-config and ran, its screen test too"
 }
