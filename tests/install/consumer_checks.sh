@@ -14,6 +14,24 @@ check_headers_stand_alone() {
   echo "PASS: $count installed headers compile on their own"
 }
 
+# A program with folders of its own named like padui's (app/, widgets/...), first on its include
+# path, includes every padui header in the prefixed form: none of padui's headers may pick up
+# the program's files (each of which stops the compiler).
+check_no_folder_clash() {
+  local include=$1 own header
+  own=$(mktemp -d)
+  while IFS= read -r header; do
+    mkdir -p "$own/$(dirname "${header#"$include"/}")"
+    echo '#error "a padui header included the program'"'"'s own file"' >"$own/${header#"$include"/}"
+  done < <(find "$include" -name '*.h')
+  find "$include" -name '*.h' | sort | sed "s|^$include/|#include <padui/|; s|\$|>|" |
+    g++ -std=c++17 -fsyntax-only -x c++ -I"$own" -I"$include" -I"$include/.." \
+      $(pkg-config --cflags sdl2 SDL2_ttf SDL2_image SDL2_mixer) - ||
+    { echo "FAIL: a padui header picks up a program's own header of the same path"; exit 1; }
+  rm -rf "$own"
+  echo "PASS: padui's headers never pick up a program's own app/, widgets/... files"
+}
+
 # The application's screen test: the first run writes its golden, the second compares.
 run_screen_test() {
   local program=$1 fonts=$2 golden
@@ -39,7 +57,7 @@ build_with_pkg_config() {
   mkdir -p "$work/make"
   PKG_CONFIG_PATH="$pcdir" make -s -f "$here/consumer/Makefile" OUT="$work/make" >/dev/null
   "$work/make/consumer"
-  run_screen_test "$work/make/screen_test" "$pcdir/../../share/padui/fonts"
+  run_screen_test "$work/make/screen_test" "$(PKG_CONFIG_PATH="$pcdir" pkg-config --variable=datadir padui)/fonts"
   echo "PASS: built with make and pkg-config and ran, its screen test too"
 }
 

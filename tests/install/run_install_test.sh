@@ -14,6 +14,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 source "$here/consumer_checks.sh"
 
 check_headers_stand_alone "$prefix/include/padui"
+check_no_folder_clash "$prefix/include/padui"
 build_with_cmake "$prefix" "$scratch/cmake"
 build_with_pkg_config "$(dirname "$(find "$prefix" -name padui.pc)")" "$scratch"
 
