@@ -65,6 +65,9 @@ void RunPostedWork()
         posted.wakeQueued = false;  // the next post wakes again
         due = posted.queue.size();
     }
+    if (due == 0) {
+        return;
+    }
     // Only the work's own request queues a frame here; one raised before stays for the loop.
     const bool raisedBefore = std::exchange(redrawRequested, false);
     for (; due > 0; --due) {

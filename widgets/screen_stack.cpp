@@ -66,8 +66,9 @@ void ScreenStack::AddChild(Widget* child, bool childOwnedByParent)
     if (!Accepts(child)) {
         return;
     }
+    const bool wasChild = child != nullptr && child->parent == this;  // refused again below
     Container::AddChild(child, childOwnedByParent);
-    if (child != nullptr && child->parent == this) {
+    if (!wasChild && child != nullptr && child->parent == this) {
         Show(*static_cast<ScreenWidget*>(child));
     }
 }
