@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/allocation_limit.h"
 #include "app/log.h"
@@ -11,6 +12,7 @@
 #include "events/controller_settings.h"
 #include "events/joystick_settings.h"
 #include "events/joystick_wake.h"
+#include "events/loop_services.h"
 #include "feedback/audio_settings.h"
 #include "render/render_factory.h"
 #include "resources/file_search.h"
@@ -83,6 +85,7 @@ void Application::LogVideoDrivers()
 
 Application::~Application()
 {
+    DropPostedWork("Application");
     joystickWake.reset();
     joystick.CloseAll();
     controllers.CloseAll();
@@ -119,6 +122,12 @@ void Application::Init()
         joystickWake = std::make_unique<JoystickWake>();
     }
     eventManager.reset(CreateEventManager());
+}
+
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): work is posted to this application's loop
+void Application::Post(std::function<void()> work)
+{
+    PostToLoop(std::move(work));
 }
 
 EventManager* Application::CreateEventManager()

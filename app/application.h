@@ -4,6 +4,7 @@
 // named in the settings, and puts every process-wide setting back when it goes.
 // One application exists at a time.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,15 @@ public:
     virtual EventManager* CreateEventManager();
 
     ApplicationWidget& Root() { return rootWidget; }
+
+    // Thread-safe: the one way for another thread to reach the widget tree, the renderer or the
+    // sounds, which all belong to the loop's thread. Queues `work` to run on the thread that
+    // runs the loop (Run, or EventManager::DispatchPending), in the order posted, and wakes the
+    // loop; a frame follows when the work raised redrawRequested. Work posted from the loop's
+    // own thread runs at the loop's next pass, not at once. Work posted while no loop runs
+    // (before Run, after it returned) waits for the next loop; what is still queued when the
+    // application is destroyed is dropped with a logged line, never run on another thread.
+    void Post(std::function<void()> work);
 
 private:
     static void StartLibraries();

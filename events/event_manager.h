@@ -52,13 +52,16 @@ public:
     // True between the window being hidden or minimised and shown again: no frame is drawn.
     static bool WindowHidden();
 
+    // Turns a raised redrawRequested into one queued RedrawEvent (none when one waits); for
+    // work the loop runs between events (events/loop_services.h).
+    static void QueueRedrawIfRequested();
+
     bool exitRequested = false;
     bool result = true;
 
 private:
     static void DrawFrame();
     static void ReleaseAllTextures(const char* why);
-    static void QueueRedrawIfRequested();
 };
 
 }  // namespace sdl

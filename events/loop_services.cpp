@@ -3,6 +3,9 @@
 #include <SDL_events.h>
 
 #include <algorithm>
+#include <deque>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "app/log.h"
@@ -37,6 +40,50 @@ LoopClock::time_point EarliestServiceTime(LoopClock::time_point now)
         earliest = std::min(earliest, service->NextServiceTime(now));
     }
     return earliest;
+}
+
+struct PostedWork {
+    std::mutex mutex;
+    std::deque<std::function<void()>> queue;
+    bool wakeQueued = false;  // a wake event is in SDL's queue, or about to be pushed
+};
+
+PostedWork& Posted()
+{
+    static PostedWork posted;
+    return posted;
+}
+
+// Runs what was queued when the pass began, one at a time, so that work that runs a loop of
+// its own (a modal screen) leaves the rest in order for that loop.
+void RunPostedWork()
+{
+    PostedWork& posted = Posted();
+    std::size_t due = 0;
+    {
+        const std::lock_guard<std::mutex> lock(posted.mutex);
+        posted.wakeQueued = false;  // the next post wakes again
+        due = posted.queue.size();
+    }
+    if (due == 0) {
+        return;
+    }
+    // Only the work's own request queues a frame here; one raised before stays for the loop.
+    const bool raisedBefore = std::exchange(redrawRequested, false);
+    for (; due > 0; --due) {
+        std::function<void()> work;
+        {
+            const std::lock_guard<std::mutex> lock(posted.mutex);
+            if (posted.queue.empty()) {
+                break;
+            }
+            work = std::move(posted.queue.front());
+            posted.queue.pop_front();
+        }
+        work();
+    }
+    EventManager::QueueRedrawIfRequested();
+    redrawRequested = redrawRequested || raisedBefore;
 }
 
 void ObserveTaken(const SDL_Event& event)
@@ -85,16 +132,55 @@ std::uint32_t LoopWakeEvent()
     return type;
 }
 
-void WakeLoop()
+void PostToLoop(std::function<void()> work)
 {
+    PostedWork& posted = Posted();
+    {
+        const std::lock_guard<std::mutex> lock(posted.mutex);
+        if (work) {
+            posted.queue.push_back(std::move(work));
+        }
+        if (posted.wakeQueued) {
+            return;
+        }
+        posted.wakeQueued = true;
+    }
     SDL_Event wake{};
     wake.type = LoopWakeEvent();
-    SDL_PushEvent(&wake);
+    if (SDL_PushEvent(&wake) != 1) {
+        {
+            const std::lock_guard<std::mutex> lock(posted.mutex);
+            posted.wakeQueued = false;
+        }
+        Log("Warning: PostToLoop: SDL_PushEvent failed, error=%s - the loop runs the work at its next pass\n",
+            SDL_GetError());
+    }
+}
+
+void WakeLoop()
+{
+    PostToLoop({});
+}
+
+std::size_t DropPostedWork(const char* owner)
+{
+    std::deque<std::function<void()>> dropped;
+    {
+        PostedWork& posted = Posted();
+        const std::lock_guard<std::mutex> lock(posted.mutex);
+        dropped.swap(posted.queue);
+        posted.wakeQueued = false;
+    }
+    if (!dropped.empty()) {
+        Log("%s: %zu posted function(s) dropped, no loop runs them any more\n", owner, dropped.size());
+    }
+    return dropped.size();
 }
 
 int WaitForEvent(SDL_Event& event)
 {
     for (;;) {
+        RunPostedWork();
         auto now = LoopClock::now();
         RunDueServices(now);
         now = LoopClock::now();
@@ -121,6 +207,7 @@ int WaitForEvent(SDL_Event& event)
 int PollForEvent(SDL_Event& event)
 {
     for (;;) {
+        RunPostedWork();
         RunDueServices(LoopClock::now());
         if (SDL_PollEvent(&event) == 0) {
             return 0;

@@ -1,12 +1,21 @@
 #pragma once
 // Work the event loop does besides dispatching events: at a time (a timed update, closing an
-// idle device) or when another thread asks (a device has input). The loop waits for the next
-// event no longer than the earliest service time, so a program with nothing due sleeps with
-// no timer at all. Services are added and run on the loop's thread; WakeLoop may be called
-// from any thread.
+// idle device) or when another thread asks (a device has input, a result is ready). The loop
+// waits for the next event no longer than the earliest service time, so a program with nothing
+// due sleeps with no timer at all. Services are added and run on the loop's thread.
+//
+// The one way in from other threads is PostToLoop (WakeLoop is a post with no work): the work
+// goes into one mutex-guarded queue, and one wake event goes into SDL's queue unless one is
+// already on its way, so a burst of posts costs the loop one wake. At the start of every pass
+// (WaitForEvent, PollForEvent) the loop runs the work queued until then, in the order posted,
+// on its own thread, then queues a frame if that work asked for one (redrawRequested). Work
+// posted while no loop runs waits for the next pass; DropPostedWork, called when the
+// application goes, drops what is left with a logged line. Work never runs on another thread.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 union SDL_Event;
 
@@ -27,8 +36,15 @@ public:
 void AddLoopService(ILoopService& service);
 void RemoveLoopService(ILoopService& service);
 
+// Thread-safe: queues the work for the loop's thread and wakes the loop. When the loop cannot
+// be woken (SDL's event queue refused the wake) that is logged and the work runs at the loop's
+// next pass. Empty work only wakes.
+void PostToLoop(std::function<void()> work);
 // Thread-safe: a waiting loop looks at its services again at once.
 void WakeLoop();
+// Loop's thread: drops the work still queued without running it, with one logged line naming
+// `owner` and how many were dropped; returns that number.
+std::size_t DropPostedWork(const char* owner);
 // The event type WakeLoop queues; the loop consumes it and never dispatches it.
 std::uint32_t LoopWakeEvent();
 

@@ -1,5 +1,9 @@
 #pragma once
 // Plays a short WAV sound for each feedback event, all on one mixer channel.
+//
+// Threads: sounds, like the widget tree, belong to the event loop's thread (the mixer mixes on
+// SDL's audio thread by itself). Another thread signals a feedback event through
+// Application::Post, never directly.
 
 #include <cstdint>
 #include <map>

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "app/native_handles.h"
 
@@ -78,6 +80,40 @@ GoldenResult Compare(SDL_Surface& actualArgb, SDL_Surface& expectedArgb, const G
     return result;
 }
 
+// The golden's folder is made when missing (a new test's first update run).
+bool WriteGolden(SDL_Surface& picture, const std::string& goldenPath, std::string& message)
+{
+    const std::filesystem::path folder = std::filesystem::path(goldenPath).parent_path();
+    std::error_code error;
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, error);
+    }
+    if (error) {
+        message = "could not make the folder " + folder.string() + " for the golden: " + error.message();
+        return false;
+    }
+    if (IMG_SavePNG(&picture, goldenPath.c_str()) != 0) {
+        message = "could not write the golden " + goldenPath + ": " + SDL_GetError();
+        return false;
+    }
+    message = "wrote the golden " + goldenPath;
+    return true;
+}
+
+// Writes one picture of a mismatch; the message names it only when it was written.
+// `what` names the picture with its verb: "picture is", "differences are".
+std::string WriteMismatchPicture(SDL_Surface& picture, const std::string& path, const std::string& what,
+                                 std::string& message)
+{
+    if (IMG_SavePNG(&picture, path.c_str()) != 0) {
+        // SDL's error text would name the file that is not there.
+        message += "; could not write the " + what.substr(0, what.rfind(' ')) + " beside the golden";
+        return "";
+    }
+    message += "; the " + what + " " + path;
+    return path;
+}
+
 }  // namespace
 
 bool UpdatingGoldens()
@@ -107,9 +143,8 @@ GoldenResult MatchGolden(SDL_Surface& actual, const std::string& goldenPath, con
         return result;
     }
     if (UpdatingGoldens()) {
-        result.goldenWritten = IMG_SavePNG(actualArgb.get(), goldenPath.c_str()) == 0;
+        result.goldenWritten = WriteGolden(*actualArgb, goldenPath, result.message);
         result.matched = result.goldenWritten;
-        result.message = (result.goldenWritten ? "wrote the golden " : "could not write the golden ") + goldenPath;
         return result;
     }
     const SurfaceHandle golden(IMG_Load(goldenPath.c_str()));
@@ -123,13 +158,9 @@ GoldenResult MatchGolden(SDL_Surface& actual, const std::string& goldenPath, con
     if (result.matched) {
         return result;
     }
-    result.actualPath = goldenPath + ".actual.png";
-    IMG_SavePNG(actualArgb.get(), result.actualPath.c_str());
-    result.message += "; the picture is " + result.actualPath;
+    result.actualPath = WriteMismatchPicture(*actualArgb, goldenPath + ".actual.png", "picture is", result.message);
     if (goldenArgb && diff && diff->w == goldenArgb->w && diff->h == goldenArgb->h) {
-        result.diffPath = goldenPath + ".diff.png";
-        IMG_SavePNG(diff.get(), result.diffPath.c_str());
-        result.message += ", the differences " + result.diffPath;
+        result.diffPath = WriteMismatchPicture(*diff, goldenPath + ".diff.png", "differences are", result.message);
     }
     return result;
 }

@@ -35,3 +35,8 @@ GoldenResult MatchGolden(SDL_Surface& actual, const std::string& goldenPath, con
 bool UpdatingGoldens();
 
 }  // namespace sdl::testing
+
+// The library is the CMake target padui::testing; the same name reaches its namespace.
+namespace padui {
+namespace testing = sdl::testing;
+}  // namespace padui

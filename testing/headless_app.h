@@ -70,3 +70,8 @@ private:
 };
 
 }  // namespace sdl::testing
+
+// The library is the CMake target padui::testing; the same name reaches its namespace.
+namespace padui {
+namespace testing = sdl::testing;
+}  // namespace padui

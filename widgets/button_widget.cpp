@@ -11,6 +11,8 @@ namespace sdl {
 
 ButtonWidget::ButtonWidget(const std::string& label, std::function<void()> onSelected) : onSelect(std::move(onSelected))
 {
+    // Buttons are the entries of lists, grids and rows, usually taller than their text.
+    SetVerticalAlignment(VerticalAlignment::Center);
     SetText(label);
 }
 

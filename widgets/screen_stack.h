@@ -3,10 +3,17 @@
 // shows it and gives it the focus; Back that nothing on the top screen uses pops it (with the
 // Cancel feedback event) and the focus is back where it was below. Back on the first screen
 // calls onBackAtRoot (by default nothing happens; a program may quit there).
-// A screen popped from inside its own action (a "Back" button) goes once that action is done.
+//
+// A screen popped while an action runs (a "Back" button, or an action that hands Back to the
+// stack itself, however deeply nested) leaves the top at once, but is destroyed only when the
+// outermost action given to the stack is done, since its own code may still be running.
+//
+// Only screens are children: Add<T> of a widget that is not a ScreenWidget does not compile,
+// and AddChild of one is refused with a logged line.
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,7 +36,18 @@ public:
     ScreenWidget& Push(std::unique_ptr<ScreenWidget> screen);
     void Pop();
     ScreenWidget* Top() const;
-    std::int32_t Depth() const { return static_cast<std::int32_t>(children.size() - popping.size()); }
+    std::int32_t Depth() const;
+
+    // Hide the container's: a child of a stack is a screen, pushed.
+    template <typename T, typename... Args>
+    T& Add(Args&&... args)
+    {
+        static_assert(std::is_base_of<ScreenWidget, T>::value,
+                      "only screens are children of a ScreenStack (ScreenWidget and its subclasses)");
+        return Push<T>(std::forward<Args>(args)...);
+    }
+    Widget* AddChild(std::unique_ptr<Widget> child);
+    void AddChild(Widget* child, bool childOwnedByParent);
 
     bool HandleAction(Action action) override;
     bool OnAction(Action action) override;
@@ -37,10 +55,13 @@ public:
     std::function<void()> onBackAtRoot;
 
 private:
-    void Remove(ScreenWidget& screen);
+    bool IsLive(const Widget* child) const;
+    bool Accepts(const Widget* child) const;
+    void ShowTop();
+    ScreenWidget& Show(ScreenWidget& pushed);
 
-    bool dispatching = false;
-    std::vector<ScreenWidget*> popping;  // popped during an action, removed once it is done
+    std::int32_t dispatchDepth = 0;      // actions given to the stack still running
+    std::vector<ScreenWidget*> popping;  // popped during an action, destroyed once it is done
 };
 
 }  // namespace sdl

@@ -1,6 +1,10 @@
 #pragma once
 // Base of every element of the widget tree: a rectangle relative to its parent with flags,
 // two content alignments, and a list of pre-rendered textures drawn at fixed offsets.
+//
+// Threads: the widget tree belongs to the thread that runs the event loop, and nothing in it
+// is locked. Another thread never touches a widget; it hands its result to the loop with
+// Application::Post, which runs it on the loop's thread.
 
 #include <cstdint>
 #include <string>

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "events/joystick_handlers.h"
+#include "events/key_map.h"
 #include "tests/support/recording_renderer.h"
 #include "tests/support/sdl_test_env.h"
 #include "tests/support/test_widgets.h"
@@ -336,6 +341,71 @@ TEST_F(EventLoopTest, NestedLoopDrawsOnTopAndTakesTheActions)
     EXPECT_EQ(outer.draws, 2);
     EXPECT_EQ(inner.draws, 1);
     EXPECT_TRUE(sdl::RunningWidgets.empty());
+}
+
+std::string Trimmed(const std::string& cell)
+{
+    const auto first = cell.find_first_not_of(" `");
+    const auto last = cell.find_last_not_of(" `");
+    return first == std::string::npos ? "" : cell.substr(first, last - first + 1);
+}
+
+std::vector<std::string> Cells(const std::string& row, char separator)
+{
+    std::vector<std::string> cells;
+    std::stringstream stream(row);
+    for (std::string cell; std::getline(stream, cell, separator);) {
+        cells.push_back(Trimmed(cell));
+    }
+    return cells;
+}
+
+std::map<sdl::KeyMapKey, Action> DocumentedKeyTable()
+{
+    const std::map<std::string, Action> actions = {
+        {"Up", Action::Up},         {"Down", Action::Down},     {"Left", Action::Left},
+        {"Right", Action::Right},   {"PageUp", Action::PageUp}, {"PageDown", Action::PageDown},
+        {"Select", Action::Select}, {"Back", Action::Back},     {"Delete", Action::Delete},
+    };
+    const std::map<std::string, sdl::KeyState> moments = {
+        {"press", sdl::KeyState::KeyDown},
+        {"repeat", sdl::KeyState::KeyDownRepeat},
+        {"release", sdl::KeyState::KeyUp},
+    };
+    std::ifstream docs(PADUI_DOCS_DIR "/controllers.md");
+    std::map<sdl::KeyMapKey, Action> table;
+    bool inSection = false;
+    for (std::string line; std::getline(docs, line);) {
+        if (line.rfind("## ", 0) == 0) {
+            inSection = line == "## The keyboard";
+        }
+        if (!inSection || line.rfind("| ", 0) != 0 || line.rfind("| Key |", 0) == 0) {
+            continue;
+        }
+        const std::vector<std::string> cells = Cells(line, '|');  // "", key, action, moments
+        EXPECT_EQ(cells.size(), 4u) << line;
+        if (cells.size() != 4) {
+            continue;
+        }
+        const SDL_Keycode key = SDL_GetKeyFromName(cells[1].c_str());
+        EXPECT_NE(key, SDLK_UNKNOWN) << line;
+        EXPECT_EQ(actions.count(cells[2]), 1u) << line;
+        for (const std::string& moment : Cells(cells[3], ',')) {
+            EXPECT_EQ(moments.count(moment), 1u) << line;
+            if (actions.count(cells[2]) == 1 && moments.count(moment) == 1) {
+                table[sdl::KeyMapKey{key, static_cast<std::int32_t>(moments.at(moment))}] = actions.at(cells[2]);
+            }
+        }
+    }
+    return table;
+}
+
+// The keyboard table in docs/controllers.md is the one the loop uses: every row there is in
+// the key map, and nothing else is.
+TEST(KeyTableDocs, TheDocumentedTableIsTheKeyMap)
+{
+    padui_test::SdlSession session;  // key names need the keyboard's key map
+    EXPECT_EQ(DocumentedKeyTable(), sdl::KeyMap);
 }
 
 }  // namespace

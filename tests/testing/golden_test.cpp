@@ -10,12 +10,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <type_traits>
 
 #include "app/native_handles.h"
+#include "testing/headless_app.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/sdl_test_env.h"
 
 namespace {
+
+// The docs call the library padui::testing, after its CMake target; that name reaches the code.
+static_assert(std::is_same<padui::testing::GoldenResult, sdl::testing::GoldenResult>::value &&
+                  std::is_same<padui::testing::HeadlessApp, sdl::testing::HeadlessApp>::value,
+              "padui::testing is the library's namespace");
 
 using sdl::testing::GoldenOptions;
 using sdl::testing::GoldenResult;
@@ -110,16 +117,38 @@ TEST_F(GoldenTest, MissingGoldenAndSizeMismatchAreReported)
         << mismatch.message;
 }
 
-TEST_F(GoldenTest, TheUpdateSwitchWritesTheGolden)
+TEST_F(GoldenTest, TheUpdateSwitchWritesTheGoldenMakingItsFolder)
 {
-    setenv("PADUI_UPDATE_GOLDENS", "1", 1);
+    const struct {
+        const char* name;
+        std::string golden;
+    } rows[] = {
+        {"FolderExists", dir.File("fresh.png")},
+        {"FoldersMissing", dir.File("new/deeper/fresh.png")},
+    };
     sdl::SurfaceHandle picture = Picture();
     Poke(*picture, 0, 0, 0xFFFFFF);
-    const std::string fresh = dir.File("fresh.png");
-    const GoldenResult written = sdl::testing::MatchGolden(*picture, fresh);
-    EXPECT_TRUE(written.goldenWritten);
-    unsetenv("PADUI_UPDATE_GOLDENS");
-    EXPECT_TRUE(sdl::testing::MatchGolden(*picture, fresh).matched);
+    for (const auto& row : rows) {
+        setenv("PADUI_UPDATE_GOLDENS", "1", 1);
+        const GoldenResult written = sdl::testing::MatchGolden(*picture, row.golden);
+        EXPECT_TRUE(written.goldenWritten) << row.name << ": " << written.message;
+        unsetenv("PADUI_UPDATE_GOLDENS");
+        EXPECT_TRUE(sdl::testing::MatchGolden(*picture, row.golden).matched) << row.name;
+    }
+}
+
+// A golden whose folder is not there: the actual picture cannot be written beside it, so the
+// message must not send anyone looking for it.
+TEST_F(GoldenTest, AMismatchNamesOnlyThePicturesItWrote)
+{
+    sdl::SurfaceHandle picture = Picture();
+    const std::string unreachable = dir.File("missing/screen.png");
+    const GoldenResult result = sdl::testing::MatchGolden(*picture, unreachable);
+    EXPECT_FALSE(result.matched);
+    EXPECT_TRUE(result.actualPath.empty());
+    EXPECT_EQ(result.message.find(unreachable + ".actual.png"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find("could not write the picture"), std::string::npos) << result.message;
+    EXPECT_FALSE(Exists(unreachable + ".actual.png"));
 }
 
 }  // namespace

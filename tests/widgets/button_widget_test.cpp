@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -69,6 +70,30 @@ TEST_F(ButtonTest, FocusedLookComesFromTheThemeAndTextIsRenderedOnlyOnChange)
     renderer.calls.clear();
     button.Draw(renderer);  // still focused: the same texture
     EXPECT_EQ(renderer.Count("RenderTextToTexture"), 0);
+}
+
+// Buttons are the entries of lists and grids: their text sits in the middle of their height,
+// while a plain label keeps its text at the top.
+TEST_F(ButtonTest, TextIsCentredVerticallyWhileALabelKeepsItAtTheTop)
+{
+    renderer.textHeight = 20.0f;
+    sdl::ButtonWidget button("Play");
+    sdl::LabelWidget label;
+    label.SetText("Play");
+    const struct {
+        const char* name;
+        sdl::Widget* widget;
+        float textTop;
+    } rows[] = {{"button", &button, 12.0f}, {"label", &label, 0.0f}};
+    for (const auto& row : rows) {
+        row.widget->SetSize(sdl::Size{200, 44});
+        renderer.calls.clear();
+        row.widget->Draw(renderer);
+        const auto drawn = std::find_if(renderer.calls.begin(), renderer.calls.end(),
+                                        [](const padui_test::Call& call) { return call.op == "DrawTexture"; });
+        ASSERT_NE(drawn, renderer.calls.end()) << row.name;
+        EXPECT_EQ(drawn->rect.y, row.textTop) << row.name;
+    }
 }
 
 double Luminance(sdl::Color color)

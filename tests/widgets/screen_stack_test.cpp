@@ -1,10 +1,13 @@
 // Screens: push gives the new screen the focus, Back pops it and the focus is back below,
-// Back on the first screen goes to the program, and a screen may pop itself from its own action.
+// Back on the first screen goes to the program, a screen may pop itself from its own action
+// (however deep the dispatch), and only screens become children of the stack.
 
 #include "widgets/screen_stack.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "feedback/feedback_events.h"
@@ -18,6 +21,16 @@ namespace {
 
 using padui_test::ProbeWidget;
 using sdl::Action;
+
+// Tells when it is destroyed, so a test can see whether its screen is still alive.
+class Sentinel : public sdl::Widget {
+public:
+    explicit Sentinel(bool& destroyedFlag) : destroyed(destroyedFlag) {}
+    ~Sentinel() override { destroyed = true; }
+
+private:
+    bool& destroyed;
+};
 
 TEST(ScreenStack, PushBackAndTheProgramsHandler)
 {
@@ -86,6 +99,60 @@ TEST(ScreenStack, PopThenPushFromOneActionReplacesTheScreen)
     EXPECT_EQ(stack.Depth(), 2);
     EXPECT_EQ(stack.Top(), next);
     EXPECT_TRUE(next->visible);
+}
+
+// The button's action hands Back to the stack it lives in (a nested dispatch), then goes on:
+// its screen, and the action itself, must live until the outermost action is done.
+TEST(ScreenStack, NestedBackFreesTheScreenOnlyAfterTheOutermostAction)
+{
+    sdl::ScreenStack stack;
+    auto& first = stack.Push<sdl::ScreenWidget>();
+    first.Add<ProbeWidget>(false, true);
+    auto& dialog = stack.Push<sdl::ScreenWidget>();
+    bool dialogGone = false;
+    dialog.Add<Sentinel>(dialogGone);
+    bool goneDuringAction = true;
+    sdl::ScreenWidget* topDuringAction = nullptr;
+    dialog.Add<sdl::ButtonWidget>("Close", [&stack, &dialogGone, &goneDuringAction, &topDuringAction] {
+        stack.HandleAction(Action::Back);
+        goneDuringAction = dialogGone;
+        topDuringAction = stack.Top();
+    });
+    dialog.FocusFirst();
+    EXPECT_TRUE(stack.HandleAction(Action::Select));
+    EXPECT_FALSE(goneDuringAction);
+    EXPECT_EQ(topDuringAction, &first);  // popped at once; only its destruction waits
+    EXPECT_TRUE(dialogGone);
+    EXPECT_EQ(stack.Depth(), 1);
+    EXPECT_EQ(stack.Top(), &first);
+    EXPECT_TRUE(first.visible);
+}
+
+// Only screens are children of a stack: any other widget is refused with a logged line and
+// counts nowhere. (Add<T> of a widget that is not a screen does not compile; see
+// screen_stack_add_non_screen.cpp.)
+TEST(ScreenStack, AWidgetThatIsNotAScreenIsRefused)
+{
+    sdl::ScreenStack stack;
+    auto& screen = stack.Push<sdl::ScreenWidget>();
+    ProbeWidget borrowed;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(stack.AddChild(std::make_unique<ProbeWidget>()), nullptr);
+    stack.AddChild(&borrowed, false);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("ScreenStack::AddChild: refused"), std::string::npos) << log;
+    EXPECT_EQ(borrowed.parent, nullptr);
+    EXPECT_EQ(stack.children, std::vector<sdl::Widget*>{&screen});
+    EXPECT_EQ(stack.Top(), &screen);
+    EXPECT_EQ(stack.Depth(), 1);
+
+    auto& next = stack.Push<sdl::ScreenWidget>();  // a screen added through AddChild is pushed too
+    auto owned = std::make_unique<sdl::ScreenWidget>();
+    sdl::Widget* third = owned.get();
+    EXPECT_EQ(stack.AddChild(std::move(owned)), third);
+    EXPECT_EQ(stack.Top(), third);
+    EXPECT_FALSE(next.visible);
+    EXPECT_EQ(stack.Depth(), 3);
 }
 
 TEST(ScreenStack, OnlyTheTopScreenIsDrawn)
