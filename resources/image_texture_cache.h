@@ -25,5 +25,8 @@ extern ImageTextureCacheRecord ImageTextureCache;
 sdl::TexturePtr FindImageTexture(const std::string& name);
 // Takes ownership of the texture (null is ignored) and evicts the oldest entry when full.
 sdl::TexturePtr InsertImageTexture(const std::string& name, sdl::ITexture* texture);
+// Stores a texture that is already shared (one a widget still shows) under the name, as an
+// insertion does: it becomes the newest entry and the oldest is evicted when full.
+sdl::TexturePtr KeepImageTexture(const std::string& name, sdl::TexturePtr texture);
 void EvictOldestImageTexture();
 void ClearImageTextureCache();
