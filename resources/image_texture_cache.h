@@ -27,6 +27,6 @@ sdl::TexturePtr FindImageTexture(const std::string& name);
 sdl::TexturePtr InsertImageTexture(const std::string& name, sdl::ITexture* texture);
 // Stores a texture that is already shared (one a widget still shows) under the name, as an
 // insertion does: it becomes the newest entry and the oldest is evicted when full.
-sdl::TexturePtr KeepImageTexture(const std::string& name, sdl::TexturePtr texture);
+sdl::TexturePtr KeepImageTexture(const std::string& name, sdl::TexturePtr handle);
 void EvictOldestImageTexture();
 void ClearImageTextureCache();

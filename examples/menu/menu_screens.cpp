@@ -58,8 +58,10 @@ public:
     }
     CoverFolder(const CoverFolder&) = delete;
     CoverFolder& operator=(const CoverFolder&) = delete;
+    CoverFolder(CoverFolder&&) = delete;
+    CoverFolder& operator=(CoverFolder&&) = delete;
 
-    std::string File(int index) const { return (folder / ("cover" + std::to_string(index) + ".svg")).string(); }
+    [[nodiscard]] std::string File(int index) const { return (folder / ("cover" + std::to_string(index) + ".svg")).string(); }
 
 private:
     std::filesystem::path folder;
