@@ -56,4 +56,5 @@ void ClearImageTextureCache()
 {
     ImageTextureCache.textures.clear();
     ImageTextureCache.lastUse.clear();
+    ++ImageTextureCache.clears;
 }

@@ -17,6 +17,9 @@ struct ImageTextureCacheRecord {
     std::map<std::string, std::int64_t> lastUse;  // the same keys as textures
     std::int64_t useCounter = 0;                  // never reset, not even by a clear; never wraps
     std::int32_t capacity = 16;
+    // How many times the cache was emptied: a texture an image widget kept from before the
+    // last clear is not drawn again (a clear is how every image texture is let go).
+    std::int64_t clears = 0;
 };
 
 extern ImageTextureCacheRecord ImageTextureCache;

@@ -42,7 +42,7 @@ TexturePtr ImageWidget::GetTexture(IRenderer& renderer) const
 
 TexturePtr ImageWidget::ShownTexture(IRenderer& renderer)
 {
-    if (shown && shownName == imageName) {
+    if (shown && shownName == imageName && shownSince == ImageTextureCache.clears) {
         // Evicted while on screen: the cache gets the same texture back, not a new read of the file.
         if (!FindImageTexture(imageName)) {
             KeepImageTexture(imageName, shown);
@@ -51,6 +51,7 @@ TexturePtr ImageWidget::ShownTexture(IRenderer& renderer)
     }
     shown = GetTexture(renderer);
     shownName = imageName;
+    shownSince = ImageTextureCache.clears;
     return shown;
 }
 

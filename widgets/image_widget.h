@@ -1,7 +1,7 @@
 #pragma once
 // Shows one image file, at its own size ("normal") or as large as fits, centred ("scaled").
 // The texture comes from the process-wide image cache, and the widget keeps the one it shows
-// until its image name or size changes or its textures are released: with more images on
+// until its image name or size changes or its textures (or the cache's) are released: with more images on
 // screen than the cache holds, no frame opens a file that is already shown. Focused, the
 // picture stays visible under the theme's focus ring.
 
@@ -43,6 +43,7 @@ private:
 
     TexturePtr shown;
     std::string shownName;
+    std::int64_t shownSince = 0;  // the cache's clear count when `shown` was taken
 };
 
 }  // namespace sdl

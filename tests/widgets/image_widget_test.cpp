@@ -176,20 +176,29 @@ INSTANTIATE_TEST_SUITE_P(
                                           w.SetSize(sdl::Size{50, 50});
                                       },
                                       1},
-                      KeptTextureCase{"Released", [](sdl::ImageWidget& w) { w.ReleaseCachedTextures(); }, 1}),
+                      KeptTextureCase{"Released", [](sdl::ImageWidget& w) { w.ReleaseCachedTextures(); }, 1},
+                      KeptTextureCase{"CacheCleared", [](sdl::ImageWidget&) { ClearImageTextureCache(); }, 20}),
     [](const ::testing::TestParamInfo<KeptTextureCase>& row) { return std::string(row.param.name); });
 
-TEST_F(ImageWidgetTest, TheShownTextureOutlivesTheCacheUntilTheWidgetLetsItGo)
+TEST_F(ImageWidgetTest, TheShownTextureOutlivesItsEvictionUntilTheWidgetLetsItGo)
 {
+    auto fillCache = [](const std::string& prefix) {
+        for (int i = 0; i < ImageTextureCache.capacity; ++i) {
+            InsertImageTexture(prefix + std::to_string(i), new padui_test::FakeTexture(1, 1));
+        }
+    };
     widget.Draw(renderer);
     const int destroyed = padui_test::FakeTexture::destroyed;
-    ClearImageTextureCache();
+    fillCache("first");
+    ASSERT_EQ(ImageTextureCache.textures.count("photo.png"), 0u);
     EXPECT_EQ(padui_test::FakeTexture::destroyed, destroyed);
     widget.Draw(renderer);
     EXPECT_EQ(renderer.Count("CreateTextureFromFile"), 1);
+    EXPECT_EQ(ImageTextureCache.textures.count("photo.png"), 1u);            // back in the cache
+    const int fillersGone = padui_test::FakeTexture::destroyed - destroyed;  // evicted by the photo
     widget.ReleaseCachedTextures();
-    ClearImageTextureCache();
-    EXPECT_EQ(padui_test::FakeTexture::destroyed, destroyed + 1);
+    fillCache("second");
+    EXPECT_EQ(padui_test::FakeTexture::destroyed - destroyed - fillersGone, ImageTextureCache.capacity);
 }
 
 TEST(ApplicationWidget, InitialisationSizesTheRootAndAddsTheBackgroundFirst)
