@@ -28,7 +28,7 @@ float TileWidget::CaptionHeight() const
     if (caption.empty()) {
         return 0.0f;
     }
-    return std::min(size.h, static_cast<float>(captionFont.height) * 1.5f);
+    return std::clamp(static_cast<float>(captionFont.height) * 1.5f, 0.0f, std::max(size.h, 0.0f));
 }
 
 Rect TileWidget::PictureArea() const
