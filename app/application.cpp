@@ -16,6 +16,7 @@
 #include "feedback/audio_settings.h"
 #include "render/render_factory.h"
 #include "resources/file_search.h"
+#include "resources/image_texture_cache.h"
 
 namespace sdl {
 
@@ -156,6 +157,13 @@ void Application::DropStartupInput()
     }
 }
 
+void Application::Quit()
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
 void Application::Run()
 {
     const std::string windowTitle = title;
@@ -172,6 +180,7 @@ void Application::Run()
     }
     eventManager->Run(rootWidget);
     rootWidget.ReleaseCachedTextures();
+    ClearImageTextureCache();  // image widgets let go of theirs only; the cache's belong to this renderer too
     renderer.reset();
     CurrentRenderer = nullptr;
 }

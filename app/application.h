@@ -30,6 +30,9 @@ public:
     // Ends the process with exit code -1 when the renderer cannot be started.
     virtual void Run();
     virtual EventManager* CreateEventManager();
+    // Ends the running loop as closing the window does (Run then releases the textures and
+    // returns). Callable from any widget's action; one application runs at a time.
+    static void Quit();
 
     ApplicationWidget& Root() { return rootWidget; }
 

@@ -1,6 +1,7 @@
 // The menu widgets' cost: a frame of a list of 100,000 entries with 12 showing next to a frame
 // of 12 plain labels (the same text, the same places), and what moving the focus by one
-// renders again and keeps alive.
+// renders again and keeps alive; and a grid of 40 covers, 25 showing (more than the image
+// cache keeps), where a move must open no file and cost no more than a plain frame.
 
 #include <benchmark/benchmark.h>
 
@@ -10,11 +11,16 @@
 #include <string>
 
 #include "bench/bench_support.h"
+#include "examples/menu/menu_screens.h"
+#include "resources/draw.h"
+#include "resources/image_texture_cache.h"
 #include "widgets/button_widget.h"
 #include "widgets/container.h"
+#include "widgets/grid_widget.h"
 #include "widgets/label_widget.h"
 #include "widgets/list_widget.h"
 #include "widgets/screen_widget.h"
+#include "widgets/tile_widget.h"
 
 namespace {
 
@@ -147,6 +153,72 @@ void FocusMove(benchmark::State& state, const char* backend)
     }
 }
 
+// The example's library: 40 tiles of generated SVG covers in 5 columns, 25 showing.
+struct CoverScene {
+    CoverScene()
+    {
+        screen.SetSize(sdl::Size{kWidth, kHeight});
+        grid = &screen.Add<sdl::GridWidget>(5);
+        grid->SetPosition(sdl::Point{40, 40});
+        grid->SetSize(sdl::Size{720, 540});
+        grid->itemSize = sdl::Size{136, 100};
+        grid->spacing = 10;
+        grid->SetDataSource(menu::LibraryScreen::kCovers, [](std::int32_t index) {
+            return std::make_unique<sdl::TileWidget>(menu::CoverFile(index), "Game " + std::to_string(index + 1));
+        });
+        screen.FocusFirst();
+    }
+    // Right and Left inside the rows showing: every cover stays on screen.
+    void Move(long step) { screen.HandleAction(step % 2 == 0 ? sdl::Action::Right : sdl::Action::Left); }
+    // Every cover drawn and the focus moved about before anything is measured.
+    void WarmUp(sdl::IRenderer& renderer)
+    {
+        FirstFrame(renderer, screen);
+        for (long step = 0; step < 8; ++step) {
+            Move(step);
+            MenuFrame(renderer, screen);
+        }
+    }
+    sdl::ScreenWidget screen;
+    sdl::GridWidget* grid = nullptr;
+};
+
+void CoversFrame(benchmark::State& state, const char* backend)
+{
+    std::unique_ptr<sdl::IRenderer> renderer = padui_bench::MakeRenderer(backend, kWidth, kHeight);
+    {
+        CoverScene scene;
+        scene.WarmUp(*renderer);
+        const std::int64_t opened = Draw::FilesOpened();
+        for (auto _ : state) {
+            MenuFrame(*renderer, scene.screen);
+        }
+        state.counters["files_opened"] = static_cast<double>(Draw::FilesOpened() - opened);
+        scene.screen.ReleaseCachedTextures();
+        ClearImageTextureCache();
+    }
+}
+
+// One focus move and the frame it asks for, per iteration.
+void CoversMove(benchmark::State& state, const char* backend)
+{
+    std::unique_ptr<sdl::IRenderer> renderer = padui_bench::MakeRenderer(backend, kWidth, kHeight);
+    {
+        CoverScene scene;
+        scene.WarmUp(*renderer);
+        const std::int64_t opened = Draw::FilesOpened();
+        long moves = 0;
+        for (auto _ : state) {
+            scene.Move(moves++);
+            MenuFrame(*renderer, scene.screen);
+        }
+        state.counters["files_opened_per_move"] =
+            static_cast<double>(Draw::FilesOpened() - opened) / static_cast<double>(moves);
+        scene.screen.ReleaseCachedTextures();
+        ClearImageTextureCache();
+    }
+}
+
 void BM_MenuList_SDL2(benchmark::State& state)
 {
     ListFrame(state, "SDL2");
@@ -171,7 +243,6 @@ void BM_MenuMove_SDLGPU(benchmark::State& state)
 {
     FocusMove(state, "SDLGPU");
 }
-
 }  // namespace
 
 // PADUI_BENCH_ITERATIONS fixes the number of frames (for instruction counts, which must not
@@ -182,9 +253,16 @@ int main(int argc, char** argv)
     const struct {
         const char* name;
         void (*run)(benchmark::State&);
-    } cases[] = {{"BM_MenuLabels_SDL2", BM_MenuLabels_SDL2},     {"BM_MenuList_SDL2", BM_MenuList_SDL2},
-                 {"BM_MenuLabels_SDLGPU", BM_MenuLabels_SDLGPU}, {"BM_MenuList_SDLGPU", BM_MenuList_SDLGPU},
-                 {"BM_MenuMove_SDL2", BM_MenuMove_SDL2},         {"BM_MenuMove_SDLGPU", BM_MenuMove_SDLGPU}};
+    } cases[] = {{"BM_MenuLabels_SDL2", BM_MenuLabels_SDL2},
+                 {"BM_MenuList_SDL2", BM_MenuList_SDL2},
+                 {"BM_MenuLabels_SDLGPU", BM_MenuLabels_SDLGPU},
+                 {"BM_MenuList_SDLGPU", BM_MenuList_SDLGPU},
+                 {"BM_MenuMove_SDL2", BM_MenuMove_SDL2},
+                 {"BM_MenuMove_SDLGPU", BM_MenuMove_SDLGPU},
+                 {"BM_CoversFrame_SDL2", [](benchmark::State& state) { CoversFrame(state, "SDL2"); }},
+                 {"BM_CoversMove_SDL2", [](benchmark::State& state) { CoversMove(state, "SDL2"); }},
+                 {"BM_CoversFrame_SDLGPU", [](benchmark::State& state) { CoversFrame(state, "SDLGPU"); }},
+                 {"BM_CoversMove_SDLGPU", [](benchmark::State& state) { CoversMove(state, "SDLGPU"); }}};
     for (const auto& c : cases) {
         auto* registered = benchmark::RegisterBenchmark(c.name, c.run)->Unit(benchmark::kMicrosecond);
         if (fixed != nullptr) {

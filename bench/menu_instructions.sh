@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Instructions per frame, counted by Valgrind's callgrind: the 100,000-entry list with 12 showing
-# next to 12 plain labels, on each back end.
+# next to 12 plain labels, and the 40-cover grid's frame after a move next to its plain frame,
+# on each back end.
 #   bench/menu_instructions.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -24,4 +25,10 @@ for backend in SDL2 SDLGPU; do
   list=$(per_frame "MenuList_$backend")
   printf '%s: instructions per frame: 12 labels=%s  list of 100000=%s (%.3f of the labels)\n' \
     "$backend" "$labels" "$list" "$(echo "$list / $labels" | bc -l)"
+done
+for backend in SDL2 SDLGPU; do
+  frame=$(per_frame "CoversFrame_$backend")
+  move=$(per_frame "CoversMove_$backend")
+  printf '%s: instructions per frame: 40 covers=%s  after a move=%s (%.3f of the plain frame)\n' \
+    "$backend" "$frame" "$move" "$(echo "$move / $frame" | bc -l)"
 done

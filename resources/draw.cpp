@@ -6,6 +6,10 @@
 #include "render/irenderer.h"
 #include "resources/file_search.h"
 
+namespace {
+std::int64_t filesOpened = 0;  // the loop's thread only, like every image load
+}  // namespace
+
 sdl::ITexture* Draw::LoadTexture(sdl::IRenderer& renderer, const std::string& name)
 {
     std::string path;
@@ -13,7 +17,13 @@ sdl::ITexture* Draw::LoadTexture(sdl::IRenderer& renderer, const std::string& na
         Log("Draw::LoadTexture: could not find image=%s\n", name.c_str());
         return nullptr;
     }
+    ++filesOpened;
     return renderer.CreateTextureFromFile(path);
+}
+
+std::int64_t Draw::FilesOpened()
+{
+    return filesOpened;
 }
 
 void DrawTextureFitted(sdl::IRenderer& renderer, sdl::ITexture& texture, const sdl::Rect& target)

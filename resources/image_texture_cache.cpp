@@ -19,7 +19,14 @@ sdl::TexturePtr InsertImageTexture(const std::string& name, sdl::ITexture* textu
     if (texture == nullptr) {
         return sdl::TexturePtr();
     }
-    sdl::TexturePtr handle(texture, &sdl::DeleteTexture);
+    return KeepImageTexture(name, sdl::TexturePtr(texture, &sdl::DeleteTexture));
+}
+
+sdl::TexturePtr KeepImageTexture(const std::string& name, sdl::TexturePtr handle)
+{
+    if (!handle) {
+        return sdl::TexturePtr();
+    }
     ImageTextureCache.textures[name] = handle;
     ImageTextureCache.lastUse[name] = ++ImageTextureCache.useCounter;
     if (ImageTextureCache.textures.size() > static_cast<size_t>(ImageTextureCache.capacity)) {
@@ -49,4 +56,5 @@ void ClearImageTextureCache()
 {
     ImageTextureCache.textures.clear();
     ImageTextureCache.lastUse.clear();
+    ++ImageTextureCache.clears;
 }

@@ -17,6 +17,9 @@ struct ImageTextureCacheRecord {
     std::map<std::string, std::int64_t> lastUse;  // the same keys as textures
     std::int64_t useCounter = 0;                  // never reset, not even by a clear; never wraps
     std::int32_t capacity = 16;
+    // How many times the cache was emptied: a texture an image widget kept from before the
+    // last clear is not drawn again (a clear is how every image texture is let go).
+    std::int64_t clears = 0;
 };
 
 extern ImageTextureCacheRecord ImageTextureCache;
@@ -25,5 +28,8 @@ extern ImageTextureCacheRecord ImageTextureCache;
 sdl::TexturePtr FindImageTexture(const std::string& name);
 // Takes ownership of the texture (null is ignored) and evicts the oldest entry when full.
 sdl::TexturePtr InsertImageTexture(const std::string& name, sdl::ITexture* texture);
+// Stores a texture that is already shared (one a widget still shows) under the name, as an
+// insertion does: it becomes the newest entry and the oldest is evicted when full.
+sdl::TexturePtr KeepImageTexture(const std::string& name, sdl::TexturePtr handle);
 void EvictOldestImageTexture();
 void ClearImageTextureCache();

@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "render/render_factory.h"
 #include "render/sdl2/window_capture.h"
+#include "resources/image_texture_cache.h"
 
 namespace sdl::testing {
 
@@ -54,6 +55,7 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options)
 HeadlessApp::~HeadlessApp()
 {
     Root().ReleaseCachedTextures();
+    ClearImageTextureCache();  // its textures belong to this app's renderer
     const auto running = std::find(RunningWidgets.begin(), RunningWidgets.end(), &Root());
     if (running != RunningWidgets.end()) {
         RunningWidgets.erase(running);

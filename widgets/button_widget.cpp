@@ -6,6 +6,7 @@
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
 #include "render/irenderer.h"
+#include "widgets/focus_ring.h"
 
 namespace sdl {
 
@@ -67,12 +68,7 @@ void ButtonWidget::CreateCachedTextures(IRenderer& renderer)
 
 void ButtonWidget::DrawFocusOutline(IRenderer& renderer) const
 {
-    const Theme& theme = Settings.theme;
-    Rect ring = GetAbsoluteRect();
-    for (std::int32_t i = 0; i < theme.focusOutlineWidth && ring.w > 0 && ring.h > 0; ++i) {
-        renderer.DrawRect(ring, theme.focusOutlineColor);
-        ring = Rect{ring.x + 1, ring.y + 1, ring.w - 2, ring.h - 2};
-    }
+    DrawFocusRing(renderer, GetAbsoluteRect());
 }
 
 }  // namespace sdl

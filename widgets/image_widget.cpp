@@ -3,6 +3,7 @@
 #include "render/irenderer.h"
 #include "resources/draw.h"
 #include "resources/image_texture_cache.h"
+#include "widgets/focus_ring.h"
 
 namespace sdl {
 
@@ -39,16 +40,37 @@ TexturePtr ImageWidget::GetTexture(IRenderer& renderer) const
     return texture;
 }
 
+TexturePtr ImageWidget::ShownTexture(IRenderer& renderer)
+{
+    if (shown && shownName == imageName && shownSince == ImageTextureCache.clears) {
+        // Evicted while on screen: the cache gets the same texture back, not a new read of the file.
+        if (!FindImageTexture(imageName)) {
+            KeepImageTexture(imageName, shown);
+        }
+        return shown;
+    }
+    shown = GetTexture(renderer);
+    shownName = imageName;
+    shownSince = ImageTextureCache.clears;
+    return shown;
+}
+
+Rect ImageWidget::PictureArea() const
+{
+    Rect area = GetAbsoluteRect();
+    area.x += static_cast<float>(insets.left);
+    area.y += static_cast<float>(insets.top);
+    area.w -= static_cast<float>(insets.left + insets.right);
+    area.h -= static_cast<float>(insets.top + insets.bottom);
+    return area;
+}
+
 void ImageWidget::Draw(IRenderer& renderer)
 {
     // Names of three bytes or fewer cannot name an image file and are not looked up.
     if (visible && imageName.size() > 3) {
-        if (TexturePtr texture = GetTexture(renderer)) {
-            Rect area = GetAbsoluteRect();
-            area.x += static_cast<float>(insets.left);
-            area.y += static_cast<float>(insets.top);
-            area.w -= static_cast<float>(insets.left + insets.right);
-            area.h -= static_cast<float>(insets.top + insets.bottom);
+        if (TexturePtr texture = ShownTexture(renderer)) {
+            const Rect area = PictureArea();
             if (scaled == 1) {
                 DrawTextureFitted(renderer, *texture, area);
             } else {
@@ -57,12 +79,23 @@ void ImageWidget::Draw(IRenderer& renderer)
         }
     }
     Widget::Draw(renderer);
+    if (visible && focused) {
+        DrawFocusRing(renderer, GetAbsoluteRect());
+    }
 }
+
+void ImageWidget::DrawFocusBackground(IRenderer& /*renderer*/) {}
 
 void ImageWidget::ReleaseCachedTextures()
 {
     cachedTextures.clear();
-    ClearImageTextureCache();
+    shown.reset();
+}
+
+void ImageWidget::OnSizeChanged(const Size& newSize)
+{
+    shown.reset();
+    Widget::OnSizeChanged(newSize);
 }
 
 }  // namespace sdl

@@ -1,6 +1,9 @@
 #pragma once
 // Shows one image file, at its own size ("normal") or as large as fits, centred ("scaled").
-// The texture comes from the process-wide image cache on every draw; the widget keeps none.
+// The texture comes from the process-wide image cache, and the widget keeps the one it shows
+// until its image name or size changes or its textures (or the cache's) are released: with more images on
+// screen than the cache holds, no frame opens a file that is already shown. Focused, the
+// picture stays visible under the theme's focus ring.
 
 #include <cstdint>
 #include <string>
@@ -14,8 +17,9 @@ public:
     ImageWidget();
 
     void Draw(IRenderer& renderer) override;
-    // Also empties the image cache, for every image widget.
+    // Lets go of the texture this widget shows; the cache and other widgets keep theirs.
     void ReleaseCachedTextures() override;
+    void OnSizeChanged(const Size& newSize) override;
 
     // "normal" or "scaled"; any other word changes nothing.
     void SetMode(const std::string& word);
@@ -26,6 +30,20 @@ public:
     std::string mode = "normal";
     std::int32_t scaled = 0;
     Insets insets;
+
+protected:
+    // The focus ring is drawn over the picture instead of a fill under it.
+    void DrawFocusBackground(IRenderer& renderer) override;
+    // Where the picture goes, in window coordinates: the widget's rectangle inside the insets.
+    virtual Rect PictureArea() const;
+
+private:
+    // The texture shown last while it still fits the image name; else the cache's, or a new one.
+    TexturePtr ShownTexture(IRenderer& renderer);
+
+    TexturePtr shown;
+    std::string shownName;
+    std::int64_t shownSince = 0;  // the cache's clear count when `shown` was taken
 };
 
 }  // namespace sdl

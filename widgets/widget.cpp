@@ -26,7 +26,7 @@ void Widget::Draw(IRenderer& renderer)
     }
     const Theme& theme = Settings.theme;
     if (focused) {
-        renderer.FillRect(GetAbsoluteRect(), theme.focusColor);
+        DrawFocusBackground(renderer);
     }
     if (cachedTextures.empty()) {
         CreateCachedTextures(renderer);
@@ -38,6 +38,11 @@ void Widget::Draw(IRenderer& renderer)
     if (drawOutline && (theme.showOutlines || forceOutline)) {
         renderer.DrawRect(GetAbsoluteRect(), theme.outlineColor);
     }
+}
+
+void Widget::DrawFocusBackground(IRenderer& renderer)
+{
+    renderer.FillRect(GetAbsoluteRect(), Settings.theme.focusColor);
 }
 
 void Widget::ReleaseCachedTextures()

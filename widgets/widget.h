@@ -67,6 +67,12 @@ public:
     // The widget shares ownership of the texture from now on.
     void AddCachedTexture(ITexture* texture, const Point& offset);
 
+protected:
+    // What Draw puts under the content of a focused widget: the theme's focus fill. Widgets whose
+    // content must stay visible while focused (pictures) draw their own focus look instead.
+    virtual void DrawFocusBackground(IRenderer& renderer);
+
+public:
     std::string name;
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     HorizontalAlignment horizontalAlignment = HorizontalAlignment::Left;

@@ -1,14 +1,21 @@
 #include "examples/menu/menu_screens.h"
 
-#include <SDL_events.h>
-
 #include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
+#include "app/application.h"
 #include "render/irenderer.h"
 #include "widgets/box_widget.h"
 #include "widgets/button_widget.h"
 #include "widgets/grid_widget.h"
+#include "widgets/tile_widget.h"
 
 namespace menu {
 
@@ -20,22 +27,45 @@ constexpr const char* kLogo =
     "<circle cx='60' cy='45' r='26' fill='#ffc832'/><rect x='110' y='30' width='180' height='30' rx='8' "
     "fill='#ffffff'/></svg>";
 
-// The logo, drawn from SVG text once.
-class LogoWidget : public sdl::Widget {
-public:
-    void CreateCachedTextures(sdl::IRenderer& renderer) override
-    {
-        const sdl::Rect placed = AlignContent(sdl::Rect{0, 0, 320, 90}, Insets{});
-        AddCachedTexture(renderer.CreateTextureFromSVG(kLogo), sdl::Point{placed.x, placed.y});
-    }
-};
-
-void Quit()
+// Covers of one colour each, around the colour wheel, with a sun and a horizon.
+std::string CoverSvg(int index)
 {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    const auto step = static_cast<unsigned>(index * 37 % 256);
+    char colour[32];
+    std::snprintf(colour, sizeof colour, "#%02x%02x%02x", 0x40u + step / 2, 0x30u + (255 - step) / 3, 0x50u + step / 3);
+    return std::string("<svg xmlns='http://www.w3.org/2000/svg' width='160' height='90'>") +
+           "<rect width='160' height='90' fill='" + colour + "'/><circle cx='" + std::to_string(30 + index % 5 * 25) +
+           "' cy='34' r='16' fill='#ffc832'/><rect y='62' width='160' height='28' fill='#000000' "
+           "opacity='0.35'/></svg>";
 }
+
+// The generated covers' folder, made on first use and removed with its files at exit.
+class CoverFolder {
+public:
+    CoverFolder()
+    {
+        std::random_device random;
+        folder = std::filesystem::temp_directory_path() / ("padui-menu-covers-" + std::to_string(random()));
+        std::filesystem::create_directories(folder);
+        for (int i = 0; i < LibraryScreen::kCovers; ++i) {
+            std::ofstream(File(i)) << CoverSvg(i);
+        }
+    }
+    ~CoverFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    CoverFolder(const CoverFolder&) = delete;
+    CoverFolder& operator=(const CoverFolder&) = delete;
+    CoverFolder(CoverFolder&&) = delete;
+    CoverFolder& operator=(CoverFolder&&) = delete;
+
+    [[nodiscard]] std::string File(int index) const { return (folder / ("cover" + std::to_string(index) + ".svg")).string(); }
+
+private:
+    std::filesystem::path folder;
+};
 
 sdl::LabelWidget& Title(sdl::BoxWidget& box, const std::string& text)
 {
@@ -46,6 +76,18 @@ sdl::LabelWidget& Title(sdl::BoxWidget& box, const std::string& text)
 }
 
 }  // namespace
+
+void LogoWidget::CreateCachedTextures(sdl::IRenderer& renderer)
+{
+    const sdl::Rect placed = AlignContent(sdl::Rect{0, 0, 320, 90}, Insets{});
+    AddCachedTexture(renderer.CreateTextureFromSVG(kLogo), sdl::Point{placed.x, placed.y});
+}
+
+std::string CoverFile(int index)
+{
+    static const CoverFolder covers;
+    return covers.File(index);
+}
 
 MainScreen::MainScreen(sdl::ScreenStack& stack)
 {
@@ -82,7 +124,7 @@ MainScreen::MainScreen(sdl::ScreenStack& stack)
             stack.Push<OptionsScreen>(stack);
             break;
         case 5:
-            Quit();
+            sdl::Application::Quit();
             break;
         default:
             status->SetText("Not in this example");
@@ -91,34 +133,34 @@ MainScreen::MainScreen(sdl::ScreenStack& stack)
     status->SetText(items[0].second);
 }
 
+// What the options screen chose, kept while the program runs.
+struct ChosenOptions {
+    std::int32_t difficulty = 1;
+    std::int32_t music = 1;
+    std::int32_t sound = 1;
+};
+ChosenOptions chosen;
+
+// A row of choices that starts at its setting and keeps it there.
+sdl::ChoiceRowWidget& Choices(sdl::BoxWidget& column, const char* label, std::vector<std::string> values,
+                              std::int32_t& setting)
+{
+    auto& row = column.Add<sdl::ChoiceRowWidget>(label, std::move(values));
+    row.SetSize(sdl::Size{0, 52});
+    row.SetSelectedIndex(setting);  // no onChanged and no sound: the program sets up its own state
+    row.onChanged = [&setting](std::int32_t index) { setting = index; };
+    return row;
+}
+
 OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
 {
     auto& column = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
     column.insets = Insets{120, 40, 120, 40};
     column.spacing = 18;
     Title(column, "Options");
-    const std::array<std::pair<const char*, std::array<const char*, 3>>, 2> settings = {{
-        {"Difficulty", {"Easy", "Normal", "Hard"}},
-        {"Music", {"Off", "Quiet", "Loud"}},
-    }};
-    for (const auto& [setting, choices] : settings) {
-        column.Add<sdl::LabelWidget>().SetText(setting);
-        auto& row = column.Add<sdl::ListWidget>(sdl::Orientation::Horizontal);
-        row.SetSize(sdl::Size{0, 44});
-        row.spacing = 12;
-        for (const char* choice : choices) {
-            auto& button = row.Add<sdl::ButtonWidget>(choice);
-            button.SetSize(sdl::Size{170, 44});
-            button.SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
-        }
-        // The chosen value stays marked while the focus is elsewhere.
-        row.onCurrentChanged = [&row](std::int32_t chosen) {
-            for (std::int32_t i = 0; i < row.ItemCount(); ++i) {
-                static_cast<sdl::ButtonWidget*>(row.ItemAt(i))->filled = i == chosen;
-            }
-        };
-        row.SetCurrentIndex(1);
-    }
+    difficulty = &Choices(column, "Difficulty", {"Easy", "Normal", "Hard"}, chosen.difficulty);
+    Choices(column, "Music", {"Off", "Quiet", "Loud"}, chosen.music);
+    Choices(column, "Sound", {"Off", "On"}, chosen.sound);
     auto& back = column.Add<sdl::ButtonWidget>("Back", [&stack] { stack.Pop(); });
     back.SetSize(sdl::Size{0, 44});
 }
@@ -134,19 +176,13 @@ LibraryScreen::LibraryScreen()
     grid.spacing = 10;
     column.SetStretch(grid, 1);
     grid.SetDataSource(kCovers, [](std::int32_t index) {
-        auto cover = std::make_unique<sdl::ButtonWidget>("Game " + std::to_string(index + 1));
-        cover->filled = true;
-        // A colour of its own for every cover, around the colour wheel.
-        const auto step = static_cast<std::uint32_t>(index * 37 % 256);
-        cover->fillColor = (0x40u + step / 2) << 16 | (0x30u + (255 - step) / 3) << 8 | (0x50u + step / 3);
-        cover->SetVerticalAlignment(sdl::VerticalAlignment::Bottom);
-        return cover;
+        return std::make_unique<sdl::TileWidget>(CoverFile(index), "Game " + std::to_string(index + 1));
     });
 }
 
 void StartMenu(sdl::ScreenStack& stack)
 {
-    stack.onBackAtRoot = Quit;
+    stack.onBackAtRoot = sdl::Application::Quit;
     stack.Push<MainScreen>(stack);
 }
 

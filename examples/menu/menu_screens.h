@@ -1,13 +1,22 @@
 #pragma once
 // The example menu's three screens: the main menu (logo, six entries, status line), the
-// options (choices in horizontal lists) and the library (a grid of 40 generated covers).
-// Built by the example program and by its tests.
+// options (three rows of choices) and the library (a grid of 40 covers, drawn from generated
+// pictures). Built by the example program and by its tests.
 
+#include <string>
+
+#include "widgets/choice_row_widget.h"
 #include "widgets/label_widget.h"
 #include "widgets/list_widget.h"
 #include "widgets/screen_stack.h"
 
 namespace menu {
+
+// The example's logo: a widget of its own that draws an SVG document once, centred.
+class LogoWidget : public sdl::Widget {
+public:
+    void CreateCachedTextures(sdl::IRenderer& renderer) override;
+};
 
 class MainScreen : public sdl::ScreenWidget {
 public:
@@ -20,6 +29,8 @@ public:
 class OptionsScreen : public sdl::ScreenWidget {
 public:
     explicit OptionsScreen(sdl::ScreenStack& stack);
+
+    sdl::ChoiceRowWidget* difficulty = nullptr;
 };
 
 class LibraryScreen : public sdl::ScreenWidget {
@@ -28,6 +39,10 @@ public:
 
     static constexpr int kCovers = 40;
 };
+
+// The picture file of cover `index`: SVG files made once per process in a folder of their own,
+// which goes when the process ends.
+std::string CoverFile(int index);
 
 // Puts the main screen on the stack; Back there (or "Quit") ends the program.
 void StartMenu(sdl::ScreenStack& stack);

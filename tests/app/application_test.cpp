@@ -9,8 +9,11 @@
 #include "events/joystick_settings.h"
 #include "feedback/audio_settings.h"
 #include "resources/file_search.h"
+#include "resources/image_texture_cache.h"
+#include "tests/support/image_fixtures.h"
 #include "tests/support/sdl_test_env.h"
 #include "tests/support/test_widgets.h"
+#include "widgets/image_widget.h"
 
 namespace {
 
@@ -111,6 +114,36 @@ TEST(Application, RunDropsStartupInputButKeepsAQuitRequest)
     EXPECT_NE(out.Text().find("RenderFactory::CreateRenderer, renderer=SDL2, size(800, 600), title=test, "
                               "fullscreen=no\n"),
               std::string::npos);
+}
+
+// A widget that asks the application to quit from its first frame, as a "Quit" entry does
+// from its action.
+class QuitsWhenDrawn : public sdl::ImageWidget {
+public:
+    void Draw(sdl::IRenderer& renderer) override
+    {
+        sdl::ImageWidget::Draw(renderer);
+        sdl::Application::Quit();
+    }
+};
+
+TEST(Application, QuitEndsTheRunAndEveryImageTextureGoesWithTheRenderer)
+{
+    padui_test::TempDir dir;
+    padui_test::WriteSolidPng(dir.File("logo.png"), 8, 8, 0x00FF00);
+    ImageSearchPaths.push_back(dir.Path());
+    rendererName = "SDL2";
+    {
+        sdl::Application application("test");
+        application.Init();
+        QuitsWhenDrawn picture;
+        picture.imageName = "logo.png";
+        application.Root().AddChild(&picture, false);
+        CapturedStdout out;
+        application.Run();
+        EXPECT_TRUE(ImageTextureCache.textures.empty());
+    }
+    ResetSearchPaths(ImageSearchPaths);
 }
 
 // The loop's two event numbers are taken from SDL, so a program's own registration gets others.

@@ -63,10 +63,12 @@ expect_pixel pad-down 210 "$(entry_y 2)" $fill "the controller plugged in after 
 pad button a press
 pad button a release
 shot library
-expect_pixel library 60 80 $fill "Select on the controller opens the library with its first cover focused"
+ring=FFC832        # the theme's focus ring, around a focused cover's picture
+expect_pixel library 40 100 $ring "Select on the controller opens the library with its first cover focused"
 xdotool key Right Down
 shot library-moved
-expect_pixel library-moved 206 190 $fill "Right and Down move through the grid"
+expect_pixel library-moved 186 230 $ring "Right and Down move through the grid"
+expect_pixel library-moved 40 100 000000 "the first cover lost the focus"
 
 xdotool key Escape
 shot back
@@ -74,16 +76,27 @@ expect_pixel back 210 "$(entry_y 2)" $fill "Back returns to the main menu, focus
 
 xdotool key Down Return
 shot options
-expect_pixel options 310 286 303030 "the second row marks its chosen value without the focus"
-expect_pixel options 310 170 $fill "Options opens with the first choice row focused on its current value"
+expect_pixel options 300 120 $fill "Options opens with the first choice row focused"
+chip=5A5A5A        # a choice row's chosen value
+expect_pixel options 492 104 $chip "the focused row shows its chosen value apart from the focus"
+expect_pixel options 615 245 $chip "the third row marks its chosen value without the focus"
 
-kill -TERM "$pid"
+# Back to the main menu, down to its last entry: Quit ends the program as closing its window does.
+xdotool key Escape Down Down Return
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  fail "the Quit entry did not end the program"
+  kill -TERM "$pid"
+fi
 set +e
 wait "$pid"
 status=$?
 set -e
 pid=
-[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+[ "$status" -eq 0 ] || fail "exit status $status after Quit"
 if grep -q "Mix_LoadWAV" "$out/stdout"; then fail "the default sounds were not all found"; fi
 [ "$failures" -eq 0 ] || { cat "$out/stdout"; exit 1; }
 echo "PASS"

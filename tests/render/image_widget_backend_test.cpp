@@ -3,11 +3,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "app/settings.h"
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
 #include "tests/support/backend_fixture.h"
 #include "tests/support/image_fixtures.h"
 #include "widgets/image_widget.h"
+#include "widgets/tile_widget.h"
 
 namespace {
 
@@ -76,6 +78,34 @@ TEST_P(ImageThroughBackend, MissingAndCorruptImagesAreLoggedAndOthersStillDraw)
     EXPECT_NE(out.Text().find("Draw::LoadTexture: could not find image=missing.png\n"), std::string::npos);
     EXPECT_EQ(ReadPixel(51, 11), 0xFF0000u);
     good.ReleaseCachedTextures();
+}
+
+// Focused, a picture stays visible: the theme's ring along the edge, the picture inside it
+// where the focus fill used to cover it.
+TEST_P(ImageThroughBackend, FocusedImageAndTileShowTheirPictureInsideTheRing)
+{
+    BackendFixture fixture(GetParam(), 200, 100);
+    padui_test::WriteSolidPng(dir.File("green.png"), 40, 40, 0x00FF00);
+    sdl::ImageWidget image;
+    image.imageName = "green.png";
+    image.SetMode("scaled");
+    image.SetPosition(sdl::Point{10, 10});
+    image.SetSize(sdl::Size{60, 60});
+    sdl::TileWidget tile("green.png");
+    tile.SetPosition(sdl::Point{100, 10});
+    tile.SetSize(sdl::Size{60, 60});
+    fixture.Renderer().Clear();
+    for (sdl::ImageWidget* widget : {&image, static_cast<sdl::ImageWidget*>(&tile)}) {
+        widget->SetFocused(true);
+        widget->Draw(fixture.Renderer());
+    }
+    const Theme& theme = Settings.theme;
+    for (const int left : {10, 100}) {
+        EXPECT_EQ(ReadPixel(left + 30, 40), 0x00FF00u) << left;
+        EXPECT_EQ(ReadPixel(left, 40), theme.focusOutlineColor) << left;
+        EXPECT_EQ(ReadPixel(left + theme.focusOutlineWidth - 1, 40), theme.focusOutlineColor) << left;
+        EXPECT_EQ(ReadPixel(left + theme.focusOutlineWidth, 40), 0x00FF00u) << left;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ImageThroughBackend, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());

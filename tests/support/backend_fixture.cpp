@@ -5,6 +5,7 @@
 
 #include "app/settings.h"
 #include "render/render_factory.h"
+#include "resources/image_texture_cache.h"
 
 namespace padui_test {
 
@@ -20,6 +21,7 @@ BackendFixture::BackendFixture(const std::string& backend, float width, float he
 
 BackendFixture::~BackendFixture()
 {
+    ClearImageTextureCache();  // cached images belong to this renderer
     renderer.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "events/event_manager.h"
 #include "examples/menu/menu_screens.h"
 #include "render/itexture.h"
+#include "resources/draw.h"
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
 #include "testing/golden.h"
@@ -81,6 +82,73 @@ TEST_P(MenuScreens, AControllerMovesAndBackReturns)
     EXPECT_EQ(stack->Depth(), 1);
     EXPECT_TRUE(main->entries->ItemAt(2)->focused);
     EXPECT_TRUE(ScreenMatchesGolden(*app, Golden("back")));
+}
+
+// Options: Left and Right choose a row's value, Up and Down move between the rows, and each
+// row keeps its chosen value marked while the focus is elsewhere.
+TEST_P(MenuScreens, OptionsChooseWithLeftAndRight)
+{
+    for (const std::int32_t key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) {
+        app->SendKey(key);
+    }
+    app->RunUntilIdle();
+    auto* options = dynamic_cast<menu::OptionsScreen*>(stack->Top());
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->difficulty->focused);
+    app->SendAction(sdl::Action::Right);
+    app->SendAction(sdl::Action::Down);
+    app->SendAction(sdl::Action::Left);
+    app->RunUntilIdle();
+    EXPECT_EQ(options->difficulty->SelectedIndex(), 2);
+    EXPECT_FALSE(options->difficulty->focused);
+    EXPECT_TRUE(ScreenMatchesGolden(*app, Golden("options")));
+    // The screen opened again shows what was chosen.
+    app->SendAction(sdl::Action::Back);
+    app->SendKey(SDLK_RETURN);
+    app->RunUntilIdle();
+    options = dynamic_cast<menu::OptionsScreen*>(stack->Top());
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->difficulty->SelectedIndex(), 2);
+}
+
+// 25 covers show at once, more than the image cache keeps: moving opens no file.
+TEST_P(MenuScreens, MovingInTheLibraryOpensNoFile)
+{
+    for (const std::int32_t key : {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) {
+        app->SendKey(key);
+    }
+    app->RunUntilIdle();
+    ASSERT_EQ(stack->Depth(), 2);
+    const std::int64_t opened = Draw::FilesOpened();
+    for (const sdl::Action move : {sdl::Action::Right, sdl::Action::Down, sdl::Action::Left, sdl::Action::Up}) {
+        app->SendAction(move);
+        app->RunUntilIdle();
+        EXPECT_EQ(Draw::FilesOpened(), opened) << static_cast<int>(move);
+    }
+}
+
+int CountQuits(void* quits, SDL_Event* event)
+{
+    if (event->type == SDL_QUIT) {
+        ++*static_cast<int*>(quits);
+    }
+    return 1;
+}
+
+// The last entry asks the loop to end, as closing the window does.
+TEST_P(MenuScreens, TheQuitEntryEndsTheProgram)
+{
+    int quits = 0;
+    SDL_AddEventWatch(CountQuits, &quits);
+    for (int i = 0; i < 5; ++i) {
+        app->SendKey(SDLK_DOWN);
+    }
+    app->RunUntilIdle();
+    EXPECT_EQ(quits, 0);
+    app->SendKey(SDLK_RETURN);
+    app->RunUntilIdle();
+    EXPECT_EQ(quits, 1);
+    SDL_DelEventWatch(CountQuits, &quits);
 }
 
 // Every texture the toolkit holds, spoiled as a lost device leaves them (drawn black here).

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
 #include "tests/support/recording_renderer.h"
@@ -93,23 +99,106 @@ TEST_F(ImageWidgetTest, MissingImageIsLoggedOnEveryDrawAndNeverCached)
     EXPECT_TRUE(ImageTextureCache.textures.empty());
 }
 
-TEST_F(ImageWidgetTest, FocusFillIsDrawnOverTheImage)
+TEST_F(ImageWidgetTest, FocusedImageShowsItsPictureUnderTheFocusRing)
 {
+    const Theme& theme = Settings.theme;
+    ASSERT_GT(theme.focusOutlineWidth, 1);
     widget.focused = true;
     widget.Draw(renderer);
-    EXPECT_EQ(renderer.Ops(), (std::vector<std::string>{"CreateTextureFromFile", "DrawTexture", "FillRect"}));
+    std::vector<std::string> expected{"CreateTextureFromFile", "DrawTexture"};
+    expected.insert(expected.end(), static_cast<size_t>(theme.focusOutlineWidth), "DrawRect");
+    ASSERT_EQ(renderer.Ops(), expected);
+    // Rings from the edge inwards, in the theme's focus colour.
+    EXPECT_EQ(renderer.calls[2].rect.x, 10.0f);
+    EXPECT_EQ(renderer.calls[2].rect.w, 100.0f);
+    EXPECT_EQ(renderer.calls[3].rect.x, 11.0f);
+    EXPECT_EQ(renderer.calls[3].rect.w, 98.0f);
+    EXPECT_EQ(renderer.calls[2].color, theme.focusOutlineColor);
 }
 
-TEST_F(ImageWidgetTest, ReleasingOneImageWidgetMakesEveryOneReload)
+TEST_F(ImageWidgetTest, ReleasingOneImageWidgetKeepsTheImageForTheOthers)
 {
     sdl::ImageWidget other;
     other.imageName = "photo.png";
     widget.Draw(renderer);
     other.Draw(renderer);
-    EXPECT_EQ(renderer.Count("CreateTextureFromFile"), 1);
     other.ReleaseCachedTextures();
+    EXPECT_EQ(ImageTextureCache.textures.count("photo.png"), 1u);
     widget.Draw(renderer);
-    EXPECT_EQ(renderer.Count("CreateTextureFromFile"), 2);
+    other.Draw(renderer);
+    EXPECT_EQ(renderer.Count("CreateTextureFromFile"), 1);
+}
+
+// More images on screen than the cache keeps: each widget keeps the texture it shows, so later
+// frames open no file, until the widget's image or size changes or its textures are released.
+struct KeptTextureCase {
+    const char* name;
+    void (*change)(sdl::ImageWidget& widget);
+    int filesOpened;  // by the frame after the change
+};
+
+class ImagesBeyondTheCache : public ImageWidgetTest, public ::testing::WithParamInterface<KeptTextureCase> {};
+
+TEST_P(ImagesBeyondTheCache, AFrameOpensOnlyWhatChanged)
+{
+    constexpr int kImages = 20;
+    ASSERT_GT(kImages, ImageTextureCache.capacity);
+    std::vector<std::unique_ptr<sdl::ImageWidget>> widgets;
+    for (int i = 0; i < kImages; ++i) {
+        const std::string file = "cover" + std::to_string(i) + ".png";
+        padui_test::WriteFile(dir.File(file), "x");
+        widgets.push_back(std::make_unique<sdl::ImageWidget>());
+        widgets.back()->imageName = file;
+    }
+    padui_test::WriteFile(dir.File("other.png"), "x");
+    auto frame = [&] {
+        const int before = renderer.Count("CreateTextureFromFile");
+        for (auto& each : widgets) {
+            each->Draw(renderer);
+        }
+        return renderer.Count("CreateTextureFromFile") - before;
+    };
+    EXPECT_EQ(frame(), kImages);
+    EXPECT_EQ(frame(), 0);
+    GetParam().change(*widgets[0]);
+    EXPECT_EQ(frame(), GetParam().filesOpened);
+    EXPECT_EQ(frame(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ImagesBeyondTheCache,
+    ::testing::Values(KeptTextureCase{"Nothing", [](sdl::ImageWidget&) {}, 0},
+                      KeptTextureCase{"SameNameAgain", [](sdl::ImageWidget& w) { w.imageName = "cover0.png"; }, 0},
+                      KeptTextureCase{"ModeChanged", [](sdl::ImageWidget& w) { w.SetMode("scaled"); }, 0},
+                      KeptTextureCase{"OtherImage", [](sdl::ImageWidget& w) { w.imageName = "other.png"; }, 1},
+                      KeptTextureCase{"SizeChanged",
+                                      [](sdl::ImageWidget& w) {
+                                          w.SetSize(sdl::Size{50, 50});
+                                      },
+                                      1},
+                      KeptTextureCase{"Released", [](sdl::ImageWidget& w) { w.ReleaseCachedTextures(); }, 1},
+                      KeptTextureCase{"CacheCleared", [](sdl::ImageWidget&) { ClearImageTextureCache(); }, 20}),
+    [](const ::testing::TestParamInfo<KeptTextureCase>& row) { return std::string(row.param.name); });
+
+TEST_F(ImageWidgetTest, TheShownTextureOutlivesItsEvictionUntilTheWidgetLetsItGo)
+{
+    auto fillCache = [](const std::string& prefix) {
+        for (int i = 0; i < ImageTextureCache.capacity; ++i) {
+            InsertImageTexture(prefix + std::to_string(i), new padui_test::FakeTexture(1, 1));
+        }
+    };
+    widget.Draw(renderer);
+    const int destroyed = padui_test::FakeTexture::destroyed;
+    fillCache("first");
+    ASSERT_EQ(ImageTextureCache.textures.count("photo.png"), 0u);
+    EXPECT_EQ(padui_test::FakeTexture::destroyed, destroyed);
+    widget.Draw(renderer);
+    EXPECT_EQ(renderer.Count("CreateTextureFromFile"), 1);
+    EXPECT_EQ(ImageTextureCache.textures.count("photo.png"), 1u);            // back in the cache
+    const int fillersGone = padui_test::FakeTexture::destroyed - destroyed;  // evicted by the photo
+    widget.ReleaseCachedTextures();
+    fillCache("second");
+    EXPECT_EQ(padui_test::FakeTexture::destroyed - destroyed - fillersGone, ImageTextureCache.capacity);
 }
 
 TEST(ApplicationWidget, InitialisationSizesTheRootAndAddsTheBackgroundFirst)

@@ -1,0 +1,55 @@
+#pragma once
+// One setting and its values on a row: "Sound      Off  [On]". Left and Right choose the value
+// before or after (the "scrollh" feedback sound; "scrollend" at either end unless it wraps)
+// and call onChanged with the new index; Up and Down are left to the screen, so the focus
+// moves between rows. The chosen value sits on a chip of `chosenColor` whether the row has
+// the focus or not; the focus is the theme's fill and ring around the whole row, so the two
+// never look alike.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "widgets/widget.h"
+
+namespace sdl {
+
+class ChoiceRowWidget : public Widget {
+public:
+    // The texts' font is the theme's default font as it is at this moment.
+    explicit ChoiceRowWidget(const std::string& labelText = "", std::vector<std::string> valueTexts = {});
+
+    bool IsFocusable() override { return true; }
+    bool HandleAction(Action action) override;
+    void Draw(IRenderer& renderer) override;
+    // The label at the left, the values side by side at the right, each centred on its chip.
+    void CreateCachedTextures(IRenderer& renderer) override;
+
+    std::int32_t SelectedIndex() const { return selected; }
+    // Clamped to the values; no onChanged and no sound, as for a program setting it up.
+    void SetSelectedIndex(std::int32_t index);
+    const std::string& Label() const { return label; }
+    const std::vector<std::string>& Values() const { return values; }
+
+    std::function<void(std::int32_t index)> onChanged;
+    bool wrap = false;  // past the last value comes the first
+    FontSpec font;
+    Color chosenColor = 0x5a5a5a;
+    float padding = 12.0f;  // at the row's ends, and around each value's text
+
+protected:
+    void DrawFocusBackground(IRenderer& renderer) override;
+
+private:
+    void DrawChosenChip(IRenderer& renderer) const;
+    ITexture* MakeText(IRenderer& renderer, const std::string& text) const;
+    void AddCentredVertically(ITexture* texture, float x);
+
+    std::string label;
+    std::vector<std::string> values;
+    std::int32_t selected = 0;
+    std::vector<Rect> chips;  // one per value, relative to the row; known once the texts are made
+};
+
+}  // namespace sdl

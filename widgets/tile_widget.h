@@ -1,0 +1,36 @@
+#pragma once
+// A focusable picture for grids of covers: the image fitted into the tile, centred, above an
+// optional one-line caption. Focused, the picture stays visible under the theme's focus ring.
+// In a grid, the grid's onSelect answers Select; the tile itself takes no action.
+
+#include <string>
+
+#include "widgets/image_widget.h"
+
+namespace sdl {
+
+class TileWidget : public ImageWidget {
+public:
+    // The caption's font is the theme's default font as it is at this moment.
+    explicit TileWidget(const std::string& image = "", const std::string& captionText = "");
+
+    bool IsFocusable() override { return true; }
+    // The caption's text, centred in a strip along the bottom edge, shortened to fit.
+    void CreateCachedTextures(IRenderer& renderer) override;
+
+    void SetCaption(const std::string& text);
+    const std::string& Caption() const { return caption; }
+
+    FontSpec captionFont;
+
+protected:
+    // The tile inside its insets, less the caption's strip.
+    Rect PictureArea() const override;
+
+private:
+    float CaptionHeight() const;
+
+    std::string caption;
+};
+
+}  // namespace sdl
