@@ -7,6 +7,6 @@
 #define PADUI_PRINTF_FORMAT(fmt, args)
 #endif
 
-// Writes exactly what printf would, with no prefix and no line end of its own.
-// The stream is flushed so that a line is not lost when the process ends abruptly.
+/// Writes exactly what printf would, with no prefix and no line end of its own.
+/// The stream is flushed so that a line is not lost when the process ends abruptly.
 int Log(const char* format, ...) PADUI_PRINTF_FORMAT(1, 2);

@@ -50,7 +50,7 @@ using FontHandle = std::unique_ptr<_TTF_Font, FontDeleter>;
 using ChunkHandle = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 using GameControllerHandle = std::unique_ptr<_SDL_GameController, GameControllerDeleter>;
 
-// Memory from malloc (nanosvg's text copy, pixel buffers handed to SDL surfaces).
+/// Memory from malloc (nanosvg's text copy, pixel buffers handed to SDL surfaces).
 struct MallocDeleter {
     void operator()(void* memory) const noexcept;
 };

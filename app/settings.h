@@ -13,8 +13,8 @@ struct Theme {
     sdl::Color focusColor = 0;
     bool showOutlines = false;
     sdl::Color outlineColor = 0;
-    // The focus look of the menu widgets (buttons, list and grid items). White text on the
-    // default fill has a contrast of 6.3:1 (WCAG asks at least 4.5:1).
+    /// The focus look of the menu widgets (buttons, list and grid items). White text on the
+    /// default fill has a contrast of 6.3:1 (WCAG asks at least 4.5:1).
     sdl::Color focusFillColor = 0;
     sdl::Color focusTextColor = 0;
     sdl::Color focusOutlineColor = 0;
@@ -32,11 +32,11 @@ struct SettingsRecord {
 
 extern SettingsRecord Settings;
 
-// Name of the renderer back end chosen when the application starts its run.
+/// Name of the renderer back end chosen when the application starts its run.
 extern std::string rendererName;
 
-// Puts every field of a settings record back to its default; rendererName is left alone.
+/// Puts every field of a settings record back to its default; rendererName is left alone.
 void ResetSettings(SettingsRecord& settings);
 
-// The same for the one process-wide record.
+/// The same for the one process-wide record.
 void ResetSettings();

@@ -6,7 +6,7 @@
 
 #include "render/render_types.h"
 
-// A font file at a point size and how to draw with it.
+/// A font file at a point size and how to draw with it.
 struct FontSpec {
     std::string fileName;
     std::int32_t height = -1;
@@ -18,7 +18,7 @@ struct FontSpec {
     bool strikethrough = false;
 };
 
-// Space kept free between a widget's edges and its content, in pixels.
+/// Space kept free between a widget's edges and its content, in pixels.
 struct Insets {
     std::int32_t left = 0;
     std::int32_t top = 0;
@@ -26,7 +26,7 @@ struct Insets {
     std::int32_t bottom = 0;
 };
 
-// How a label renders and places its text.
+/// How a label renders and places its text.
 struct TextStyle {
     TextStyle(const FontSpec& fontSpec, const std::string& horizontal, const std::string& vertical,
               const Insets& textInsets)

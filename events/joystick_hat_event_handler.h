@@ -11,9 +11,10 @@
 
 namespace sdl {
 
-// Id (an SDL_TimerID) of the running repeat timer, 0 when none runs. One for the whole process.
+/// Id (an SDL_TimerID) of the running repeat timer, 0 when none runs. One for the whole process.
 extern int RepeatTimer;
 
+/// Turns the configured joystick's hat and stick movements into directions, repeating Up and Down.
 class JoystickHatEventHandler : public IJoystickHatEventHandler {
 public:
     JoystickHatEventHandler() = default;
@@ -21,6 +22,7 @@ public:
     JoystickHatEventHandler(const JoystickHatEventHandler&) = delete;
     JoystickHatEventHandler& operator=(const JoystickHatEventHandler&) = delete;
 
+    /// Queues the newly pressed direction and starts or stops the repeat.
     void OnHatEvent(const SDL_JoyHatEvent& event) override;
 
 private:

@@ -9,7 +9,7 @@
 
 namespace sdl {
 
-// Bit 1: a key-down event; bit 0: an auto-repeat.
+/// Bit 1: a key-down event; bit 0: an auto-repeat.
 enum class KeyState : std::int32_t {
     KeyUp = 0,
     KeyUpRepeat = 1,
@@ -17,12 +17,12 @@ enum class KeyState : std::int32_t {
     KeyDownRepeat = 3,
 };
 
-// (SDL keycode, key state), ordered by keycode first.
+/// (SDL keycode, key state), ordered by keycode first.
 using KeyMapKey = std::pair<std::int32_t, std::int32_t>;
 
 extern const std::map<KeyMapKey, Action> KeyMap;
 
-// The action for a key event, or Action::None when the table has no entry.
+/// The action for a key event, or Action::None when the table has no entry.
 Action LookUpKey(std::int32_t keycode, KeyState state);
 
 }  // namespace sdl

@@ -4,9 +4,9 @@
 
 namespace sdl {
 
-// Appends the folders where the default sounds lie to SoundSearchPaths: the installed data
-// folders (DataSearchFolders("sounds")), then "sounds" beside the executable (a build tree).
-// Sounds of the program's own, in folders searched earlier, still win.
+/// Appends the folders where the default sounds lie to SoundSearchPaths: the installed data
+/// folders (DataSearchFolders("sounds")), then "sounds" beside the executable (a build tree).
+/// Sounds of the program's own, in folders searched earlier, still win.
 void UseDefaultSounds();
 
 }  // namespace sdl

@@ -6,10 +6,10 @@
 
 namespace sdl {
 
-constexpr FeedbackEvent kSelectEvent = 1;            // "ok"
-constexpr FeedbackEvent kBackEvent = 2;              // "cancel"
-constexpr FeedbackEvent kVerticalScrollEvent = 5;    // "scrollv"
-constexpr FeedbackEvent kHorizontalScrollEvent = 6;  // "scrollh"
-constexpr FeedbackEvent kEndOfListEvent = 7;         // "scrollend"
+constexpr FeedbackEvent kSelectEvent = 1;            ///< "ok"
+constexpr FeedbackEvent kBackEvent = 2;              ///< "cancel"
+constexpr FeedbackEvent kVerticalScrollEvent = 5;    ///< "scrollv"
+constexpr FeedbackEvent kHorizontalScrollEvent = 6;  ///< "scrollh"
+constexpr FeedbackEvent kEndOfListEvent = 7;         ///< "scrollend"
 
 }  // namespace sdl

@@ -6,7 +6,7 @@
 
 namespace sdl {
 
-// Pixels of the drawing target, origin top left. Same layout as the GPU layer's rectangle.
+/// Pixels of the drawing target, origin top left. Same layout as the GPU layer's rectangle.
 struct Rect {
     float x = 0.0f;
     float y = 0.0f;
@@ -24,7 +24,7 @@ struct Size {
     float h = 0.0f;
 };
 
-// 0xAARRGGBB. Drawing and text ignore the alpha bits; only ITexture::SetColor reads them.
+/// 0xAARRGGBB. Drawing and text ignore the alpha bits; only ITexture::SetColor reads them.
 using Color = std::uint32_t;
 
 inline std::uint8_t RedOf(Color c)
@@ -46,7 +46,7 @@ inline std::uint8_t AlphaOf(Color c)
 
 class ITexture;
 
-// Shared owning handle through which widgets and caches hold textures.
+/// Shared owning handle through which widgets and caches hold textures.
 using TexturePtr = std::shared_ptr<ITexture>;
 
 }  // namespace sdl

@@ -11,21 +11,22 @@
 
 typedef struct _TTF_Font TTF_Font;
 
+/// Opens each font file once per point size and keeps it for the life of the process.
 class FontCache {
 public:
     FontCache() = default;
-    // Closes every font, in key order.
+    /// Closes every font, in key order.
     virtual ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // The cached font for the FontSpec's file name and height, or null; never opens anything.
+    /// The cached font for the FontSpec's file name and height, or null; never opens anything.
     TTF_Font* FindFont(const FontSpec& fontSpec) const;
-    // Locates the file through FontSearchPaths, then in the installed data's "fonts" folders
-    // (DataSearchFolders), opens it and caches it; null on failure.
+    /// Locates the file through FontSearchPaths, then in the installed data's "fonts" folders
+    /// (DataSearchFolders), opens it and caches it; null on failure.
     TTF_Font* OpenAndCacheFont(const FontSpec& fontSpec);
 
-    // The file name directly followed by the height in decimal.
+    /// The file name directly followed by the height in decimal.
     static std::string KeyOf(const FontSpec& fontSpec);
 
 private:
@@ -34,9 +35,9 @@ private:
 
 extern FontCache fontCache;
 
-// The cached font for a FontSpec, opened on a miss, with the FontSpec's style applied; or null.
+/// The cached font for a FontSpec, opened on a miss, with the FontSpec's style applied; or null.
 TTF_Font* GetStyledFont(const FontSpec& fontSpec);
 
-// Sets style, hinting and outline of the (shared) font from the FontSpec, each only where the
-// font's current value differs, so that its glyph cache is kept.
+/// Sets style, hinting and outline of the (shared) font from the FontSpec, each only where the
+/// font's current value differs, so that its glyph cache is kept.
 void ApplyFontStyle(TTF_Font* font, const FontSpec& fontSpec);

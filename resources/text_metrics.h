@@ -5,12 +5,14 @@
 
 typedef struct _TTF_Font TTF_Font;
 
+/// Measures text with a TrueType font borrowed from the font cache.
 class TextMetrics : public StringUtils::ITextMetrics {
 public:
+    /// The font must outlive the object.
     explicit TextMetrics(TTF_Font* borrowedFont) : font(borrowedFont) {}
 
     int MeasureText(const std::string& text, int& width, int& height) override;
 
 private:
-    TTF_Font* font;  // borrowed, never closed here
+    TTF_Font* font;  ///< borrowed, never closed here
 };

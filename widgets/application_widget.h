@@ -7,17 +7,19 @@
 
 namespace sdl {
 
+/// The root of the widget tree: window-sized, with a background image, answering Action::Quit.
 class ApplicationWidget : public Container {
 public:
     ApplicationWidget() = default;
     ~ApplicationWidget() override;
 
+    /// Posts SDL_QUIT on Action::Quit, which ends the loop; other actions go on.
     bool OnAction(Action action) override;
 
-    // Names the root, sizes it to the window settings and adds the background child.
+    /// Names the root, sizes it to the window settings and adds the background child.
     void Initialize();
 
-    ImageWidget background;  // a child, but not owned by the container
+    ImageWidget background;  ///< a child, but not owned by the container
 };
 
 }  // namespace sdl

@@ -7,8 +7,8 @@ namespace sdl {
 
 class Widget;
 
-// Outermost first, so that a container placed anew places its children in turn; a container
-// that is not visible is left for the frame that shows it.
+/// Outermost first, so that a container placed anew places its children in turn; a container
+/// that is not visible is left for the frame that shows it.
 void PrepareFrame(Widget& root);
 
 }  // namespace sdl
