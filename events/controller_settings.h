@@ -14,7 +14,7 @@ namespace sdl {
 
 /// One standard controller button and the action it gives.
 struct ControllerBinding {
-    std::int32_t button = -1;  ///< an SDL_GameControllerButton
+    std::int32_t button = -1;      ///< an SDL_GameControllerButton
     Action action = Action::None;  ///< what a press gives
 };
 
@@ -25,8 +25,9 @@ std::vector<ControllerBinding> DefaultControllerBindings();
 /// The configuration of game controllers; the toolkit reads the one ControllerSettings.
 struct ControllerSettingsRecord {
     bool enabled = true;  ///< false leaves every game controller unopened
-    std::vector<ControllerBinding> buttons = DefaultControllerBindings();  ///< the buttons that give actions; others are ignored
-    bool leftStickMoves = true;  ///< the left stick moves the focus like the d-pad
+    std::vector<ControllerBinding> buttons =
+        DefaultControllerBindings();    ///< the buttons that give actions; others are ignored
+    bool leftStickMoves = true;         ///< the left stick moves the focus like the d-pad
     std::int32_t stickDeadZone = 8000;  ///< stick travel (of 32767) ignored around the centre
     /// Where "gamecontrollerdb.txt" is looked for when the application starts.
     std::vector<std::string> mappingSearchPaths = {"."};

@@ -20,6 +20,7 @@ enum class KeyState : std::int32_t {
 /// (SDL keycode, key state), ordered by keycode first.
 using KeyMapKey = std::pair<std::int32_t, std::int32_t>;
 
+/// The action of each (key, state): arrows on press and auto-repeat, Return and Escape on release.
 extern const std::map<KeyMapKey, Action> KeyMap;
 
 /// The action for a key event, or Action::None when the table has no entry.

@@ -11,8 +11,8 @@ namespace sdl {
 struct AudioSettingsRecord {
     std::vector<std::string> enabledSounds;  ///< base names, or "all"
     std::int32_t volume = 0;                 ///< percent, clamped to 0..100 when applied
-    std::int32_t chunkSize = 0;  ///< the mixer's buffer size in sample frames (smaller: less delay)
-    bool muted = false;  ///< true: no sound plays
+    std::int32_t chunkSize = 0;              ///< the mixer's buffer size in sample frames (smaller: less delay)
+    bool muted = false;                      ///< true: no sound plays
     /// After this long with nothing playing the audio device is closed (and SDL's audio with
     /// it), so that an idle program costs nothing; the next sound opens it again. 0: never.
     std::int32_t standbyAfterMs = 3000;

@@ -12,12 +12,12 @@ using FeedbackEvent = std::int32_t;
 
 /// The six feedback sounds, numbered as in FeedbackSounds.
 enum FeedbackSound : std::int32_t {
-    Startup = 0,  ///< the start-up sound (intro.wav)
-    Ok = 1,  ///< a choice was confirmed
-    Cancel = 2,  ///< a screen was left or a choice refused
+    Startup = 0,           ///< the start-up sound (intro.wav)
+    Ok = 1,                ///< a choice was confirmed
+    Cancel = 2,            ///< a screen was left or a choice refused
     HorizontalScroll = 3,  ///< the focus moved sideways
-    VerticalScroll = 4,  ///< the focus moved up or down
-    EndOfList = 5,  ///< the focus could not move further
+    VerticalScroll = 4,    ///< the focus moved up or down
+    EndOfList = 5,         ///< the focus could not move further
 };
 
 /// How many sounds FeedbackSound names.
@@ -27,7 +27,7 @@ constexpr FeedbackEvent kStartupEvent = 0;
 
 /// A sound's name and file.
 struct FeedbackSoundInfo {
-    std::string label;  ///< a readable name
+    std::string label;     ///< a readable name
     std::string baseName;  ///< the file is baseName + ".wav"
 };
 

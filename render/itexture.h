@@ -7,6 +7,7 @@
 
 namespace sdl {
 
+/// An image that lives in the renderer that made it; released through DeleteTexture or its owner.
 class ITexture {
 public:
     virtual ~ITexture() = default;

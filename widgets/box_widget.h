@@ -40,9 +40,9 @@ public:
     void OnSizeChanged(const Size& newSize) override;
     void PrepareForFrame() override;
 
-    Orientation orientation;  ///< a column (vertical) or a row (horizontal)
-    float spacing = 0.0f;  ///< pixels between two children
-    Insets insets;  ///< space kept free around the children
+    Orientation orientation;                         ///< a column (vertical) or a row (horizontal)
+    float spacing = 0.0f;                            ///< pixels between two children
+    Insets insets;                                   ///< space kept free around the children
     BoxAlignment alignment = BoxAlignment::Stretch;  ///< across the box
 
 private:

@@ -19,7 +19,8 @@ public:
 
     /// Offers the action to the active child, then to OnAction, then to the other children.
     bool HandleAction(Action action) override;
-    /// The next widget that can take the focus, searched through the children from the focused one; null past the last (the root wraps round).
+    /// The next widget that can take the focus, searched through the children from the focused one; null past the last
+    /// (the root wraps round).
     Widget* FindNextFocus() override;
     /// The same, backwards.
     Widget* FindPreviousFocus() override;
@@ -57,7 +58,7 @@ public:
     /// Takes one child out: an owned child comes back to the caller, a borrowed one gives null.
     std::unique_ptr<Widget> RemoveChild(Widget& child);
 
-    std::int32_t focusIndex = -1;  ///< the focused child's index, -1 when none
+    std::int32_t focusIndex = -1;   ///< the focused child's index, -1 when none
     Widget* activeChild = nullptr;  ///< not owned
     std::vector<Widget*> children;  ///< owned per child, see Widget::ownedByParent
 
