@@ -11,7 +11,7 @@ trap 'rm -rf "$scratch"' EXIT
 cmake --build "$build" --target padui_docs
 html=$build/docs/html
 # The reference holds the toolkit's classes, not an empty page (as an empty header list would give).
-for page in classsdl_1_1_list_widget.html classsdl_1_1_grid_widget.html; do
+for page in classsdl_1_1ListWidget.html classsdl_1_1GridWidget.html; do
   [ -f "$html/$page" ] || { echo "FAIL: $html/$page is missing from the reference"; exit 1; }
 done
 echo "PASS: the reference was built with the toolkit's classes"
