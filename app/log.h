@@ -1,6 +1,8 @@
 #pragma once
-// Diagnostic output of the toolkit: printf-style text on standard output, nothing added.
+/// @file
+/// Diagnostic output of the toolkit: printf-style text on standard output, nothing added.
 
+/// Lets the compiler check Log's arguments against its format string (GCC and clang).
 #if defined(__GNUC__)
 #define PADUI_PRINTF_FORMAT(fmt, args) __attribute__((format(printf, fmt, args)))
 #else

@@ -1,7 +1,8 @@
 #pragma once
-// One owner type per native SDL handle the toolkit keeps: each handle is released in exactly
-// one place, the deleter here, and only when its holder goes. The native types are only
-// declared, so holding a handle pulls no SDL header in.
+/// @file
+/// One owner type per native SDL handle the toolkit keeps: each handle is released in exactly
+/// one place, the deleter here, and only when its holder goes. The native types are only
+/// declared, so holding a handle pulls no SDL header in.
 
 #include <memory>
 

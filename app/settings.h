@@ -1,6 +1,7 @@
 #pragma once
-// The process-wide configuration: window, theme and the renderer back end's name.
-// Programs change these fields before they construct the application.
+/// @file
+/// The process-wide configuration: window, theme and the renderer back end's name.
+/// Programs change these fields before they construct the application.
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,7 @@ struct Theme {
     sdl::Color focusColor = 0;    ///< fill behind the focused widget
     bool showOutlines = false;    ///< draws every widget's outline, for laying screens out
     sdl::Color outlineColor = 0;  ///< colour of those outlines
-    /// The focus look of the menu widgets (buttons, list and grid items). White text on the
+    /// Fill behind the focused menu widget (buttons, list and grid items). White text on the
     /// default fill has a contrast of 6.3:1 (WCAG asks at least 4.5:1).
     sdl::Color focusFillColor = 0;
     sdl::Color focusTextColor = 0;       ///< text of the focused menu widget

@@ -1,5 +1,6 @@
 #pragma once
-// Style records shared by the theme, the widgets and the font cache.
+/// @file
+/// Style records shared by the theme, the widgets and the font cache.
 
 #include <cstdint>
 #include <string>

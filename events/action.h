@@ -1,5 +1,6 @@
 #pragma once
-// The user commands that widgets see instead of keys and controller input.
+/// @file
+/// The user commands that widgets see instead of keys and controller input.
 
 #include <cstdint>
 

@@ -1,8 +1,9 @@
 #pragma once
-// How game controllers (pads SDL knows the layout of) drive the toolkit with no configuration:
-// which standard button gives which action, whether the left stick moves, and where a mappings
-// file for unknown pads is looked for. Change it in code before constructing the application;
-// the application puts it back to these defaults when it goes.
+/// @file
+/// How game controllers (pads SDL knows the layout of) drive the toolkit with no configuration:
+/// which standard button gives which action, whether the left stick moves, and where a mappings
+/// file for unknown pads is looked for. Change it in code before constructing the application;
+/// the application puts it back to these defaults when it goes.
 
 #include <cstdint>
 #include <string>

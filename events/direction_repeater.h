@@ -1,8 +1,9 @@
 #pragma once
-// Repeats a held direction of a game controller with the hat handler's timing from
-// JoystickSettings: the action at once, then every repeatDelay, every fastRepeatInterval after
-// accelerateAfter. One direction is held at a time, by one source (a d-pad or a stick of one
-// controller); the repeat runs on SDL's timer thread and only queues actions.
+/// @file
+/// Repeats a held direction of a game controller with the hat handler's timing from
+/// JoystickSettings: the action at once, then every repeatDelay, every fastRepeatInterval after
+/// accelerateAfter. One direction is held at a time, by one source (a d-pad or a stick of one
+/// controller); the repeat runs on SDL's timer thread and only queues actions.
 
 #include <cstdint>
 

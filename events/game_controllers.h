@@ -1,11 +1,12 @@
 #pragma once
-// Game controllers with no configuration: every pad SDL knows the layout of (its built-in
-// mappings, SDL_GAMECONTROLLERCONFIG, or "gamecontrollerdb.txt" found through
-// ControllerSettings.mappingSearchPaths) is opened when SDL reports it, at start or plugged in
-// later, and gives actions by the table in ControllerSettings: d-pad and left stick directions
-// repeat like the hat handler's; the other bound buttons act once per press. A pad that
-// JoystickSettings configures is left to the raw hat and button handlers, so nothing is
-// delivered twice. A pad pulled out is closed and its held direction stops at once.
+/// @file
+/// Game controllers with no configuration: every pad SDL knows the layout of (its built-in
+/// mappings, SDL_GAMECONTROLLERCONFIG, or "gamecontrollerdb.txt" found through
+/// ControllerSettings.mappingSearchPaths) is opened when SDL reports it, at start or plugged in
+/// later, and gives actions by the table in ControllerSettings: d-pad and left stick directions
+/// repeat like the hat handler's; the other bound buttons act once per press. A pad that
+/// JoystickSettings configures is left to the raw hat and button handlers, so nothing is
+/// delivered twice. A pad pulled out is closed and its held direction stops at once.
 
 #include <cstdint>
 #include <map>

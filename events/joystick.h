@@ -1,8 +1,9 @@
 #pragma once
-// Opens every joystick at start-up, reports what it found, and carries the two handlers.
-// Once opened, it also opens a joystick that SDL reports later (plugged in after start, or
-// plugged in again: SDL gives it a new instance id) with the same report, and closes one that
-// is pulled out.
+/// @file
+/// Opens every joystick at start-up, reports what it found, and carries the two handlers.
+/// Once opened, it also opens a joystick that SDL reports later (plugged in after start, or
+/// plugged in again: SDL gives it a new instance id) with the same report, and closes one that
+/// is pulled out.
 
 #include <vector>
 

@@ -1,8 +1,9 @@
 #pragma once
-// Tells the joystick object about pads that come and go while the loop runs, so that a pad
-// plugged in after start (or plugged in again) is opened like those found at start, and a
-// pad pulled out is closed. It watches the events the loop takes (a loop service with no
-// time of its own); the joystick starts and stops it.
+/// @file
+/// Tells the joystick object about pads that come and go while the loop runs, so that a pad
+/// plugged in after start (or plugged in again) is opened like those found at start, and a
+/// pad pulled out is closed. It watches the events the loop takes (a loop service with no
+/// time of its own); the joystick starts and stops it.
 
 #include "events/loop_services.h"
 

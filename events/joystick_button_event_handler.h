@@ -1,5 +1,6 @@
 #pragma once
-// Turns joystick button presses into actions through JoystickSettings.buttons.
+/// @file
+/// Turns joystick button presses into actions through JoystickSettings.buttons.
 
 #include "events/joystick_handlers.h"
 

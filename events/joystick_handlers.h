@@ -1,5 +1,6 @@
 #pragma once
-// Interfaces through which the event loop hands controller events to their handlers.
+/// @file
+/// Interfaces through which the event loop hands controller events to their handlers.
 
 #include "events/action.h"
 

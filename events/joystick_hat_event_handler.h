@@ -1,9 +1,10 @@
 #pragma once
-// Turns hat (and stick) movements of the joystick JoystickSettings names into Left/Right/Up/Down
-// (other joysticks' movements are ignored, their state included) and repeats Up and Down while
-// they are held: slowly at first, faster after JoystickSettings.accelerateAfter.
-// The repeat runs on SDL's timer thread; the state it shares with the application's
-// thread is guarded by one mutex.
+/// @file
+/// Turns hat (and stick) movements of the joystick JoystickSettings names into Left/Right/Up/Down
+/// (other joysticks' movements are ignored, their state included) and repeats Up and Down while
+/// they are held: slowly at first, faster after JoystickSettings.accelerateAfter.
+/// The repeat runs on SDL's timer thread; the state it shares with the application's
+/// thread is guarded by one mutex.
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #pragma once
-// Which controller input means what. With the defaults no controller input produces an action.
+/// @file
+/// Which controller input means what. With the defaults no controller input produces an action.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
-// The fixed table that turns a keyboard event into an action.
+/// @file
+/// The fixed table that turns a keyboard event into an action.
 
 #include <cstdint>
 #include <map>

@@ -1,5 +1,6 @@
 #pragma once
-// Process-wide sound settings; programs change them before the application's Init.
+/// @file
+/// Process-wide sound settings; programs change them before the application's Init.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
-// The toolkit's own six feedback sounds (short tones), installed with it. A program opts in
-// before it constructs the application; the default search list stays as it is until then.
+/// @file
+/// The toolkit's own six feedback sounds (short tones), installed with it. A program opts in
+/// before it constructs the application; the default search list stays as it is until then.
 
 namespace sdl {
 

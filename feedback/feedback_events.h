@@ -1,6 +1,7 @@
 #pragma once
-// Names for the feedback event numbers that the menu widgets signal (see FeedbackEventSounds:
-// each plays the sound named in the comment).
+/// @file
+/// Names for the feedback event numbers that the menu widgets signal (see FeedbackEventSounds:
+/// each plays the sound named in the comment).
 
 #include "feedback/feedback_tables.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Feedback events, the six sounds they map to, and the WAV base name of each sound.
+/// @file
+/// Feedback events, the six sounds they map to, and the WAV base name of each sound.
 
 #include <cstdint>
 #include <map>

@@ -1,5 +1,6 @@
 #pragma once
-// Passes numbered feedback events to the one registered handler.
+/// @file
+/// Passes numbered feedback events to the one registered handler.
 
 #include "feedback/feedback_tables.h"
 

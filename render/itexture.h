@@ -1,5 +1,6 @@
 #pragma once
-// An image that lives in the renderer that made it.
+/// @file
+/// An image that lives in the renderer that made it.
 
 #include <cstdint>
 

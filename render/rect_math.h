@@ -1,5 +1,6 @@
 #pragma once
-// Rectangle arithmetic for layout and clipping.
+/// @file
+/// Rectangle arithmetic for layout and clipping.
 
 #include <algorithm>
 

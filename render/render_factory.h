@@ -1,5 +1,6 @@
 #pragma once
-// Picks a renderer back end by name and translates pixel-format names for the back ends.
+/// @file
+/// Picks a renderer back end by name and translates pixel-format names for the back ends.
 
 #include <cstdint>
 #include <map>

@@ -1,5 +1,6 @@
 #pragma once
-// Value records exchanged by widgets, drawing helpers and renderer back ends.
+/// @file
+/// Value records exchanged by widgets, drawing helpers and renderer back ends.
 
 #include <cstdint>
 #include <memory>

@@ -1,13 +1,18 @@
 #pragma once
-// Locating font, image and sound files through search lists of directories.
+/// @file
+/// Locating font, image and sound files through search lists of directories.
 
 #include <string>
 #include <vector>
 
+/// Directories searched in order; a relative one is taken from the current directory.
 using SearchPathList = std::vector<std::string>;
 
+/// Where font files are looked for (".", by default).
 extern SearchPathList FontSearchPaths;
+/// Where image files are looked for (".", by default).
 extern SearchPathList ImageSearchPaths;
+/// Where sound files are looked for (".", by default).
 extern SearchPathList SoundSearchPaths;
 
 /// Tries the name itself, then each directory of the list in order. On success `resolved`

@@ -1,7 +1,8 @@
 #pragma once
-// Opens each font file once per point size and keeps it for the life of the process.
-// Fonts are shared by every FontSpec with the same file name and height, so callers apply the
-// FontSpec's style (ApplyFontStyle) right before each use.
+/// @file
+/// Opens each font file once per point size and keeps it for the life of the process.
+/// Fonts are shared by every FontSpec with the same file name and height, so callers apply the
+/// FontSpec's style (ApplyFontStyle) right before each use.
 
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/native_handles.h"
 #include "app/style.h"
 
+/// SDL_ttf's font, only declared so that this header pulls in no SDL_ttf header.
 typedef struct _TTF_Font TTF_Font;
 
 /// Opens each font file once per point size and keeps it for the life of the process.
@@ -33,6 +35,7 @@ private:
     std::map<std::string, sdl::FontHandle> fonts;
 };
 
+/// The one cache every widget's text goes through.
 extern FontCache fontCache;
 
 /// The cached font for a FontSpec, opened on a miss, with the FontSpec's style applied; or null.

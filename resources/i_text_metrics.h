@@ -1,5 +1,6 @@
 #pragma once
-// Measures one line of UTF-8 text in pixels.
+/// @file
+/// Measures one line of UTF-8 text in pixels.
 
 #include <string>
 

@@ -1,8 +1,9 @@
 #pragma once
-// Where the toolkit's run-time data lies (the default font, the default sounds): in the data
-// folder the install was configured for, and in the same layout relative to the running
-// program, so that a program built against an installed toolkit finds it from any working
-// directory, wherever the program itself lies.
+/// @file
+/// Where the toolkit's run-time data lies (the default font, the default sounds): in the data
+/// folder the install was configured for, and in the same layout relative to the running
+/// program, so that a program built against an installed toolkit finds it from any working
+/// directory, wherever the program itself lies.
 
 #include <string>
 #include <vector>

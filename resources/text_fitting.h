@@ -1,5 +1,6 @@
 #pragma once
-// Shortens one line of text to a pixel width, optionally with "...".
+/// @file
+/// Shortens one line of text to a pixel width, optionally with "...".
 
 #include <cstdint>
 #include <string>

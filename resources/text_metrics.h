@@ -1,8 +1,10 @@
 #pragma once
-// Measures text with a TrueType font borrowed from the font cache.
+/// @file
+/// Measures text with a TrueType font borrowed from the font cache.
 
 #include "resources/i_text_metrics.h"
 
+/// SDL_ttf's font, only declared so that this header pulls in no SDL_ttf header.
 typedef struct _TTF_Font TTF_Font;
 
 /// Measures text with a TrueType font borrowed from the font cache.

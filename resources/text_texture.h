@@ -1,5 +1,6 @@
 #pragma once
-// Fits a text to a width with a cached font and renders it into a texture.
+/// @file
+/// Fits a text to a width with a cached font and renders it into a texture.
 
 #include <cstdint>
 #include <string>

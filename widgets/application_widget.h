@@ -1,6 +1,7 @@
 #pragma once
-// The root of the widget tree: window-sized, with a background image as its first child,
-// and the one widget that answers Action::Quit.
+/// @file
+/// The root of the widget tree: window-sized, with a background image as its first child,
+/// and the one widget that answers Action::Quit.
 
 #include "widgets/container.h"
 #include "widgets/image_widget.h"

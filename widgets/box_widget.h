@@ -1,9 +1,10 @@
 #pragma once
-// Lays its children out in a column (vertical) or a row (horizontal): insets around, spacing
-// between, each child's own length along the box unless it has a stretch factor (then the
-// length left over is shared by the factors), and across the box either stretched or aligned.
-// It lays out again when its own size changes, and before the next frame when a child was
-// added, hidden, shown or resized (see PrepareFrame): nobody needs to call Layout by hand.
+/// @file
+/// Lays its children out in a column (vertical) or a row (horizontal): insets around, spacing
+/// between, each child's own length along the box unless it has a stretch factor (then the
+/// length left over is shared by the factors), and across the box either stretched or aligned.
+/// It lays out again when its own size changes, and before the next frame when a child was
+/// added, hidden, shown or resized (see PrepareFrame): nobody needs to call Layout by hand.
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,7 @@
 #pragma once
-// A widget holding an ordered list of children: drawing order, action order and focus order.
-// Whether it deletes a child is decided per child when the child is added.
+/// @file
+/// A widget holding an ordered list of children: drawing order, action order and focus order.
+/// Whether it deletes a child is decided per child when the child is added.
 
 #include <cstdint>
 #include <memory>

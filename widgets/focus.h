@@ -1,8 +1,9 @@
 #pragma once
-// Moving the focus through the widget tree. The tree is the one source of focus: the focused
-// leaf has `focused` set, and every container on the way down to it has it (or the child that
-// holds it) as its active child. Containers keep their active child when the focus leaves, as
-// their memory of where it was.
+/// @file
+/// Moving the focus through the widget tree. The tree is the one source of focus: the focused
+/// leaf has `focused` set, and every container on the way down to it has it (or the child that
+/// holds it) as its active child. Containers keep their active child when the focus leaves, as
+/// their memory of where it was.
 
 #include "events/action.h"
 

@@ -1,8 +1,9 @@
 #pragma once
-// Base of the menu containers (boxes, lists, grids, screens): an action goes to the child that
-// holds the focus (the active child) and then to the container itself, never to the other
-// children, so a button that is not focused never sees Select. The active child stays set when
-// the focus leaves the container: it is the container's memory of where the focus was.
+/// @file
+/// Base of the menu containers (boxes, lists, grids, screens): an action goes to the child that
+/// holds the focus (the active child) and then to the container itself, never to the other
+/// children, so a button that is not focused never sees Select. The active child stays set when
+/// the focus leaves the container: it is the container's memory of where the focus was.
 
 #include "widgets/container.h"
 

@@ -1,18 +1,19 @@
 #pragma once
-// What lists and grids share: a run of items with one current item that holds the focus while
-// the view does, moves by direction and by page with the matching feedback events, scrolls so
-// the current item is wholly visible, and draws only the items inside its rectangle, clipped.
-//
-// Items are either the view's children (added with Add<T> or AddChild, indexed in order) or
-// come from a data source (a count and a function that makes the widget for an index): then
-// only the items near the visible window exist, made when they come near and destroyed (with
-// their textures) when they are far away; those kept near but out of sight hold no textures.
-// A data source whose items change while shown tells the view with ItemsInserted,
-// ItemsRemoved and ItemsChanged, which keep the user's place.
-//
-// Counts and indices are 32-bit, and any count a data source gives works: index arithmetic
-// is done in 64 bits, and places in the content are doubles (exact for every item), while
-// the made items get window places relative to the scrolled window, which stay small floats.
+/// @file
+/// What lists and grids share: a run of items with one current item that holds the focus while
+/// the view does, moves by direction and by page with the matching feedback events, scrolls so
+/// the current item is wholly visible, and draws only the items inside its rectangle, clipped.
+///
+/// Items are either the view's children (added with Add<T> or AddChild, indexed in order) or
+/// come from a data source (a count and a function that makes the widget for an index): then
+/// only the items near the visible window exist, made when they come near and destroyed (with
+/// their textures) when they are far away; those kept near but out of sight hold no textures.
+/// A data source whose items change while shown tells the view with ItemsInserted,
+/// ItemsRemoved and ItemsChanged, which keep the user's place.
+///
+/// Counts and indices are 32-bit, and any count a data source gives works: index arithmetic
+/// is done in 64 bits, and places in the content are doubles (exact for every item), while
+/// the made items get window places relative to the scrolled window, which stay small floats.
 
 #include <cstdint>
 #include <functional>
@@ -54,15 +55,15 @@ public:
     /// the current item, and takes the focus when the view held it (a list that opens a folder
     /// from its own onSelect goes on with the folder's first entry).
     void SetDataSource(std::int32_t itemCount, ItemFactory makeItem);
-    /// The data source's items changed. Each keeps the user's place: the current item stays
+    /// `count` items came in at `first`. This call and the two below keep the user's place: the current item stays
     /// current and where it shows (the nearest remaining one takes its place when it goes, the
     /// one after it when both are as near), the focus stays on it, items in the range are made
     /// again and the others kept. A range outside the items, or a view without a data source,
     /// is refused with a logged line.
     void ItemsInserted(std::int32_t first, std::int32_t count);
-    /// `count` items from `first` went away.
+    /// `count` items from `first` went away (see ItemsInserted).
     void ItemsRemoved(std::int32_t first, std::int32_t count);
-    /// The items from `first` to `last` (inclusive) changed: they are made again.
+    /// The items from `first` to `last` (inclusive) changed (see ItemsInserted).
     void ItemsChanged(std::int32_t first, std::int32_t last);
     /// How many items there are, made or not.
     std::int32_t ItemCount() const;

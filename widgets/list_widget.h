@@ -1,8 +1,9 @@
 #pragma once
-// A vertical or horizontal list of any widgets, one of them current. Up and Down (Left and Right
-// when horizontal) move through it; without a data source its items keep their own length along
-// the list (their preferred height when they have none) and take the list's width (or height).
-// Items from a data source are all `itemSize` long (40 pixels when unset).
+/// @file
+/// A vertical or horizontal list of any widgets, one of them current. Up and Down (Left and Right
+/// when horizontal) move through it; without a data source its items keep their own length along
+/// the list (their preferred height when they have none) and take the list's width (or height).
+/// Items from a data source are all `itemSize` long (40 pixels when unset).
 
 #include "widgets/item_view.h"
 

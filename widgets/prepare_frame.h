@@ -1,7 +1,8 @@
 #pragma once
-// The step the event loop takes before it draws a frame: every visible container that lays
-// out its children (boxes, lists, grids) catches up with what changed since the last frame,
-// so that a frame is never drawn while a layout moves widgets under it.
+/// @file
+/// The step the event loop takes before it draws a frame: every visible container that lays
+/// out its children (boxes, lists, grids) catches up with what changed since the last frame,
+/// so that a frame is never drawn while a layout moves widgets under it.
 
 namespace sdl {
 

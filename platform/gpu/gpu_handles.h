@@ -1,7 +1,8 @@
 #pragma once
-// Owners for the GPU layer's records: an image is freed with GPU_FreeImage, a target made by
-// GPU_LoadTarget with GPU_FreeTarget, and the window target by shutting the layer down. The
-// records are only declared here, so a header that holds one pulls in no SDL header.
+/// @file
+/// Owners for the GPU layer's records: an image is freed with GPU_FreeImage, a target made by
+/// GPU_LoadTarget with GPU_FreeTarget, and the window target by shutting the layer down. The
+/// records are only declared here, so a header that holds one pulls in no SDL header.
 
 #include <memory>
 
