@@ -18,10 +18,10 @@ namespace sdl {
 
 /// Where a child lies across a box that is wider (or taller) than the child.
 enum class BoxAlignment : std::int32_t {
-    Start = 0,    ///< at the left (top) edge
-    Center = 1,   ///< in the middle
-    End = 2,      ///< at the right (bottom) edge
-    Stretch = 3,  ///< as wide (tall) as the box
+    Start = 0,   ///< at the left (top) edge
+    Center = 1,  ///< in the middle
+    End = 2,     ///< at the right (bottom) edge
+    Stretch = 3  ///< as wide (tall) as the box
 };
 
 /// Lays its children out in a column or a row, laying out again whenever that is needed.

@@ -28,8 +28,8 @@ namespace sdl {
 
 /// The direction a list or box runs in.
 enum class Orientation : std::int32_t {
-    Vertical = 0,    ///< top to bottom
-    Horizontal = 1,  ///< left to right
+    Vertical = 0,   ///< top to bottom
+    Horizontal = 1  ///< left to right
 };
 
 /// A place in the content of a view, before scrolling.
