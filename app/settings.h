@@ -1,6 +1,7 @@
 #pragma once
-// The process-wide configuration: window, theme and the renderer back end's name.
-// Programs change these fields before they construct the application.
+/// @file
+/// The process-wide configuration: window, theme and the renderer back end's name.
+/// Programs change these fields before they construct the application.
 
 #include <cstdint>
 #include <string>
@@ -8,35 +9,39 @@
 #include "app/style.h"
 #include "render/render_types.h"
 
+/// The look every widget shares: the default font, the focus and the outlines.
 struct Theme {
-    FontSpec defaultFont;
-    sdl::Color focusColor = 0;
-    bool showOutlines = false;
-    sdl::Color outlineColor = 0;
-    // The focus look of the menu widgets (buttons, list and grid items). White text on the
-    // default fill has a contrast of 6.3:1 (WCAG asks at least 4.5:1).
+    FontSpec defaultFont;         ///< the font of labels that name none
+    sdl::Color focusColor = 0;    ///< fill behind the focused widget
+    bool showOutlines = false;    ///< draws every widget's outline, for laying screens out
+    sdl::Color outlineColor = 0;  ///< colour of those outlines
+    /// Fill behind the focused menu widget (buttons, list and grid items). White text on the
+    /// default fill has a contrast of 6.3:1 (WCAG asks at least 4.5:1).
     sdl::Color focusFillColor = 0;
-    sdl::Color focusTextColor = 0;
-    sdl::Color focusOutlineColor = 0;
-    std::int32_t focusOutlineWidth = 0;
+    sdl::Color focusTextColor = 0;       ///< text of the focused menu widget
+    sdl::Color focusOutlineColor = 0;    ///< outline of the focused menu widget
+    std::int32_t focusOutlineWidth = 0;  ///< in pixels; 0 draws none
 };
 
+/// The window and the theme; the toolkit reads the one Settings.
 struct SettingsRecord {
+    /// The defaults (an 800 x 600 window, the default theme).
     SettingsRecord();
 
-    std::int32_t windowWidth = 0;
-    std::int32_t windowHeight = 0;
-    bool fullscreen = false;
-    Theme theme;
+    std::int32_t windowWidth = 0;   ///< in pixels
+    std::int32_t windowHeight = 0;  ///< in pixels
+    bool fullscreen = false;        ///< the window covers the screen
+    Theme theme;                    ///< the look of the widgets
 };
 
+/// The settings in force for the whole process.
 extern SettingsRecord Settings;
 
-// Name of the renderer back end chosen when the application starts its run.
+/// Name of the renderer back end chosen when the application starts its run.
 extern std::string rendererName;
 
-// Puts every field of a settings record back to its default; rendererName is left alone.
+/// Puts every field of a settings record back to its default; rendererName is left alone.
 void ResetSettings(SettingsRecord& settings);
 
-// The same for the one process-wide record.
+/// The same for the one process-wide record.
 void ResetSettings();

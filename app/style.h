@@ -1,42 +1,44 @@
 #pragma once
-// Style records shared by the theme, the widgets and the font cache.
+/// @file
+/// Style records shared by the theme, the widgets and the font cache.
 
 #include <cstdint>
 #include <string>
 
 #include "render/render_types.h"
 
-// A font file at a point size and how to draw with it.
+/// A font file at a point size and how to draw with it.
 struct FontSpec {
-    std::string fileName;
-    std::int32_t height = -1;
-    std::int32_t outline = 0;
-    sdl::Color color = 0x80000000;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikethrough = false;
+    std::string fileName;           ///< found through the font search paths
+    std::int32_t height = -1;       ///< point size
+    std::int32_t outline = 0;       ///< outline thickness in pixels; 0 for none
+    sdl::Color color = 0x80000000;  ///< text colour
+    bool bold = false;              ///< style flags, set on the shared font right before each use
+    bool italic = false;            ///< see bold
+    bool underline = false;         ///< see bold
+    bool strikethrough = false;     ///< see bold
 };
 
-// Space kept free between a widget's edges and its content, in pixels.
+/// Space kept free between a widget's edges and its content, in pixels.
 struct Insets {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
+    std::int32_t left = 0;    ///< left edge
+    std::int32_t top = 0;     ///< top edge
+    std::int32_t right = 0;   ///< right edge
+    std::int32_t bottom = 0;  ///< bottom edge
 };
 
-// How a label renders and places its text.
+/// How a label renders and places its text.
 struct TextStyle {
+    /// Alignments are words: "left", "center" or "right"; "top", "center" or "bottom".
     TextStyle(const FontSpec& fontSpec, const std::string& horizontal, const std::string& vertical,
               const Insets& textInsets)
         : font(fontSpec), horizontalAlign(horizontal), verticalAlign(vertical), insets(textInsets)
     {
     }
 
-    FontSpec font;
-    bool ellipsis = false;
-    std::string horizontalAlign;
-    std::string verticalAlign;
-    Insets insets;
+    FontSpec font;                ///< the font and how to draw with it
+    bool ellipsis = false;        ///< text too long ends in "..." instead of being cut
+    std::string horizontalAlign;  ///< "left", "center" or "right"
+    std::string verticalAlign;    ///< "top", "center" or "bottom"
+    Insets insets;                ///< space kept free around the text
 };

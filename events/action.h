@@ -1,22 +1,24 @@
 #pragma once
-// The user commands that widgets see instead of keys and controller input.
+/// @file
+/// The user commands that widgets see instead of keys and controller input.
 
 #include <cstdint>
 
 namespace sdl {
 
+/// A user command, whatever key, button or stick gave it.
 enum class Action : std::int32_t {
-    None = 0,
-    Left = 1,
-    Right = 2,
-    Up = 3,
-    Down = 4,
-    PageUp = 5,
-    PageDown = 6,
-    Select = 7,
-    Back = 8,
-    Delete = 9,
-    Quit = 14,
+    None = 0,      ///< No command (an unmapped key, a released button).
+    Left = 1,      ///< Move the focus left.
+    Right = 2,     ///< Move the focus right.
+    Up = 3,        ///< Move the focus up.
+    Down = 4,      ///< Move the focus down.
+    PageUp = 5,    ///< Move a page back in a list or grid.
+    PageDown = 6,  ///< Move a page on in a list or grid.
+    Select = 7,    ///< Activate the focused widget.
+    Back = 8,      ///< Leave the current screen.
+    Delete = 9,    ///< Remove the focused item, where a widget allows it.
+    Quit = 14,     ///< End the application.
 };
 
 }  // namespace sdl

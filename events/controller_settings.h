@@ -1,8 +1,9 @@
 #pragma once
-// How game controllers (pads SDL knows the layout of) drive the toolkit with no configuration:
-// which standard button gives which action, whether the left stick moves, and where a mappings
-// file for unknown pads is looked for. Change it in code before constructing the application;
-// the application puts it back to these defaults when it goes.
+/// @file
+/// How game controllers (pads SDL knows the layout of) drive the toolkit with no configuration:
+/// which standard button gives which action, whether the left stick moves, and where a mappings
+/// file for unknown pads is looked for. Change it in code before constructing the application;
+/// the application puts it back to these defaults when it goes.
 
 #include <cstdint>
 #include <string>
@@ -12,31 +13,37 @@
 
 namespace sdl {
 
+/// One standard controller button and the action it gives.
 struct ControllerBinding {
-    std::int32_t button = -1;  // an SDL_GameControllerButton
-    Action action = Action::None;
+    std::int32_t button = -1;      ///< an SDL_GameControllerButton
+    Action action = Action::None;  ///< what a press gives
 };
 
-// The standard layout: d-pad directions, A Select, B Back, shoulders PageUp and PageDown,
-// X Delete, Start Select, Back (the "view" button) Back.
+/// The standard layout: d-pad directions, A Select, B Back, shoulders PageUp and PageDown,
+/// X Delete, Start Select, Back (the "view" button) Back.
 std::vector<ControllerBinding> DefaultControllerBindings();
 
+/// The configuration of game controllers; the toolkit reads the one ControllerSettings.
 struct ControllerSettingsRecord {
-    bool enabled = true;
-    std::vector<ControllerBinding> buttons = DefaultControllerBindings();
-    bool leftStickMoves = true;
-    std::int32_t stickDeadZone = 8000;
-    // Where "gamecontrollerdb.txt" is looked for when the application starts.
+    bool enabled = true;  ///< false leaves every game controller unopened
+    std::vector<ControllerBinding> buttons =
+        DefaultControllerBindings();    ///< the buttons that give actions; others are ignored
+    bool leftStickMoves = true;         ///< the left stick moves the focus like the d-pad
+    std::int32_t stickDeadZone = 8000;  ///< stick travel (of 32767) ignored around the centre
+    /// Where "gamecontrollerdb.txt" is looked for when the application starts.
     std::vector<std::string> mappingSearchPaths = {"."};
-    // The loop sleeps while joysticks are open, updating them only when a device has input
-    // (see events/joystick_wake.h). False leaves SDL to poll them about 1000 times a second.
+    /// The loop sleeps while joysticks are open, updating them only when a device has input
+    /// (see events/joystick_wake.h). False leaves SDL to poll them about 1000 times a second.
     bool waitOnDevices = true;
 };
 
+/// The settings in force for the whole process.
 extern ControllerSettingsRecord ControllerSettings;
 
+/// Puts ControllerSettings back to its defaults (the application does so when it goes).
 void ResetControllerSettings();
 
+/// The mappings file looked for in each of ControllerSettings.mappingSearchPaths.
 constexpr const char* kControllerMappingsFile = "gamecontrollerdb.txt";
 
 }  // namespace sdl

@@ -1,11 +1,12 @@
 #pragma once
-// Game controllers with no configuration: every pad SDL knows the layout of (its built-in
-// mappings, SDL_GAMECONTROLLERCONFIG, or "gamecontrollerdb.txt" found through
-// ControllerSettings.mappingSearchPaths) is opened when SDL reports it, at start or plugged in
-// later, and gives actions by the table in ControllerSettings: d-pad and left stick directions
-// repeat like the hat handler's; the other bound buttons act once per press. A pad that
-// JoystickSettings configures is left to the raw hat and button handlers, so nothing is
-// delivered twice. A pad pulled out is closed and its held direction stops at once.
+/// @file
+/// Game controllers with no configuration: every pad SDL knows the layout of (its built-in
+/// mappings, SDL_GAMECONTROLLERCONFIG, or "gamecontrollerdb.txt" found through
+/// ControllerSettings.mappingSearchPaths) is opened when SDL reports it, at start or plugged in
+/// later, and gives actions by the table in ControllerSettings: d-pad and left stick directions
+/// repeat like the hat handler's; the other bound buttons act once per press. A pad that
+/// JoystickSettings configures is left to the raw hat and button handlers, so nothing is
+/// delivered twice. A pad pulled out is closed and its held direction stops at once.
 
 #include <cstdint>
 #include <map>
@@ -16,6 +17,7 @@
 
 namespace sdl {
 
+/// Opens every pad SDL knows the layout of and turns its buttons and sticks into actions.
 class GameControllers : public IControllerEventHandler {
 public:
     GameControllers() = default;
@@ -23,17 +25,20 @@ public:
     GameControllers(const GameControllers&) = delete;
     GameControllers& operator=(const GameControllers&) = delete;
 
-    // Device added and removed, buttons and axes (SDL_CONTROLLER... events).
+    /// Device added and removed, buttons and axes (SDL_CONTROLLER... events).
     void OnControllerEvent(const SDL_Event& event) override;
+    /// Closes every open pad and stops its repeat (the application does so when it goes).
     void CloseAll();
+    /// How many pads are open as game controllers now.
     std::int32_t OpenedCount() const { return static_cast<std::int32_t>(pads.size()); }
+    /// The repeat of the held direction, for tests that watch its timer.
     const DirectionRepeater& Repeater() const { return repeater; }
 
-    // Points SDL at the mappings file when one is found; call before SDL starts.
+    /// Points SDL at the mappings file when one is found; call before SDL starts.
     static void UseMappingsFile();
-    // Rumbles an open pad (by instance id; -1 for every open pad, game controller or raw) with
-    // the two motors' strengths for `ms` milliseconds; the loop sees to it that SDL stops it
-    // then. False when no pad took it.
+    /// Rumbles an open pad (by instance id; -1 for every open pad, game controller or raw) with
+    /// the two motors' strengths for `ms` milliseconds; the loop sees to it that SDL stops it
+    /// then. False when no pad took it.
     static bool Rumble(std::uint16_t low, std::uint16_t high, std::uint32_t ms, std::int32_t instanceId = -1);
 
 private:
@@ -50,7 +55,7 @@ private:
     void OnStick(std::int32_t instanceId, std::int32_t axis, std::int16_t value);
     static bool ConfiguredAsJoystick(std::int32_t instanceId);
 
-    std::map<std::int32_t, Pad> pads;  // by joystick instance id
+    std::map<std::int32_t, Pad> pads;  ///< by joystick instance id
     DirectionRepeater repeater;
 };
 

@@ -1,9 +1,10 @@
 #pragma once
-// Turns hat (and stick) movements of the joystick JoystickSettings names into Left/Right/Up/Down
-// (other joysticks' movements are ignored, their state included) and repeats Up and Down while
-// they are held: slowly at first, faster after JoystickSettings.accelerateAfter.
-// The repeat runs on SDL's timer thread; the state it shares with the application's
-// thread is guarded by one mutex.
+/// @file
+/// Turns hat (and stick) movements of the joystick JoystickSettings names into Left/Right/Up/Down
+/// (other joysticks' movements are ignored, their state included) and repeats Up and Down while
+/// they are held: slowly at first, faster after JoystickSettings.accelerateAfter.
+/// The repeat runs on SDL's timer thread; the state it shares with the application's
+/// thread is guarded by one mutex.
 
 #include <cstdint>
 
@@ -11,9 +12,10 @@
 
 namespace sdl {
 
-// Id (an SDL_TimerID) of the running repeat timer, 0 when none runs. One for the whole process.
+/// Id (an SDL_TimerID) of the running repeat timer, 0 when none runs. One for the whole process.
 extern int RepeatTimer;
 
+/// Turns the configured joystick's hat and stick movements into directions, repeating Up and Down.
 class JoystickHatEventHandler : public IJoystickHatEventHandler {
 public:
     JoystickHatEventHandler() = default;
@@ -21,6 +23,7 @@ public:
     JoystickHatEventHandler(const JoystickHatEventHandler&) = delete;
     JoystickHatEventHandler& operator=(const JoystickHatEventHandler&) = delete;
 
+    /// Queues the newly pressed direction and starts or stops the repeat.
     void OnHatEvent(const SDL_JoyHatEvent& event) override;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
-// The fixed table that turns a keyboard event into an action.
+/// @file
+/// The fixed table that turns a keyboard event into an action.
 
 #include <cstdint>
 #include <map>
@@ -9,7 +10,7 @@
 
 namespace sdl {
 
-// Bit 1: a key-down event; bit 0: an auto-repeat.
+/// Bit 1: a key-down event; bit 0: an auto-repeat.
 enum class KeyState : std::int32_t {
     KeyUp = 0,
     KeyUpRepeat = 1,
@@ -17,12 +18,13 @@ enum class KeyState : std::int32_t {
     KeyDownRepeat = 3,
 };
 
-// (SDL keycode, key state), ordered by keycode first.
+/// (SDL keycode, key state), ordered by keycode first.
 using KeyMapKey = std::pair<std::int32_t, std::int32_t>;
 
+/// The action of each (key, state): arrows on press and auto-repeat, Return and Escape on release.
 extern const std::map<KeyMapKey, Action> KeyMap;
 
-// The action for a key event, or Action::None when the table has no entry.
+/// The action for a key event, or Action::None when the table has no entry.
 Action LookUpKey(std::int32_t keycode, KeyState state);
 
 }  // namespace sdl

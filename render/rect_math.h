@@ -1,5 +1,6 @@
 #pragma once
-// Rectangle arithmetic for layout and clipping.
+/// @file
+/// Rectangle arithmetic for layout and clipping.
 
 #include <algorithm>
 
@@ -7,13 +8,13 @@
 
 namespace sdl {
 
-// Whether two rectangles share some area.
+/// Whether two rectangles share some area.
 inline bool Overlaps(const Rect& a, const Rect& b)
 {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// The area two rectangles share; zero width or height when none.
+/// The area two rectangles share; zero width or height when none.
 inline Rect Intersection(const Rect& a, const Rect& b)
 {
     const float left = std::max(a.x, b.x);

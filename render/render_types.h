@@ -1,44 +1,51 @@
 #pragma once
-// Value records exchanged by widgets, drawing helpers and renderer back ends.
+/// @file
+/// Value records exchanged by widgets, drawing helpers and renderer back ends.
 
 #include <cstdint>
 #include <memory>
 
 namespace sdl {
 
-// Pixels of the drawing target, origin top left. Same layout as the GPU layer's rectangle.
+/// Pixels of the drawing target, origin top left. Same layout as the GPU layer's rectangle.
 struct Rect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float w = 0.0f;
-    float h = 0.0f;
+    float x = 0.0f;  ///< left edge
+    float y = 0.0f;  ///< top edge
+    float w = 0.0f;  ///< width
+    float h = 0.0f;  ///< height
 };
 
+/// A position in pixels of the drawing target.
 struct Point {
-    float x = 0.0f;
-    float y = 0.0f;
+    float x = 0.0f;  ///< from the left
+    float y = 0.0f;  ///< from the top
 };
 
+/// An extent in pixels.
 struct Size {
-    float w = 0.0f;
-    float h = 0.0f;
+    float w = 0.0f;  ///< width
+    float h = 0.0f;  ///< height
 };
 
-// 0xAARRGGBB. Drawing and text ignore the alpha bits; only ITexture::SetColor reads them.
+/// 0xAARRGGBB. Drawing and text ignore the alpha bits; only ITexture::SetColor reads them.
 using Color = std::uint32_t;
 
+/// The red channel of a colour.
 inline std::uint8_t RedOf(Color c)
 {
     return static_cast<std::uint8_t>((c >> 16) & 0xff);
 }
+/// The green channel of a colour.
 inline std::uint8_t GreenOf(Color c)
 {
     return static_cast<std::uint8_t>((c >> 8) & 0xff);
 }
+/// The blue channel of a colour.
 inline std::uint8_t BlueOf(Color c)
 {
     return static_cast<std::uint8_t>(c & 0xff);
 }
+/// The alpha channel of a colour.
 inline std::uint8_t AlphaOf(Color c)
 {
     return static_cast<std::uint8_t>((c >> 24) & 0xff);
@@ -46,7 +53,7 @@ inline std::uint8_t AlphaOf(Color c)
 
 class ITexture;
 
-// Shared owning handle through which widgets and caches hold textures.
+/// Shared owning handle through which widgets and caches hold textures.
 using TexturePtr = std::shared_ptr<ITexture>;
 
 }  // namespace sdl

@@ -1,7 +1,8 @@
 #pragma once
-// Opens each font file once per point size and keeps it for the life of the process.
-// Fonts are shared by every FontSpec with the same file name and height, so callers apply the
-// FontSpec's style (ApplyFontStyle) right before each use.
+/// @file
+/// Opens each font file once per point size and keeps it for the life of the process.
+/// Fonts are shared by every FontSpec with the same file name and height, so callers apply the
+/// FontSpec's style (ApplyFontStyle) right before each use.
 
 #include <map>
 #include <string>
@@ -9,34 +10,37 @@
 #include "app/native_handles.h"
 #include "app/style.h"
 
+/// SDL_ttf's font, only declared so that this header pulls in no SDL_ttf header.
 typedef struct _TTF_Font TTF_Font;
 
+/// Opens each font file once per point size and keeps it for the life of the process.
 class FontCache {
 public:
     FontCache() = default;
-    // Closes every font, in key order.
+    /// Closes every font, in key order.
     virtual ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // The cached font for the FontSpec's file name and height, or null; never opens anything.
+    /// The cached font for the FontSpec's file name and height, or null; never opens anything.
     TTF_Font* FindFont(const FontSpec& fontSpec) const;
-    // Locates the file through FontSearchPaths, then in the installed data's "fonts" folders
-    // (DataSearchFolders), opens it and caches it; null on failure.
+    /// Locates the file through FontSearchPaths, then in the installed data's "fonts" folders
+    /// (DataSearchFolders), opens it and caches it; null on failure.
     TTF_Font* OpenAndCacheFont(const FontSpec& fontSpec);
 
-    // The file name directly followed by the height in decimal.
+    /// The file name directly followed by the height in decimal.
     static std::string KeyOf(const FontSpec& fontSpec);
 
 private:
     std::map<std::string, sdl::FontHandle> fonts;
 };
 
+/// The one cache every widget's text goes through.
 extern FontCache fontCache;
 
-// The cached font for a FontSpec, opened on a miss, with the FontSpec's style applied; or null.
+/// The cached font for a FontSpec, opened on a miss, with the FontSpec's style applied; or null.
 TTF_Font* GetStyledFont(const FontSpec& fontSpec);
 
-// Sets style, hinting and outline of the (shared) font from the FontSpec, each only where the
-// font's current value differs, so that its glyph cache is kept.
+/// Sets style, hinting and outline of the (shared) font from the FontSpec, each only where the
+/// font's current value differs, so that its glyph cache is kept.
 void ApplyFontStyle(TTF_Font* font, const FontSpec& fontSpec);

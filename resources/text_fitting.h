@@ -1,5 +1,6 @@
 #pragma once
-// Shortens one line of text to a pixel width, optionally with "...".
+/// @file
+/// Shortens one line of text to a pixel width, optionally with "...".
 
 #include <cstdint>
 #include <string>
@@ -8,10 +9,10 @@
 
 namespace StringUtils {
 
-// A text narrower than the maximum is returned unchanged. Otherwise the longest prefix
-// that fits is found by bisection; prefixes end on UTF-8 code-point boundaries, so a
-// multi-byte character is never cut in half. When not even one character (with "...",
-// when asked for) fits, the result is empty.
+/// A text narrower than the maximum is returned unchanged. Otherwise the longest prefix
+/// that fits is found by bisection; prefixes end on UTF-8 code-point boundaries, so a
+/// multi-byte character is never cut in half. When not even one character (with "...",
+/// when asked for) fits, the result is empty.
 std::string FitTextToWidth(ITextMetrics& metrics, const std::string& text, std::int32_t maximumWidth, bool ellipsis);
 
 }  // namespace StringUtils

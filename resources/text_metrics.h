@@ -1,16 +1,20 @@
 #pragma once
-// Measures text with a TrueType font borrowed from the font cache.
+/// @file
+/// Measures text with a TrueType font borrowed from the font cache.
 
 #include "resources/i_text_metrics.h"
 
+/// SDL_ttf's font, only declared so that this header pulls in no SDL_ttf header.
 typedef struct _TTF_Font TTF_Font;
 
+/// Measures text with a TrueType font borrowed from the font cache.
 class TextMetrics : public StringUtils::ITextMetrics {
 public:
+    /// The font must outlive the object.
     explicit TextMetrics(TTF_Font* borrowedFont) : font(borrowedFont) {}
 
     int MeasureText(const std::string& text, int& width, int& height) override;
 
 private:
-    TTF_Font* font;  // borrowed, never closed here
+    TTF_Font* font;  ///< borrowed, never closed here
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Fits a text to a width with a cached font and renders it into a texture.
+/// @file
+/// Fits a text to a width with a cached font and renders it into a texture.
 
 #include <cstdint>
 #include <string>
@@ -11,9 +12,9 @@ class IRenderer;
 class ITexture;
 }  // namespace sdl
 
-// The text fitted for the FontSpec's font, or "" when no font could be had.
+/// The text fitted for the FontSpec's font, or "" when no font could be had.
 std::string FitText(const FontSpec& fontSpec, const std::string& text, std::int32_t maximumWidth, bool ellipsis);
 
-// A new texture that the caller owns, or null (empty text, no width, no font).
+/// A new texture that the caller owns, or null (empty text, no width, no font).
 sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& fontSpec, const std::string& text,
                                  std::int32_t maximumWidth, bool ellipsis);

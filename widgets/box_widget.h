@@ -1,9 +1,10 @@
 #pragma once
-// Lays its children out in a column (vertical) or a row (horizontal): insets around, spacing
-// between, each child's own length along the box unless it has a stretch factor (then the
-// length left over is shared by the factors), and across the box either stretched or aligned.
-// It lays out again when its own size changes, and before the next frame when a child was
-// added, hidden, shown or resized (see PrepareFrame): nobody needs to call Layout by hand.
+/// @file
+/// Lays its children out in a column (vertical) or a row (horizontal): insets around, spacing
+/// between, each child's own length along the box unless it has a stretch factor (then the
+/// length left over is shared by the factors), and across the box either stretched or aligned.
+/// It lays out again when its own size changes, and before the next frame when a child was
+/// added, hidden, shown or resized (see PrepareFrame): nobody needs to call Layout by hand.
 
 #include <cstdint>
 #include <map>
@@ -15,24 +16,35 @@
 
 namespace sdl {
 
-enum class BoxAlignment : std::int32_t { Start = 0, Center = 1, End = 2, Stretch = 3 };
+/// Where a child lies across a box that is wider (or taller) than the child.
+enum class BoxAlignment : std::int32_t {
+    Start = 0,   ///< at the left (top) edge
+    Center = 1,  ///< in the middle
+    End = 2,     ///< at the right (bottom) edge
+    Stretch = 3  ///< as wide (tall) as the box
+};
 
+/// Lays its children out in a column or a row, laying out again whenever that is needed.
 class BoxWidget : public FocusContainer {
 public:
+    /// An empty box running in the given direction.
     explicit BoxWidget(Orientation boxOrientation = Orientation::Vertical);
 
-    // A share of the length left over; 0 (the default) keeps the child's own length.
+    /// A share of the length left over; 0 (the default) keeps the child's own length.
     void SetStretch(const Widget& child, float factor);
+    /// The child's stretch factor; 0 when none was set.
     float StretchOf(const Widget& child) const;
 
+    /// Places the shown children along the box as described for the class.
     void Layout() override;
+    /// Lays the children out again for the new size.
     void OnSizeChanged(const Size& newSize) override;
     void PrepareForFrame() override;
 
-    Orientation orientation;
-    float spacing = 0.0f;
-    Insets insets;
-    BoxAlignment alignment = BoxAlignment::Stretch;  // across the box
+    Orientation orientation;                         ///< a column (vertical) or a row (horizontal)
+    float spacing = 0.0f;                            ///< pixels between two children
+    Insets insets;                                   ///< space kept free around the children
+    BoxAlignment alignment = BoxAlignment::Stretch;  ///< across the box
 
 private:
     bool Vertical() const { return orientation == Orientation::Vertical; }
@@ -42,7 +54,7 @@ private:
     bool ChildrenChangedSinceLayout() const;
 
     std::map<const Widget*, float> stretch;
-    // Each child as the last layout saw it.
+    /// Each child as the last layout saw it.
     struct LaidOutChild {
         const Widget* child = nullptr;
         Size size;

@@ -1,32 +1,35 @@
 #pragma once
-// Base of the menu containers (boxes, lists, grids, screens): an action goes to the child that
-// holds the focus (the active child) and then to the container itself, never to the other
-// children, so a button that is not focused never sees Select. The active child stays set when
-// the focus leaves the container: it is the container's memory of where the focus was.
+/// @file
+/// Base of the menu containers (boxes, lists, grids, screens): an action goes to the child that
+/// holds the focus (the active child) and then to the container itself, never to the other
+/// children, so a button that is not focused never sees Select. The active child stays set when
+/// the focus leaves the container: it is the container's memory of where the focus was.
 
 #include "widgets/container.h"
 
 namespace sdl {
 
+/// Base of the menu containers: an action goes to the focused child, then to the container.
 class FocusContainer : public Container {
 public:
+    /// Offers the action to the active child, then to OnAction; never to the other children.
     bool HandleAction(Action action) override;
 
-    // The leaf that should get the focus when it enters this container: the remembered one,
-    // else the first focusable widget in child order; null when there is none.
+    /// The leaf that should get the focus when it enters this container: the remembered one,
+    /// else the first focusable widget in child order; null when there is none.
     virtual Widget* FocusEntry();
-    // Told when the focus arrives on `child` (or on a widget inside it).
+    /// Told when the focus arrives on `child` (or on a widget inside it).
     virtual void OnFocusEntered(Widget& child);
-    // Whether children outside the container's rectangle are hidden (lists and grids).
+    /// Whether children outside the container's rectangle are hidden (lists and grids).
     virtual bool ClipsChildren() const { return false; }
-    // Whether focus that comes back from outside returns to the remembered child rather than
-    // to the nearest one (lists and grids).
+    /// Whether focus that comes back from outside returns to the remembered child rather than
+    /// to the nearest one (lists and grids).
     virtual bool RemembersFocus() const { return false; }
-    // Whether the container moves the focus to the nearest widget on the screen when its
-    // children cannot move it further (screens).
+    /// Whether the container moves the focus to the nearest widget on the screen when its
+    /// children cannot move it further (screens).
     virtual bool MovesFocusGeometrically() const { return false; }
-    // Told before each frame is drawn, outermost first (see PrepareFrame): the time to lay
-    // out again what changed since the last frame. Never called while drawing.
+    /// Told before each frame is drawn, outermost first (see PrepareFrame): the time to lay
+    /// out again what changed since the last frame. Never called while drawing.
     virtual void PrepareForFrame() {}
 };
 

@@ -1,22 +1,26 @@
 #pragma once
-// Rows of `columns` equal cells (covers, tiles), filled row by row. The four directions move in
-// two dimensions; Down from a row above a shorter last row lands on the last item. It scrolls a
-// whole row at a time, so rows are never cut at the top. A page is the rows that fit.
+/// @file
+/// Rows of `columns` equal cells (covers, tiles), filled row by row. The four directions move in
+/// two dimensions; Down from a row above a shorter last row lands on the last item. It scrolls a
+/// whole row at a time, so rows are never cut at the top. A page is the rows that fit.
 
 #include "widgets/item_view.h"
 
 namespace sdl {
 
+/// Rows of equal cells filled row by row, moved through in two dimensions.
 class GridWidget : public ItemView {
 public:
+    /// A grid of `columnCount` columns.
     explicit GridWidget(std::int32_t columnCount = 4);
 
-    std::int32_t columns;
+    std::int32_t columns;  ///< cells in a row; less than 1 counts as 1
 
 protected:
     ContentRect ItemRect(std::int32_t index) const override;
     std::int32_t StepFrom(std::int32_t index, Action direction) const override;
     std::int32_t WrapFrom(std::int32_t index, Action direction) const override;
+    /// All four directions.
     bool MovesAlong(Action direction) const override;
     std::int32_t PageStep() const override;
     std::pair<std::int32_t, std::int32_t> VisibleRange() const override;
@@ -28,9 +32,9 @@ private:
     std::int32_t Columns() const { return columns > 0 ? columns : 1; }
     std::int32_t LastRow() const { return ItemCount() == 0 ? 0 : (ItemCount() - 1) / Columns(); }
     Size Cell() const;
-    // A cell's height plus the spacing, at least a pixel.
+    /// A cell's height plus the spacing, at least a pixel.
     double RowPitch() const;
-    // The index of the row's first cell, in 64 bits: rows past the last give indices past it.
+    /// The index of the row's first cell, in 64 bits: rows past the last give indices past it.
     std::int64_t RowStart(std::int64_t row) const { return row * Columns(); }
 };
 

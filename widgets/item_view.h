@@ -1,18 +1,19 @@
 #pragma once
-// What lists and grids share: a run of items with one current item that holds the focus while
-// the view does, moves by direction and by page with the matching feedback events, scrolls so
-// the current item is wholly visible, and draws only the items inside its rectangle, clipped.
-//
-// Items are either the view's children (added with Add<T> or AddChild, indexed in order) or
-// come from a data source (a count and a function that makes the widget for an index): then
-// only the items near the visible window exist, made when they come near and destroyed (with
-// their textures) when they are far away; those kept near but out of sight hold no textures.
-// A data source whose items change while shown tells the view with ItemsInserted,
-// ItemsRemoved and ItemsChanged, which keep the user's place.
-//
-// Counts and indices are 32-bit, and any count a data source gives works: index arithmetic
-// is done in 64 bits, and places in the content are doubles (exact for every item), while
-// the made items get window places relative to the scrolled window, which stay small floats.
+/// @file
+/// What lists and grids share: a run of items with one current item that holds the focus while
+/// the view does, moves by direction and by page with the matching feedback events, scrolls so
+/// the current item is wholly visible, and draws only the items inside its rectangle, clipped.
+///
+/// Items are either the view's children (added with Add<T> or AddChild, indexed in order) or
+/// come from a data source (a count and a function that makes the widget for an index): then
+/// only the items near the visible window exist, made when they come near and destroyed (with
+/// their textures) when they are far away; those kept near but out of sight hold no textures.
+/// A data source whose items change while shown tells the view with ItemsInserted,
+/// ItemsRemoved and ItemsChanged, which keep the user's place.
+///
+/// Counts and indices are 32-bit, and any count a data source gives works: index arithmetic
+/// is done in 64 bits, and places in the content are doubles (exact for every item), while
+/// the made items get window places relative to the scrolled window, which stay small floats.
 
 #include <cstdint>
 #include <functional>
@@ -25,109 +26,128 @@
 
 namespace sdl {
 
-enum class Orientation : std::int32_t { Vertical = 0, Horizontal = 1 };
+/// The direction a list or box runs in.
+enum class Orientation : std::int32_t {
+    Vertical = 0,   ///< top to bottom
+    Horizontal = 1  ///< left to right
+};
 
-// A place and a rectangle in the content of a view, before scrolling.
+/// A place in the content of a view, before scrolling.
 struct ContentPoint {
-    double x = 0.0;
-    double y = 0.0;
+    double x = 0.0;  ///< from the content's left edge
+    double y = 0.0;  ///< from the content's top edge
 };
+/// A rectangle in the content of a view, before scrolling.
 struct ContentRect {
-    double x = 0.0;
-    double y = 0.0;
-    double w = 0.0;
-    double h = 0.0;
+    double x = 0.0;  ///< left edge
+    double y = 0.0;  ///< top edge
+    double w = 0.0;  ///< width
+    double h = 0.0;  ///< height
 };
 
+/// Base of the lists and grids: items that are children or made on demand, one of them current, scrolled into view.
 class ItemView : public FocusContainer {
 public:
+    /// Makes the item at an index when it comes near the visible window.
     using ItemFactory = std::function<std::unique_ptr<Widget>(std::int32_t index)>;
 
-    // Replaces the items by `count` items that `factory` makes on demand. The first becomes
-    // the current item, and takes the focus when the view held it (a list that opens a folder
-    // from its own onSelect goes on with the folder's first entry).
+    /// Replaces the items by `count` items that `factory` makes on demand. The first becomes
+    /// the current item, and takes the focus when the view held it (a list that opens a folder
+    /// from its own onSelect goes on with the folder's first entry).
     void SetDataSource(std::int32_t itemCount, ItemFactory makeItem);
-    // The data source's items changed. Each keeps the user's place: the current item stays
-    // current and where it shows (the nearest remaining one takes its place when it goes, the
-    // one after it when both are as near), the focus stays on it, items in the range are made
-    // again and the others kept. A range outside the items, or a view without a data source,
-    // is refused with a logged line.
+    /// `count` items came in at `first`. This call and the two below keep the user's place: the current item stays
+    /// current and where it shows (the nearest remaining one takes its place when it goes, the
+    /// one after it when both are as near), the focus stays on it, items in the range are made
+    /// again and the others kept. A range outside the items, or a view without a data source,
+    /// is refused with a logged line.
     void ItemsInserted(std::int32_t first, std::int32_t count);
+    /// `count` items from `first` went away (see ItemsInserted).
     void ItemsRemoved(std::int32_t first, std::int32_t count);
+    /// The items from `first` to `last` (inclusive) changed (see ItemsInserted).
     void ItemsChanged(std::int32_t first, std::int32_t last);
+    /// How many items there are, made or not.
     std::int32_t ItemCount() const;
-    // The item at the index, or null (out of range, or not made at the moment).
+    /// The item at the index, or null (out of range, or not made at the moment).
     Widget* ItemAt(std::int32_t index) const;
+    /// The index of an item that exists now, or -1.
     std::int32_t IndexOf(const Widget& item) const;
+    /// The current item's index, -1 while there are no items.
     std::int32_t CurrentIndex() const { return current; }
-    // Makes the index (clamped) the current item and scrolls to it; the focus follows when the
-    // view holds it. No feedback event.
+    /// Makes the index (clamped) the current item and scrolls to it; the focus follows when the
+    /// view holds it. No feedback event.
     void SetCurrentIndex(std::int32_t index);
-    // How many items exist right now (all of them without a data source).
+    /// How many items exist right now (all of them without a data source).
     std::int32_t MadeItemCount() const { return static_cast<std::int32_t>(children.size()); }
 
     bool OnAction(Action action) override;
+    /// Draws only the items in sight, clipped to the view.
     void Draw(IRenderer& renderer) override;
+    /// Moves the view's own children by the scroll; a data source's items are placed scrolled already.
     Point GetChildOffset() override;
     Widget* FocusEntry() override;
     void OnFocusEntered(Widget& child) override;
     bool ClipsChildren() const override { return true; }
     bool RemembersFocus() const override { return true; }
+    /// Places the items again for the new size.
     void OnSizeChanged(const Size& newSize) override;
-    // Places and makes the items, and tells onCurrentChanged of a current item it has not
-    // heard of yet (the first one, bound before or after the items came).
+    /// Places and makes the items, and tells onCurrentChanged of a current item it has not
+    /// heard of yet (the first one, bound before or after the items came).
     void PrepareForFrame() override;
 
-    std::function<void(std::int32_t index)> onSelect;  // Select on the current item (kSelectEvent)
-    std::function<void()> onBack;                      // Back (kBackEvent); unset: Back goes on up
-    // Called once for each new current item, before the frame that shows it at the latest:
-    // the first one included, and again when the current item is made anew (a new data
-    // source, ItemsChanged over it, the item removed).
+    std::function<void(std::int32_t index)> onSelect;  ///< Select on the current item (kSelectEvent)
+    std::function<void()> onBack;                      ///< Back (kBackEvent); unset: Back goes on up
+    /// Called once for each new current item, before the frame that shows it at the latest:
+    /// the first one included, and again when the current item is made anew (a new data
+    /// source, ItemsChanged over it, the item removed).
     std::function<void(std::int32_t index)> onCurrentChanged;
-    bool wrap = false;                 // past the last item comes the first
-    float spacing = 0.0f;              // between items
-    Size itemSize{0.0f, 0.0f};         // data-source items, grid cells
-    std::int32_t itemsKeptAround = 4;  // made beyond each side of the visible ones
+    bool wrap = false;                 ///< past the last item comes the first
+    float spacing = 0.0f;              ///< between items
+    Size itemSize{0.0f, 0.0f};         ///< data-source items, grid cells
+    std::int32_t itemsKeptAround = 4;  ///< made beyond each side of the visible ones
 
 protected:
-    // The item's rectangle relative to the start of the content (before scrolling).
+    /// The item's rectangle relative to the start of the content (before scrolling).
     virtual ContentRect ItemRect(std::int32_t index) const = 0;
-    // The item reached from `index` by one step in the direction; -1 at an edge. Only called
-    // for directions the view moves along.
+    /// The item reached from `index` by one step in the direction; -1 at an edge. Only called
+    /// for directions the view moves along.
     virtual std::int32_t StepFrom(std::int32_t index, Action direction) const = 0;
-    // Where a step past an edge lands when the view wraps.
+    /// Where a step past an edge lands when the view wraps.
     virtual std::int32_t WrapFrom(std::int32_t index, Action direction) const = 0;
+    /// Whether a direction steps through the items (the others leave the view).
     virtual bool MovesAlong(Action direction) const = 0;
-    // How many items one PageUp or PageDown moves.
+    /// How many items one PageUp or PageDown moves.
     virtual std::int32_t PageStep() const = 0;
-    // First and last index whose rectangles meet the visible window; first > last when none.
+    /// First and last index whose rectangles meet the visible window; first > last when none.
     virtual std::pair<std::int32_t, std::int32_t> VisibleRange() const = 0;
-    // Brings the item wholly into view (both axes, the least movement), never scrolling past
-    // the end of the content.
+    /// Brings the item wholly into view (both axes, the least movement), never scrolling past
+    /// the end of the content.
     virtual void ScrollToShow(const ContentRect& item);
-    // The extent of all items together: up to the end of the last one.
+    /// The extent of all items together: up to the end of the last one.
     virtual ContentPoint ContentEnd() const;
-    // Gives the children of a view without data source their places.
+    /// Gives the children of a view without data source their places.
     virtual void PlaceChildren() {}
-    // Whether the view's pages run left and right (their feedback is horizontal scrolling).
+    /// Whether the view's pages run left and right (their feedback is horizontal scrolling).
     virtual bool PagesHorizontally() const { return false; }
-    // Gives an item its rectangle, touching it only when that changed: in the content for the
-    // view's own children, relative to the scrolled window for a data source's.
+    /// Gives an item its rectangle, touching it only when that changed: in the content for the
+    /// view's own children, relative to the scrolled window for a data source's.
     void PlaceItem(std::int32_t index, Widget& item) const;
-    // Gives an item the rectangle, touching its position and size only when they change.
+    /// Gives an item the rectangle, touching its position and size only when they change.
     static void Place(Widget& item, const ContentRect& rect);
 
+    /// True when the items come from SetDataSource rather than from children.
     bool HasDataSource() const { return static_cast<bool>(factory); }
+    /// How many children the view has (its items without a data source).
     std::int32_t StaticCount() const { return static_cast<std::int32_t>(children.size()); }
-    // An index computed in a wider type, brought into [0, ItemCount() - 1].
+    /// An index computed in a wider type, brought into [0, ItemCount() - 1].
     std::int32_t ClampIndex(double index) const;
 
+    /// How far the content is scrolled: the content point at the view's top left.
     ContentPoint scroll;
 
 private:
     struct MadeItem {
-        Widget* widget = nullptr;  // a child, owned
-        bool inSight = true;       // drawn, or not let go of its textures since
+        Widget* widget = nullptr;  ///< a child, owned
+        bool inSight = true;       ///< drawn, or not let go of its textures since
     };
 
     bool Step(Action direction);
@@ -143,18 +163,18 @@ private:
     void ReportCurrent();
     bool AcceptsChange(const char* operation, bool valid, const char* range, std::int32_t first,
                        std::int32_t second) const;
-    // Runs a change of the data source's items, then keeps the current item where it showed.
+    /// Runs a change of the data source's items, then keeps the current item where it showed.
     void KeepPlace(const std::function<void()>& change);
-    // Destroys the made items in [from, to).
+    /// Destroys the made items in [from, to).
     void DropMade(std::int64_t from, std::int64_t to);
-    // Moves the made items at `from` and after by `by` places.
+    /// Moves the made items at `from` and after by `by` places.
     void RenumberMade(std::int32_t from, std::int64_t by);
 
     std::int32_t current = 0;
     std::int32_t dataCount = 0;
-    std::int32_t reported = -1;  // the current item onCurrentChanged last heard of; -1: none
+    std::int32_t reported = -1;  ///< the current item onCurrentChanged last heard of; -1: none
     ItemFactory factory;
-    std::map<std::int32_t, MadeItem> made;  // data source: index -> item
+    std::map<std::int32_t, MadeItem> made;  ///< data source: index -> item
 };
 
 }  // namespace sdl
