@@ -1,9 +1,10 @@
 #pragma once
-// Plays a short WAV sound for each feedback event, all on one mixer channel.
-//
-// Threads: sounds, like the widget tree, belong to the event loop's thread (the mixer mixes on
-// SDL's audio thread by itself). Another thread signals a feedback event through
-// Application::Post, never directly.
+/// @file
+/// Plays a short WAV sound for each feedback event, all on one mixer channel.
+///
+/// Threads: sounds, like the widget tree, belong to the event loop's thread (the mixer mixes on
+/// SDL's audio thread by itself). Another thread signals a feedback event through
+/// Application::Post, never directly.
 
 #include <cstdint>
 #include <map>
@@ -16,50 +17,59 @@
 
 namespace sdl {
 
-// Between sounds the device goes to standby: AudioSettings.standbyAfterMs after the last sound
-// ended (the event loop sees to it), the mixer and SDL's audio are closed; the next sound
-// opens them again, and is heard in full. An Open that fails leaves the handler in standby:
-// the device is tried again on a sound asked for a standby delay later.
-//
-// SDL counts the starts of its audio. The handler holds at most one: at Open it takes over
-// the one that started the audio the mixer opens on (the application's SDL_Init, or the
-// mixer's own start), and after standby it starts the audio itself. Standby and Close give
-// back only that one, so a program that started SDL's audio too keeps it. The mixer is
-// touched only while it is open.
+/// Between sounds the device goes to standby: AudioSettings.standbyAfterMs after the last sound
+/// ended (the event loop sees to it), the mixer and SDL's audio are closed; the next sound
+/// opens them again, and is heard in full. An Open that fails leaves the handler in standby:
+/// the device is tried again on a sound asked for a standby delay later.
+///
+/// SDL counts the starts of its audio. The handler holds at most one: at Open it takes over
+/// the one that started the audio the mixer opens on (the application's SDL_Init, or the
+/// mixer's own start), and after standby it starts the audio itself. Standby and Close give
+/// back only that one, so a program that started SDL's audio too keeps it. The mixer is
+/// touched only while it is open.
 class Audio : public UserFeedbackManager::IUserFeedbackHandler, public ILoopService {
 public:
+    /// Closed and silent until Open.
     Audio() = default;
-    // Frees the loaded sounds and, if registered, unregisters itself.
+    /// Frees the loaded sounds and, if registered, unregisters itself.
     ~Audio() override;
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // Opens the mixer and loads the six sounds; without a mixer the program stays silent.
+    /// Opens the mixer and loads the six sounds; without a mixer the program stays silent.
     void Open();
-    // Frees the sounds and closes the mixer if Open opened it; Open may be called again later.
+    /// Frees the sounds and closes the mixer if Open opened it; Open may be called again later.
     void Close();
+    /// Plays the sound the event is mapped to, if any.
     void OnFeedbackEvent(const FeedbackEvent& event) override;
+    /// Plays a sound unless muted or not enabled; a sound still playing is not restarted, and the
+    /// start-up sound is never cut short.
     void Play(std::int32_t sound);
 
+    /// Loads every sound again from the sound search paths; one that fails is logged and stays silent.
     void LoadSounds();
-    // The loaded chunk of a sound, or null (missing, unreadable, or not loaded yet).
+    /// The loaded chunk of a sound, or null (missing, unreadable, or not loaded yet).
     Mix_Chunk* ChunkFor(std::int32_t sound) const;
+    /// Where the sound's file was found on the sound search paths; empty when nowhere.
     static std::string GetSoundFilePath(std::int32_t sound);
-    // The sound's file name, its base name followed by ".wav"; empty for an unknown sound.
+    /// The sound's file name, its base name followed by ".wav"; empty for an unknown sound.
     static std::string FileNameOf(std::int32_t sound);
+    /// Whether the audio settings' enabled list names the sound (or "all").
     static bool IsSoundEnabled(std::int32_t sound);
 
-    // Standby, run by the event loop.
+    /// Standby, run by the event loop.
     LoopClock::time_point NextServiceTime(LoopClock::time_point now) const override;
+    /// Goes to standby once the standby delay after the last sound has passed.
     void Service(LoopClock::time_point now) override;
-    // A removed output device that is ours is closed (logged); the next sound opens the default.
+    /// A removed output device that is ours is closed (logged); the next sound opens the default.
     void Observe(const SDL_Event& event) override;
+    /// True while the device is closed between sounds (or after an Open that failed).
     bool InStandby() const { return standby; }
-    // SDL's id of the device the mixer opened; 0 when closed or not known.
+    /// SDL's id of the device the mixer opened; 0 when closed or not known.
     std::uint32_t DeviceId() const { return mixerOpen ? deviceId : 0; }
 
-    static constexpr int kChannel = 1;
-    static constexpr std::int32_t kNoSound = 6;
+    static constexpr int kChannel = 1;           ///< the one mixer channel every sound plays on
+    static constexpr std::int32_t kNoSound = 6;  ///< no sound played yet: past the six sounds
 
 private:
     struct DeviceFormat {
@@ -72,7 +82,7 @@ private:
         }
     };
 
-    // Who started the SDL audio the handler holds (see above).
+    /// Who started the SDL audio the handler holds (see above).
     enum class AudioStart { None, TakenOver, Own };
 
     bool OpenMixer();
@@ -87,14 +97,14 @@ private:
     void ArmStandby(LoopClock::duration playing);
     static DeviceFormat OpenFormat();
 
-    std::map<std::int32_t, ChunkHandle> chunks;  // empty for a sound that did not load
+    std::map<std::int32_t, ChunkHandle> chunks;  ///< empty for a sound that did not load
     std::int32_t lastPlayed = kNoSound;
     bool mixerOpen = false;
     bool standby = false;
     bool reopenFailureLogged = false;
     std::uint32_t deviceId = 0;
     AudioStart audioStart = AudioStart::None;
-    DeviceFormat loadedFormat;  // the format the chunks were converted to
+    DeviceFormat loadedFormat;  ///< the format the chunks were converted to
     LoopClock::time_point standbyAt = LoopClock::time_point::max();
     LoopClock::time_point nextReopenTry{};
 };

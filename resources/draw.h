@@ -1,5 +1,6 @@
 #pragma once
-// Loading image files into textures, and drawing a texture fitted into a rectangle.
+/// @file
+/// Loading image files into textures, and drawing a texture fitted into a rectangle.
 
 #include <cstdint>
 #include <string>
@@ -12,12 +13,12 @@ class ITexture;
 }  // namespace sdl
 
 namespace Draw {
-// Finds the file through ImageSearchPaths; a new texture the caller owns, or null.
+/// Finds the file through ImageSearchPaths; a new texture the caller owns, or null.
 sdl::ITexture* LoadTexture(sdl::IRenderer& renderer, const std::string& name);
-// How many image files LoadTexture has found and handed to a renderer since the process
-// started: what benchmarks and tests read to see that a frame opened no file.
+/// How many image files LoadTexture has found and handed to a renderer since the process
+/// started: what benchmarks and tests read to see that a frame opened no file.
 std::int64_t FilesOpened();
 }  // namespace Draw
 
-// As large as fits into the target with its proportions kept, centred.
+/// As large as fits into the target with its proportions kept, centred.
 void DrawTextureFitted(sdl::IRenderer& renderer, sdl::ITexture& texture, const sdl::Rect& target);

@@ -1,7 +1,10 @@
 #pragma once
-// GoogleTest assertions for golden pictures (header only: the testing library itself does not
-// need GoogleTest).
-//   EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, "goldens/main.png"));
+/// @file
+/// GoogleTest assertions for golden pictures (header only: the testing library itself does not
+/// need GoogleTest).
+/// @code
+///   EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, "goldens/main.png"));
+/// @endcode
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,8 @@
 
 namespace sdl::testing {
 
+/// Takes a picture of the application's window and matches it with the golden file; the
+/// failure message says why and where the actual and difference pictures went.
 inline ::testing::AssertionResult ScreenMatchesGolden(const HeadlessApp& app, const std::string& goldenPath,
                                                       const GoldenOptions& options = {})
 {

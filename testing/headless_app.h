@@ -1,13 +1,16 @@
 #pragma once
-// Runs a program's widget tree without a display, for tests of its screens: SDL's dummy video
-// driver (and dummy audio unless another is chosen), the real application, either renderer
-// back end, and the real event loop, driven step by step instead of blocking.
-//
-//   sdl::testing::HeadlessApp app;            // "SDLGPU" by default
-//   BuildMyScreens(app.Root());
-//   app.SendKey(SDLK_DOWN);
-//   app.RunUntilIdle();
-//   auto result = sdl::testing::MatchGolden(*app.Capture(), "goldens/menu.png");
+/// @file
+/// Runs a program's widget tree without a display, for tests of its screens: SDL's dummy video
+/// driver (and dummy audio unless another is chosen), the real application, either renderer
+/// back end, and the real event loop, driven step by step instead of blocking.
+///
+/// @code
+///   sdl::testing::HeadlessApp app;            // "SDLGPU" by default
+///   BuildMyScreens(app.Root());
+///   app.SendKey(SDLK_DOWN);
+///   app.RunUntilIdle();
+///   auto result = sdl::testing::MatchGolden(*app.Capture(), "goldens/menu.png");
+/// @endcode
 
 #include <cstdint>
 #include <memory>
@@ -21,43 +24,49 @@ struct _SDL_Joystick;
 
 namespace sdl::testing {
 
+/// What a headless application is started with.
 struct HeadlessOptions {
-    std::string backend = "SDLGPU";  // or "SDL2"
-    std::string title = "test";
+    std::string backend = "SDLGPU";  ///< or "SDL2"
+    std::string title = "test";      ///< the window's title
 };
 
+/// A real application on a hidden window, whose loop a test drives step by step.
 class HeadlessApp {
 public:
-    // Starts SDL, the application (Init included) and the renderer; the window has the size
-    // in Settings, as for a real run. Change Settings and the search lists before this.
+    /// Starts SDL, the application (Init included) and the renderer; the window has the size
+    /// in Settings, as for a real run. Change Settings and the search lists before this.
     explicit HeadlessApp(const HeadlessOptions& options = HeadlessOptions{});
+    /// Lets go of the textures, the renderer and the application, and puts the settings back.
     ~HeadlessApp();
     HeadlessApp(const HeadlessApp&) = delete;
     HeadlessApp& operator=(const HeadlessApp&) = delete;
 
+    /// The application's root widget, where the test builds the screens under test.
     ApplicationWidget& Root() { return application->Root(); }
 
-    // Input as the program receives it; nothing happens until RunUntilIdle.
+    /// Input as the program receives it; nothing happens until RunUntilIdle.
     void SendAction(Action action);
-    // A key pressed and released (SDL keycode, e.g. SDLK_DOWN).
+    /// A key pressed and released (SDL keycode, e.g. SDLK_DOWN).
     void SendKey(std::int32_t keycode);
-    // A virtual game controller with the standard layout, plugged in on first use (the loop
-    // then runs until idle, so that the toolkit opens it, as it opens any pad plugged in).
-    // Buttons are SDL_GameControllerButton values (SDL_CONTROLLER_BUTTON_DPAD_DOWN, ..._A).
+    /// A virtual game controller with the standard layout, plugged in on first use (the loop
+    /// then runs until idle, so that the toolkit opens it, as it opens any pad plugged in).
+    /// Buttons are SDL_GameControllerButton values (SDL_CONTROLLER_BUTTON_DPAD_DOWN, ..._A).
     void PressButton(int button);
+    /// Presses (true) or releases (false) a button of the virtual controller and leaves it so.
     void HoldButton(int button, bool held);
-    // A stick axis (SDL_GameControllerAxis) pushed to a value; 0 lets it go.
+    /// A stick axis (SDL_GameControllerAxis) pushed to a value; 0 lets it go.
     void MoveStick(int axis, std::int16_t value);
-    // The virtual controller's joystick id (plugging it in if needed).
+    /// The virtual controller's joystick id (plugging it in if needed).
     std::int32_t ControllerId();
 
-    // Dispatches every queued event and the frames they ask for, and draws a frame if one is
-    // due, until nothing is left; returns the events dispatched. A held hat keeps queueing
-    // repeats: release it (MoveHat(SDL_HAT_CENTERED)) before waiting for idle.
+    /// Dispatches every queued event and the frames they ask for, and draws a frame if one is
+    /// due, until nothing is left; returns the events dispatched. A held direction keeps queueing
+    /// repeats: release it (HoldButton(button, false), MoveStick(axis, 0)) before waiting for idle.
     int RunUntilIdle();
 
-    // The window's pixels as the last frame left them (ARGB8888), or empty.
+    /// The window's pixels as the last frame left them (ARGB8888), or empty.
     SurfaceHandle Capture() const;
+    /// Writes Capture() to a PNG file, to look at a failing screen; false when either step failed.
     bool SavePng(const std::string& path) const;
 
 private:

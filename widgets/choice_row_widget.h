@@ -1,10 +1,11 @@
 #pragma once
-// One setting and its values on a row: "Sound      Off  [On]". Left and Right choose the value
-// before or after (the "scrollh" feedback sound; "scrollend" at either end unless it wraps)
-// and call onChanged with the new index; Up and Down are left to the screen, so the focus
-// moves between rows. The chosen value sits on a chip of `chosenColor` whether the row has
-// the focus or not; the focus is the theme's fill and ring around the whole row, so the two
-// never look alike.
+/// @file
+/// One setting and its values on a row: "Sound      Off  [On]". Left and Right choose the value
+/// before or after (the "scrollh" feedback sound; "scrollend" at either end unless it wraps)
+/// and call onChanged with the new index; Up and Down are left to the screen, so the focus
+/// moves between rows. The chosen value sits on a chip of `chosenColor` whether the row has
+/// the focus or not; the focus is the theme's fill and ring around the whole row, so the two
+/// never look alike.
 
 #include <cstdint>
 #include <functional>
@@ -15,30 +16,39 @@
 
 namespace sdl {
 
+/// A setting's label and its values on one row; Left and Right choose the value.
 class ChoiceRowWidget : public Widget {
 public:
-    // The texts' font is the theme's default font as it is at this moment.
+    /// The texts' font is the theme's default font as it is at this moment.
     explicit ChoiceRowWidget(const std::string& labelText = "", std::vector<std::string> valueTexts = {});
 
+    /// Always: the row is there to be changed.
     bool IsFocusable() override { return true; }
+    /// Left and Right step the value, with sound and onChanged; every other action is left.
     bool HandleAction(Action action) override;
+    /// The chosen value's chip, the texts, then the focus ring round the row while focused.
     void Draw(IRenderer& renderer) override;
-    // The label at the left, the values side by side at the right, each centred on its chip.
+    /// The label at the left, the values side by side at the right, each centred on its chip.
     void CreateCachedTextures(IRenderer& renderer) override;
 
+    /// The index of the chosen value.
     std::int32_t SelectedIndex() const { return selected; }
-    // Clamped to the values; no onChanged and no sound, as for a program setting it up.
+    /// Clamped to the values; no onChanged and no sound, as for a program setting it up.
     void SetSelectedIndex(std::int32_t index);
+    /// The setting's name shown at the left.
     const std::string& Label() const { return label; }
+    /// The values to choose from, in their order on the row.
     const std::vector<std::string>& Values() const { return values; }
 
+    /// Told the new index when the user changes the value; may be empty.
     std::function<void(std::int32_t index)> onChanged;
-    bool wrap = false;  // past the last value comes the first
-    FontSpec font;
-    Color chosenColor = 0x5a5a5a;
-    float padding = 12.0f;  // at the row's ends, and around each value's text
+    bool wrap = false;             ///< past the last value comes the first
+    FontSpec font;                 ///< of the label and the values
+    Color chosenColor = 0x5a5a5a;  ///< the chip behind the chosen value
+    float padding = 12.0f;         ///< at the row's ends, and around each value's text
 
 protected:
+    /// The theme's focus fill, with the chosen value's chip kept on top of it.
     void DrawFocusBackground(IRenderer& renderer) override;
 
 private:
@@ -49,7 +59,7 @@ private:
     std::string label;
     std::vector<std::string> values;
     std::int32_t selected = 0;
-    std::vector<Rect> chips;  // one per value, relative to the row; known once the texts are made
+    std::vector<Rect> chips;  ///< one per value, relative to the row; known once the texts are made
 };
 
 }  // namespace sdl

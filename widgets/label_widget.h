@@ -1,5 +1,6 @@
 #pragma once
-// One line of text, rendered once into a texture and shortened (never wrapped) to fit.
+/// @file
+/// One line of text, rendered once into a texture and shortened (never wrapped) to fit.
 
 #include <cstdint>
 #include <string>
@@ -8,20 +9,23 @@
 
 namespace sdl {
 
+/// One line of text, rendered once into a texture and shortened (never wrapped) to fit.
 class LabelWidget : public Widget {
 public:
-    // Takes its font from the theme as it is at this moment.
+    /// Takes its font from the theme as it is at this moment.
     LabelWidget();
 
+    /// One and a half times the font's height, room for the line and its spacing.
     std::int32_t GetPreferredHeight() override;
     void CreateCachedTextures(IRenderer& renderer) override;
 
-    // Stores the text and drops the texture, also when the text is unchanged.
+    /// Stores the text and drops the texture, also when the text is unchanged.
     void SetText(const std::string& newText);
-    // The width left for the text between the insets, truncated toward zero.
+    /// The width left for the text between the insets, truncated toward zero.
     std::int32_t MaximumTextWidth() const;
 
-    std::string text;
+    std::string text;  ///< what it shows; change it with SetText so the texture is made again
+    /// Font, insets and the ellipsis choice; the alignment words here are read once, when made.
     TextStyle textStyle{FontSpec{}, "", "", Insets{}};
 };
 

@@ -1,14 +1,15 @@
 #pragma once
-// A stack of full-window screens; only the top one shows and takes actions. Pushing a screen
-// shows it and gives it the focus; Back that nothing on the top screen uses pops it (with the
-// Cancel feedback event) and the focus is back where it was below. Back on the first screen
-// calls onBackAtRoot (by default nothing happens; a program may quit there).
-//
-// A screen popped while an action runs (a "Back" button, or an action that hands Back to the
-// stack itself, however deeply nested) leaves the top at once, but is destroyed only when the
-// outermost action given to the stack is done, since its own code may still be running.
-//
-// Only screens are children: Add<T> of a widget that is not a ScreenWidget does not compile,
+/// @file
+/// A stack of full-window screens; only the top one shows and takes actions. Pushing a screen
+/// shows it and gives it the focus; Back that nothing on the top screen uses pops it (with the
+/// Cancel feedback event) and the focus is back where it was below. Back on the first screen
+/// calls onBackAtRoot (by default nothing happens; a program may quit there).
+///
+/// A screen popped while an action runs (a "Back" button, or an action that hands Back to the
+/// stack itself, however deeply nested) leaves the top at once, but is destroyed only when the
+/// outermost action given to the stack is done, since its own code may still be running.
+///
+/// Only screens are children: Add<T> of a widget that is not a ScreenWidget does not compile,
 // and AddChild of one is refused with a logged line.
 
 #include <functional>
@@ -21,10 +22,13 @@
 
 namespace sdl {
 
+/// A stack of full-window screens, of which only the top one shows and takes actions.
 class ScreenStack : public FocusContainer {
 public:
+    /// An empty stack; Back at the root does nothing until onBackAtRoot is set.
     ScreenStack();
 
+    /// Makes a screen of type T, pushes it and returns it; the stack owns it.
     template <typename T, typename... Args>
     T& Push(Args&&... args)
     {
@@ -33,12 +37,16 @@ public:
         Push(std::unique_ptr<ScreenWidget>(std::move(screen)));
         return pushed;
     }
+    /// Takes the screen, hides the one below and gives the new one the whole stack and the focus.
     ScreenWidget& Push(std::unique_ptr<ScreenWidget> screen);
+    /// Takes the top screen away (destroyed once no action runs) and shows the one below; no sound.
     void Pop();
+    /// The screen that shows, or null when the stack is empty.
     ScreenWidget* Top() const;
+    /// How many screens are on the stack, not counting those popped and waiting to be destroyed.
     std::int32_t Depth() const;
 
-    // Hide the container's: a child of a stack is a screen, pushed.
+    /// Hides the container's: a child of a stack is a screen, pushed.
     template <typename T, typename... Args>
     T& Add(Args&&... args)
     {
@@ -46,13 +54,17 @@ public:
                       "only screens are children of a ScreenStack (ScreenWidget and its subclasses)");
         return Push<T>(std::forward<Args>(args)...);
     }
+    /// Pushes the child when it is a screen; anything else is refused with a logged line (null).
     Widget* AddChild(std::unique_ptr<Widget> child);
+    /// The same for a child the caller may keep owning.
     void AddChild(Widget* child, bool childOwnedByParent);
 
+    /// Gives the action to the top screen; screens popped meanwhile are destroyed once it is done.
     bool HandleAction(Action action) override;
+    /// Back that the top screen left pops it with the Back feedback event, or calls onBackAtRoot.
     bool OnAction(Action action) override;
 
-    std::function<void()> onBackAtRoot;
+    std::function<void()> onBackAtRoot;  ///< what Back on the first screen does; empty leaves Back unused
 
 private:
     bool IsLive(const Widget* child) const;
@@ -60,8 +72,8 @@ private:
     void ShowTop();
     ScreenWidget& Show(ScreenWidget& pushed);
 
-    std::int32_t dispatchDepth = 0;      // actions given to the stack still running
-    std::vector<ScreenWidget*> popping;  // popped during an action, destroyed once it is done
+    std::int32_t dispatchDepth = 0;      ///< actions given to the stack still running
+    std::vector<ScreenWidget*> popping;  ///< popped during an action, destroyed once it is done
 };
 
 }  // namespace sdl

@@ -1,21 +1,26 @@
 #pragma once
-// One full-window screen of a menu. When the focused widget and the containers around it do
-// not use a direction, the screen moves the focus to the nearest focusable widget that way
-// (see FindFocusInDirection) with the matching scroll feedback, or signals the end-of-list
-// event when there is none.
+/// @file
+/// One full-window screen of a menu. When the focused widget and the containers around it do
+/// not use a direction, the screen moves the focus to the nearest focusable widget that way
+/// (see FindFocusInDirection) with the matching scroll feedback, or signals the end-of-list
+/// event when there is none.
 
 #include "widgets/focus_container.h"
 
 namespace sdl {
 
+/// One full-window screen of a menu, moving the focus by direction to the nearest widget that way.
 class ScreenWidget : public FocusContainer {
 public:
+    /// Sized to the window as the settings give it at this moment.
     ScreenWidget();
 
+    /// A direction nothing inside used moves the focus that way, or signals the end of the list.
     bool OnAction(Action action) override;
+    /// Always: a screen's widgets stand anywhere, not in a row.
     bool MovesFocusGeometrically() const override { return true; }
 
-    // Gives the focus to the remembered widget, or to the first focusable one.
+    /// Gives the focus to the remembered widget, or to the first focusable one.
     void FocusFirst();
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// A focusable picture for grids of covers: the image fitted into the tile, centred, above an
-// optional one-line caption. Focused, the picture stays visible under the theme's focus ring.
-// In a grid, the grid's onSelect answers Select; the tile itself takes no action.
+/// @file
+/// A focusable picture for grids of covers: the image fitted into the tile, centred, above an
+/// optional one-line caption. Focused, the picture stays visible under the theme's focus ring.
+/// In a grid, the grid's onSelect answers Select; the tile itself takes no action.
 
 #include <string>
 
@@ -9,22 +10,26 @@
 
 namespace sdl {
 
+/// A focusable picture with an optional caption, the item of a grid of covers.
 class TileWidget : public ImageWidget {
 public:
-    // The caption's font is the theme's default font as it is at this moment.
+    /// The caption's font is the theme's default font as it is at this moment.
     explicit TileWidget(const std::string& image = "", const std::string& captionText = "");
 
+    /// Always: a tile is there to be chosen.
     bool IsFocusable() override { return true; }
-    // The caption's text, centred in a strip along the bottom edge, shortened to fit.
+    /// The caption's text, centred in a strip along the bottom edge, shortened to fit.
     void CreateCachedTextures(IRenderer& renderer) override;
 
+    /// Changes the caption (empty for none) and drops the texture rendered for the old one.
     void SetCaption(const std::string& text);
+    /// The caption's text, empty when the tile has none.
     const std::string& Caption() const { return caption; }
 
-    FontSpec captionFont;
+    FontSpec captionFont;  ///< the caption's font; its height also sets the caption strip's height
 
 protected:
-    // The tile inside its insets, less the caption's strip.
+    /// The tile inside its insets, less the caption's strip.
     Rect PictureArea() const override;
 
 private:

@@ -1,10 +1,11 @@
 #pragma once
-// Base of every element of the widget tree: a rectangle relative to its parent with flags,
-// two content alignments, and a list of pre-rendered textures drawn at fixed offsets.
-//
-// Threads: the widget tree belongs to the thread that runs the event loop, and nothing in it
-// is locked. Another thread never touches a widget; it hands its result to the loop with
-// Application::Post, which runs it on the loop's thread.
+/// @file
+/// Base of every element of the widget tree: a rectangle relative to its parent with flags,
+/// two content alignments, and a list of pre-rendered textures drawn at fixed offsets.
+///
+/// Threads: the widget tree belongs to the thread that runs the event loop, and nothing in it
+/// is locked. Another thread never touches a widget; it hands its result to the loop with
+/// Application::Post, which runs it on the loop's thread.
 
 #include <cstdint>
 #include <string>
@@ -18,73 +19,108 @@ namespace sdl {
 
 class IRenderer;
 
-enum class HorizontalAlignment : std::int32_t { Left = 0, Right = 1, Center = 2 };
-enum class VerticalAlignment : std::int32_t { Top = 0, Bottom = 1, Center = 2 };
-
-struct CachedTexture {
-    Point offset;  // relative to the widget's top-left corner
-    TexturePtr texture;
+/// Where content sits across the width of its widget.
+enum class HorizontalAlignment : std::int32_t {
+    Left = 0,   ///< against the left inset
+    Right = 1,  ///< against the right inset
+    Center = 2  ///< centred between the insets
+};
+/// Where content sits across the height of its widget.
+enum class VerticalAlignment : std::int32_t {
+    Top = 0,     ///< against the top inset
+    Bottom = 1,  ///< against the bottom inset
+    Center = 2   ///< centred between the insets
 };
 
+/// A pre-rendered piece of a widget's look, drawn at the same place every frame.
+struct CachedTexture {
+    Point offset;        ///< relative to the widget's top-left corner
+    TexturePtr texture;  ///< shared: the widget keeps it alive while cached
+};
+
+/// Base of every element of the widget tree: a rectangle relative to its parent that draws its cached textures.
 class Widget {
 public:
     Widget() = default;
-    // A widget destroyed while it is still a child leaves its container first.
+    /// A widget destroyed while it is still a child leaves its container first.
     virtual ~Widget();
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
 
+    /// The height a parent's layout gives the widget; 0 when it has no wish of its own.
     virtual std::int32_t GetPreferredHeight() { return 0; }
+    /// Whether focus moves may stop at the widget; plain widgets are passed over.
     virtual bool IsFocusable() { return false; }
+    /// Offers an action to the widget; true when it used it, so nobody else sees it.
     virtual bool HandleAction(Action action);
+    /// The next widget inside this one to take the focus, or null when there is none left.
     virtual Widget* FindNextFocus() { return nullptr; }
+    /// The previous widget inside this one to take the focus, or null when there is none left.
     virtual Widget* FindPreviousFocus() { return nullptr; }
-    // Focus fill, then the cached textures (made on demand), then the outline.
+    /// Focus fill, then the cached textures (made on demand), then the outline.
+    /// Focus fill, then the cached textures (made on demand), then the outline; nothing while hidden.
     virtual void Draw(IRenderer& renderer);
+    /// Lets go of the cached textures; Draw makes them again when next needed.
     virtual void ReleaseCachedTextures();
+    /// Renders the widget's look into cachedTextures; called by Draw while there are none.
     virtual void CreateCachedTextures(IRenderer& renderer);
+    /// How far the children are shifted inside this widget (scrolling); none by default.
     virtual Point GetChildOffset() { return Point{}; }
+    /// Told after SetSize; the default drops the cached textures, which no longer fit.
     virtual void OnSizeChanged(const Size& newSize);
+    /// Told after SetPosition, with the place the widget had before.
     virtual void OnPositionChanged(const Point& previousPosition);
+    /// Places the children inside the widget; nothing for a widget without any.
     virtual void Layout() {}
 
+    /// Stores the size and tells OnSizeChanged.
     void SetSize(const Size& newSize);
+    /// Stores the place relative to the parent and tells OnPositionChanged.
     void SetPosition(const Point& newPosition);
+    /// Changes the vertical alignment and drops the cached textures laid out for the old one.
     void SetVerticalAlignment(VerticalAlignment alignment);
+    /// Changes the horizontal alignment and drops the cached textures laid out for the old one.
     void SetHorizontalAlignment(HorizontalAlignment alignment);
+    /// A hidden widget draws nothing, children included.
     void SetVisible(bool value) { visible = value; }
+    /// Only sets the flag that Draw shows; moving the focus is the containers' job.
     void SetFocused(bool value) { focused = value; }
+    /// Asks for an outline round the widget, drawn while the theme shows outlines.
     void SetDrawOutline(bool value) { drawOutline = value; }
+    /// Draws the asked-for outline even when the theme hides outlines.
     void SetForceOutline(bool value) { forceOutline = value; }
 
+    /// The top-left corner in window coordinates, through every parent and its child offset.
     Point GetAbsolutePosition() const;
+    /// The widget's rectangle in window coordinates.
     Rect GetAbsoluteRect() const;
-    // Words "left", "right", "center" (and "top", "bottom"); anything else changes nothing.
+    /// Words "left", "right", "center" (and "top", "bottom"); anything else changes nothing.
     void ParseHorizontalAlignment(const std::string& word);
+    /// The same for the vertical alignment: "top", "bottom", "center".
     void ParseVerticalAlignment(const std::string& word);
-    // Places content inside the widget by its alignments; relative to the widget's corner.
+    /// Places content inside the widget by its alignments; relative to the widget's corner.
     Rect AlignContent(const Rect& content, const Insets& insets) const;
-    // The widget shares ownership of the texture from now on.
+    /// The widget shares ownership of the texture from now on.
     void AddCachedTexture(ITexture* texture, const Point& offset);
 
 protected:
-    // What Draw puts under the content of a focused widget: the theme's focus fill. Widgets whose
-    // content must stay visible while focused (pictures) draw their own focus look instead.
+    /// What Draw puts under the content of a focused widget: the theme's focus fill. Widgets whose
+    /// content must stay visible while focused (pictures) draw their own focus look instead.
     virtual void DrawFocusBackground(IRenderer& renderer);
 
 public:
-    std::string name;
-    VerticalAlignment verticalAlignment = VerticalAlignment::Top;
-    HorizontalAlignment horizontalAlignment = HorizontalAlignment::Left;
-    std::vector<CachedTexture> cachedTextures;
-    bool visible = true;
-    bool focused = false;
-    bool ownedByParent = false;  // the container deletes the child when it lets it go
-    Widget* parent = nullptr;    // not owned
-    Point position;
-    Size size;
-    bool drawOutline = false;
-    bool forceOutline = false;
+    std::string name;  ///< a label for the application's own use; need not be unique
+    VerticalAlignment verticalAlignment = VerticalAlignment::Top;         ///< of the content
+    HorizontalAlignment horizontalAlignment = HorizontalAlignment::Left;  ///< of the content
+    std::vector<CachedTexture> cachedTextures;                            ///< the pre-rendered look, drawn in order
+    bool visible = true;                                                  ///< see SetVisible
+    bool focused = false;                                                 ///< see SetFocused
+    bool ownedByParent = false;  ///< the container deletes the child when it lets it go
+    Widget* parent = nullptr;    ///< not owned
+    Point position;              ///< relative to the parent's corner (before its child offset)
+    Size size;                   ///< width and height in pixels
+    bool drawOutline = false;    ///< see SetDrawOutline
+    bool forceOutline = false;   ///< see SetForceOutline
 };
 
 }  // namespace sdl
