@@ -1,0 +1,269 @@
+#include "render/svg/svg_preparation.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/log.h"
+#include "render/svg/svg_document.h"
+#include "render/svg/svg_path_data.h"
+#include "render/svg/svg_style_sheet.h"
+#include "render/svg/svg_use_expansion.h"
+
+namespace sdl {
+
+namespace {
+
+template <typename Visit>
+void ForEachElement(SvgElement& element, const Visit& visit)
+{
+    visit(element);
+    for (auto& child : element.children) {
+        ForEachElement(*child, visit);
+    }
+}
+
+// Takes the <style> elements out of the tree and returns their rules.
+void TakeStyleSheets(SvgElement& element, SvgStyleSheet& sheet, long long& rules)
+{
+    auto& children = element.children;
+    for (auto it = children.begin(); it != children.end();) {
+        if ((*it)->LocalName() == "style") {
+            sheet.Add((*it)->text);
+            rules += static_cast<long long>((*it)->text.size());
+            it = children.erase(it);
+        } else {
+            TakeStyleSheets(**it, sheet, rules);
+            ++it;
+        }
+    }
+}
+
+void ApplyStyleSheets(SvgElement& root)
+{
+    SvgStyleSheet sheet;
+    long long sheetSize = 0;
+    TakeStyleSheets(root, sheet, sheetSize);
+    long long elements = 0;
+    ForEachElement(root, [&elements](SvgElement&) { ++elements; });
+    if (sheetSize * elements > kMaxSvgStyleWork) {
+        Log("CreateSurfaceFromSVG: style sheets of %lld bytes ignored for %lld elements (too costly)\n", sheetSize,
+            elements);
+        sheet = SvgStyleSheet();
+    }
+    ForEachElement(root, [&sheet](SvgElement& element) { sheet.Apply(element); });
+}
+
+bool IsCurrentColor(const std::string& value, size_t at)
+{
+    static const char kName[] = "currentcolor";
+    for (size_t i = 0; i < sizeof kName - 1; ++i) {
+        if (at + i >= value.size() || std::tolower(static_cast<unsigned char>(value[at + i])) != kName[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ReplaceCurrentColor(const std::string& value, const std::string& color)
+{
+    std::string out;
+    for (size_t at = 0; at < value.size();) {
+        if (IsCurrentColor(value, at)) {
+            out += color;
+            at += 12;
+        } else {
+            out += value[at++];
+        }
+    }
+    return out;
+}
+
+// The element's own colour property (its style wins over its attribute), or empty.
+std::string OwnColor(const SvgElement& element)
+{
+    std::string color;
+    if (const std::string* attribute = element.Find("color")) {
+        color = *attribute;
+    }
+    if (const std::string* style = element.Find("style")) {
+        for (const auto& [name, value] : ReadDeclarations(*style)) {
+            if (name == "color") {
+                color = value;
+            }
+        }
+    }
+    const bool inherits = color == "inherit" || (!color.empty() && IsCurrentColor(color, 0));
+    return inherits ? std::string() : color;
+}
+
+void ResolveCurrentColor(SvgElement& element, const std::string& inherited)
+{
+    const std::string own = OwnColor(element);
+    const std::string& color = own.empty() ? inherited : own;
+    for (auto& attribute : element.attributes) {
+        attribute.second = ReplaceCurrentColor(attribute.second, color);
+    }
+    for (auto& child : element.children) {
+        ResolveCurrentColor(*child, color);
+    }
+}
+
+bool IsGradient(const SvgElement& element)
+{
+    const std::string name = element.LocalName();
+    return name == "linearGradient" || name == "radialGradient";
+}
+
+bool HasStops(const SvgElement& element)
+{
+    for (const auto& child : element.children) {
+        if (child->LocalName() == "stop") {
+            return true;
+        }
+    }
+    return false;
+}
+
+const std::string* Href(const SvgElement& element)
+{
+    const std::string* href = element.Find("href");
+    return href != nullptr ? href : element.Find("xlink:href");
+}
+
+// Copies what a gradient leaves out from the gradients it references, nearest first, and
+// drops the reference.
+void InheritGradients(SvgElement& root)
+{
+    std::map<std::string, SvgElement*> gradients;
+    ForEachElement(root, [&gradients](SvgElement& element) {
+        const std::string* id = element.Find("id");
+        if (id != nullptr && IsGradient(element)) {
+            gradients.emplace(*id, &element);
+        }
+    });
+    static const char* const kShared[] = {"gradientUnits", "gradientTransform", "spreadMethod"};
+    static const std::vector<const char*> kLinear = {"x1", "y1", "x2", "y2"};
+    static const std::vector<const char*> kRadial = {"cx", "cy", "r", "fx", "fy"};
+    std::vector<SvgElement*> all;
+    ForEachElement(root, [&all](SvgElement& element) {
+        if (IsGradient(element) && Href(element) != nullptr) {
+            all.push_back(&element);
+        }
+    });
+    for (SvgElement* gradient : all) {
+        const SvgElement* from = gradient;
+        std::vector<std::pair<std::string, std::string>> inherited;
+        std::vector<std::unique_ptr<SvgElement>> stops;
+        for (int hop = 0; hop < 16; ++hop) {
+            const std::string* href = Href(*from);
+            const auto next = href != nullptr && !href->empty() ? gradients.find(href->substr(1)) : gradients.end();
+            if (next == gradients.end() || next->second == gradient) {
+                break;
+            }
+            from = next->second;
+            const bool sameKind = from->LocalName() == gradient->LocalName();
+            const auto copy = [&](const char* name) {
+                const std::string* value = from->Find(name);
+                if (value != nullptr && gradient->Find(name) == nullptr) {
+                    gradient->Set(name, *value);
+                }
+            };
+            for (const char* name : kShared) {
+                copy(name);
+            }
+            for (const char* name : gradient->LocalName() == "linearGradient" ? kLinear : kRadial) {
+                if (sameKind || name[0] != 'f') {
+                    copy(name);
+                }
+            }
+            if (!HasStops(*gradient) && HasStops(*from)) {
+                for (const auto& child : from->children) {
+                    if (child->LocalName() == "stop") {
+                        gradient->children.push_back(child->Clone());
+                    }
+                }
+            }
+        }
+        gradient->Remove("href");
+        gradient->Remove("xlink:href");
+    }
+}
+
+void NormalisePaths(SvgElement& root)
+{
+    ForEachElement(root, [](SvgElement& element) {
+        if (element.LocalName() == "path") {
+            if (const std::string* data = element.Find("d")) {
+                element.Set("d", NormalisePathData(*data));
+            }
+        }
+    });
+}
+
+// A length in user units (plain or px), or 0 for anything else (percentages, other units).
+float Length(const std::string* value)
+{
+    if (value == nullptr) {
+        return 0.0f;
+    }
+    char* end = nullptr;
+    const float length = std::strtof(value->c_str(), &end);
+    const std::string unit(end);
+    return unit.empty() || unit == "px" ? length : 0.0f;
+}
+
+// The root fitted as the default asks (whole and centred), and set to the size asked for:
+// a document without a viewBox gets one of its own size first, so that it scales.
+void SizeRoot(SvgElement& root, const SvgRasterOptions& options)
+{
+    if (options.width > 0 && options.height > 0 && root.Find("viewBox") == nullptr) {
+        const float width = Length(root.Find("width"));
+        const float height = Length(root.Find("height"));
+        if (width > 0.0f && height > 0.0f) {
+            root.Set("viewBox", "0 0 " + std::to_string(width) + " " + std::to_string(height));
+        }
+    }
+    if (root.Find("viewBox") != nullptr && root.Find("preserveAspectRatio") == nullptr) {
+        root.Set("preserveAspectRatio", "xMidYMid meet");
+    }
+    // The parser looks for the vertical alignment as "yMin", "yMid" or "yMax", so the written
+    // "YMid" is never found and every drawing would sit at the top.
+    if (const std::string* aspect = root.Find("preserveAspectRatio")) {
+        std::string value = *aspect;
+        for (size_t at = value.find('Y'); at != std::string::npos; at = value.find('Y', at + 1)) {
+            value[at] = 'y';
+        }
+        root.Set("preserveAspectRatio", value);
+    }
+    if (options.width > 0 && options.height > 0 && root.Find("viewBox") != nullptr) {
+        root.Set("width", std::to_string(options.width));
+        root.Set("height", std::to_string(options.height));
+    }
+}
+
+}  // namespace
+
+bool PrepareSvg(const std::string& text, const SvgRasterOptions& options, std::string& prepared, std::string& refusal)
+{
+    const std::unique_ptr<SvgElement> root = ReadSvgDocument(text);
+    if (!root) {
+        prepared = text;
+        return true;
+    }
+    ApplyStyleSheets(*root);
+    if (const char* reason = ExpandUses(*root)) {
+        refusal = reason;
+        return false;
+    }
+    ResolveCurrentColor(*root, options.currentColor);
+    InheritGradients(*root);
+    NormalisePaths(*root);
+    SizeRoot(*root, options);
+    prepared = WriteSvgDocument(*root);
+    return true;
+}
+
+}  // namespace sdl
