@@ -111,6 +111,45 @@ void ResolveCurrentColor(SvgElement& element, const std::string& inherited)
     }
 }
 
+bool IsPaintProperty(const std::string& name)
+{
+    return name == "fill" || name == "stroke" || name == "stop-color" || name == "color";
+}
+
+// A colour written with '#' that is not 3 or 6 hex digits ("#value_light" in a theme that
+// forgot to fill in its template). Such a declaration counts as not written, so the inherited
+// colour applies; the parser would paint it grey instead.
+bool IsBrokenHexColour(const std::string& value)
+{
+    if (value.empty() || value[0] != '#') {
+        return false;
+    }
+    const size_t digits = value.find_first_not_of("0123456789abcdefABCDEF", 1);
+    const size_t count = (digits == std::string::npos ? value.size() : digits) - 1;
+    const bool rest = digits == std::string::npos || value.find_first_not_of(" \t", digits) == std::string::npos;
+    return !rest || (count != 3 && count != 6);
+}
+
+void DropBrokenColours(SvgElement& root)
+{
+    ForEachElement(root, [](SvgElement& element) {
+        auto& attributes = element.attributes;
+        for (auto it = attributes.begin(); it != attributes.end();) {
+            const bool broken = IsPaintProperty(it->first) && IsBrokenHexColour(it->second);
+            it = broken ? attributes.erase(it) : it + 1;
+        }
+        if (const std::string* style = element.Find("style")) {
+            std::string kept;
+            for (const auto& [name, value] : ReadDeclarations(*style)) {
+                if (!IsPaintProperty(name) || !IsBrokenHexColour(value)) {
+                    kept += name + ":" + value + ";";
+                }
+            }
+            element.Set("style", kept);
+        }
+    });
+}
+
 bool IsGradient(const SvgElement& element)
 {
     const std::string name = element.LocalName();
@@ -254,6 +293,7 @@ bool PrepareSvg(const std::string& text, const SvgRasterOptions& options, std::s
         return true;
     }
     ApplyStyleSheets(*root);
+    DropBrokenColours(*root);
     if (const char* reason = ExpandUses(*root)) {
         refusal = reason;
         return false;

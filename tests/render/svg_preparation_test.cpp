@@ -111,6 +111,8 @@ TEST(SvgCurrentColor, TakesTheColourFromRulesAttributesAndTheProgram)
                "<stop offset='1' stop-color='currentColor'/></linearGradient>"
                "<rect color='#ff0000' width='20' height='20' fill='url(#g)'/>"),
          10, 10, 0x000000FF},
+        {"BrokenHexColourIsNotWritten",
+         Svg20("<g fill='#ff0000'><path d='M0 0H20V20H0Z' style='fill:#value_light'/></g>"), 10, 10, 0xFF0000FF},
         {"NoColourSetIsTheProgramsColour", Svg20(path), 10, 10, 0x00FF00FF},
     };
     sdl::SvgRasterOptions options;
