@@ -312,6 +312,21 @@ TEST_P(SvgPreparedTexture, StyleSheetColourReachesTheScreen)
     padui_test::ExpectFilledRect(sdl::Rect{14, 14, 8, 8}, 0x00FF00);
 }
 
+TEST_P(SvgPreparedTexture, ARequestedSizeIsDrawnInRealPixels)
+{
+    BackendFixture fixture(GetParam());
+    std::unique_ptr<sdl::ITexture> texture(fixture.Renderer().CreateTextureFromSVG(
+        padui_test::SvgDocument("width='8' height='8' viewBox='0 0 8 8'",
+                                "<rect x='2' y='2' width='4' height='4' fill='#00ff00'/>"),
+        32, 24));
+    EXPECT_EQ(texture->GetRect().w, 32.0f);
+    EXPECT_EQ(texture->GetRect().h, 24.0f);
+    fixture.Renderer().Clear();
+    fixture.Renderer().DrawTexture(*texture, sdl::Point{10, 10});
+    // Scaled by 3 (the height limits it), centred: 4 px of margin left and right.
+    padui_test::ExpectFilledRect(sdl::Rect{20, 16, 12, 12}, 0x00FF00);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SvgPreparedTexture, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());
 
 }  // namespace
