@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "render/svg/svg_preparation.h"
 #include "render/svg/svg_surface.h"
 
 namespace {
@@ -129,6 +130,19 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
+// The time the preparation step alone takes on the document (its share of the drawing).
+double PreparationSeconds(const std::string& svg)
+{
+    sdl::SvgRasterOptions options;
+    options.width = kSide;
+    options.height = kSide;
+    std::string prepared;
+    std::string refusal;
+    const auto start = std::chrono::steady_clock::now();
+    sdl::PrepareSvg(svg, options, prepared, refusal);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Ours, or an empty picture when the toolkit refused the icon.
 Picture DrawOurs(const std::string& svg, double& seconds)
 {
@@ -199,6 +213,7 @@ int Compare(const std::string& listPath, const std::string& failureDir)
     int total = 0;
     int pictures = 0;
     double seconds = 0.0;
+    double preparing = 0.0;
     std::ofstream failures(failureDir + "/failures.tsv");
     for (const auto& row : ReadList(listPath)) {
         Picture reference;
@@ -206,7 +221,9 @@ int Compare(const std::string& listPath, const std::string& failureDir)
         if (!LoadPng(row[2], reference, side) || side != kSide) {
             continue;  // the reference renderer could not draw it either: not counted
         }
-        const Picture ours = DrawOurs(ReadFile(row[1]), seconds);
+        const std::string svg = ReadFile(row[1]);
+        const Picture ours = DrawOurs(svg, seconds);
+        preparing += PreparationSeconds(svg);
         const double score = ours.empty() ? 1.0 : Score(ours, reference);
         const bool pass = score <= kTolerance;
         ++total;
@@ -225,7 +242,8 @@ int Compare(const std::string& listPath, const std::string& failureDir)
         PrintFigure(" " + theme, counts.first, counts.second);
     }
     PrintFigure("", faithful, total);
-    std::printf("svg draw time: %.0f ms for %d icons at %d x %d\n", seconds * 1000.0, total, kSide, kSide);
+    std::printf("svg draw time: %.0f ms for %d icons at %d x %d, of which the preparation step %.0f ms\n",
+                seconds * 1000.0, total, kSide, kSide, preparing * 1000.0);
     return 0;
 }
 

@@ -67,6 +67,16 @@ bool IsCurrentColor(const std::string& value, size_t at)
     return true;
 }
 
+bool HasCurrentColor(const std::string& value)
+{
+    for (size_t at = value.find_first_of("cC"); at != std::string::npos; at = value.find_first_of("cC", at + 1)) {
+        if (IsCurrentColor(value, at)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string ReplaceCurrentColor(const std::string& value, const std::string& color)
 {
     std::string out;
@@ -104,7 +114,9 @@ void ResolveCurrentColor(SvgElement& element, const std::string& inherited)
     const std::string own = OwnColor(element);
     const std::string& color = own.empty() ? inherited : own;
     for (auto& attribute : element.attributes) {
-        attribute.second = ReplaceCurrentColor(attribute.second, color);
+        if (attribute.first != "d" && HasCurrentColor(attribute.second)) {
+            attribute.second = ReplaceCurrentColor(attribute.second, color);
+        }
     }
     for (auto& child : element.children) {
         ResolveCurrentColor(*child, color);
@@ -138,7 +150,8 @@ void DropBrokenColours(SvgElement& root)
             const bool broken = IsPaintProperty(it->first) && IsBrokenHexColour(it->second);
             it = broken ? attributes.erase(it) : it + 1;
         }
-        if (const std::string* style = element.Find("style")) {
+        const std::string* style = element.Find("style");
+        if (style != nullptr && style->find('#') != std::string::npos) {
             std::string kept;
             for (const auto& [name, value] : ReadDeclarations(*style)) {
                 if (!IsPaintProperty(name) || !IsBrokenHexColour(value)) {

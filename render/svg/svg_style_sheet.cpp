@@ -82,6 +82,20 @@ std::string Join(const SvgDeclarations& declarations)
     return style;
 }
 
+// Without rules, only the order changes: the inline style goes after the presentation
+// attributes it overrides, and the class, which matches nothing, goes.
+void MoveStyleLast(SvgElement& element)
+{
+    element.Remove("class");
+    auto& attributes = element.attributes;
+    for (auto it = attributes.begin(); it != attributes.end(); ++it) {
+        if (it->first == "style") {
+            std::rotate(it, it + 1, attributes.end());
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 SvgDeclarations ReadDeclarations(const std::string& text, std::vector<bool>* important)
@@ -208,6 +222,10 @@ bool SvgStyleSheet::Matches(const Selector& selector, const SvgElement& element,
 
 void SvgStyleSheet::Apply(SvgElement& element) const
 {
+    if (rules_.empty()) {
+        MoveStyleLast(element);
+        return;
+    }
     const std::vector<std::string> classes = ClassesOf(element);
     SvgDeclarations normal;
     SvgDeclarations important;
