@@ -1,5 +1,6 @@
 #include "render/svg/svg_preparation.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <map>
@@ -152,13 +153,14 @@ void DropBrokenColours(SvgElement& root)
         }
         const std::string* style = element.Find("style");
         if (style != nullptr && style->find('#') != std::string::npos) {
-            std::string kept;
-            for (const auto& [name, value] : ReadDeclarations(*style)) {
-                if (!IsPaintProperty(name) || !IsBrokenHexColour(value)) {
-                    kept += name + ":" + value + ";";
-                }
-            }
-            element.Set("style", kept);
+            SvgDeclarations kept = ReadDeclarations(*style);
+            kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                      [](const auto& declaration) {
+                                          return IsPaintProperty(declaration.first) &&
+                                                 IsBrokenHexColour(declaration.second);
+                                      }),
+                       kept.end());
+            element.Set("style", WriteDeclarations(kept));
         }
     });
 }
@@ -187,57 +189,55 @@ const std::string* Href(const SvgElement& element)
 
 // Copies what a gradient leaves out from the gradients it references, nearest first, and
 // drops the reference.
+// Copies into `gradient` what it leaves out and `from` has: the shared attributes, the
+// geometry (only a gradient of the same kind has the same names), and the stops if it has none.
+void InheritFrom(SvgElement& gradient, const SvgElement& from)
+{
+    static const char* const kInherited[] = {
+        "gradientUnits", "gradientTransform", "spreadMethod", "x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"};
+    for (const char* name : kInherited) {
+        const std::string* value = from.Find(name);
+        if (value != nullptr && gradient.Find(name) == nullptr) {
+            gradient.Set(name, *value);
+        }
+    }
+    if (HasStops(gradient) || !HasStops(from)) {
+        return;
+    }
+    for (const auto& child : from.children) {
+        if (child->LocalName() == "stop") {
+            gradient.children.push_back(child->Clone());
+        }
+    }
+}
+
+// Copies what a gradient leaves out from the gradients it references, nearest first, and
+// drops the reference. A chain is followed for at most 16 links (a loop ends there too).
 void InheritGradients(SvgElement& root)
 {
     std::map<std::string, SvgElement*> gradients;
-    ForEachElement(root, [&gradients](SvgElement& element) {
-        const std::string* id = element.Find("id");
-        if (id != nullptr && IsGradient(element)) {
+    std::vector<SvgElement*> referencing;
+    ForEachElement(root, [&gradients, &referencing](SvgElement& element) {
+        if (!IsGradient(element)) {
+            return;
+        }
+        if (const std::string* id = element.Find("id")) {
             gradients.emplace(*id, &element);
         }
-    });
-    static const char* const kShared[] = {"gradientUnits", "gradientTransform", "spreadMethod"};
-    static const std::vector<const char*> kLinear = {"x1", "y1", "x2", "y2"};
-    static const std::vector<const char*> kRadial = {"cx", "cy", "r", "fx", "fy"};
-    std::vector<SvgElement*> all;
-    ForEachElement(root, [&all](SvgElement& element) {
-        if (IsGradient(element) && Href(element) != nullptr) {
-            all.push_back(&element);
+        if (Href(element) != nullptr) {
+            referencing.push_back(&element);
         }
     });
-    for (SvgElement* gradient : all) {
+    for (SvgElement* gradient : referencing) {
         const SvgElement* from = gradient;
-        std::vector<std::pair<std::string, std::string>> inherited;
-        std::vector<std::unique_ptr<SvgElement>> stops;
-        for (int hop = 0; hop < 16; ++hop) {
+        for (int link = 0; link < 16; ++link) {
             const std::string* href = Href(*from);
             const auto next = href != nullptr && !href->empty() ? gradients.find(href->substr(1)) : gradients.end();
             if (next == gradients.end() || next->second == gradient) {
                 break;
             }
             from = next->second;
-            const bool sameKind = from->LocalName() == gradient->LocalName();
-            const auto copy = [&](const char* name) {
-                const std::string* value = from->Find(name);
-                if (value != nullptr && gradient->Find(name) == nullptr) {
-                    gradient->Set(name, *value);
-                }
-            };
-            for (const char* name : kShared) {
-                copy(name);
-            }
-            for (const char* name : gradient->LocalName() == "linearGradient" ? kLinear : kRadial) {
-                if (sameKind || name[0] != 'f') {
-                    copy(name);
-                }
-            }
-            if (!HasStops(*gradient) && HasStops(*from)) {
-                for (const auto& child : from->children) {
-                    if (child->LocalName() == "stop") {
-                        gradient->children.push_back(child->Clone());
-                    }
-                }
-            }
+            InheritFrom(*gradient, *from);
         }
         gradient->Remove("href");
         gradient->Remove("xlink:href");

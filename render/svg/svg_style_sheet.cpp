@@ -73,15 +73,6 @@ bool IsNameCharacter(char c)
            static_cast<unsigned char>(c) >= 0x80;
 }
 
-std::string Join(const SvgDeclarations& declarations)
-{
-    std::string style;
-    for (const auto& [name, value] : declarations) {
-        style += name + ":" + value + ";";
-    }
-    return style;
-}
-
 // Without rules, only the order changes: the inline style goes after the presentation
 // attributes it overrides, and the class, which matches nothing, goes.
 void MoveStyleLast(SvgElement& element)
@@ -96,7 +87,30 @@ void MoveStyleLast(SvgElement& element)
     }
 }
 
+// The position of the '}' that closes the block opened at `open`, nested blocks included.
+size_t EndOfBlock(const std::string& text, size_t open)
+{
+    int depth = 0;
+    size_t end = open;
+    for (; end < text.size(); ++end) {
+        depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
+        if (depth == 0) {
+            break;
+        }
+    }
+    return end;
+}
+
 }  // namespace
+
+std::string WriteDeclarations(const SvgDeclarations& declarations)
+{
+    std::string style;
+    for (const auto& [name, value] : declarations) {
+        style.append(name).append(":").append(value).append(";");
+    }
+    return style;
+}
 
 SvgDeclarations ReadDeclarations(const std::string& text, std::vector<bool>* important)
 {
@@ -169,16 +183,7 @@ void SvgStyleSheet::Add(const std::string& css)
         }
         const std::string prelude = Trim(text.substr(at, open - at));
         if (!prelude.empty() && prelude[0] == '@') {
-            // Skips the whole block, nested blocks included.
-            int depth = 0;
-            size_t end = open;
-            for (; end < text.size(); ++end) {
-                depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
-                if (depth == 0) {
-                    break;
-                }
-            }
-            at = end + 1;
+            at = EndOfBlock(text, open) + 1;
             continue;
         }
         const size_t close = text.find('}', open);
@@ -252,7 +257,7 @@ void SvgStyleSheet::Apply(SvgElement& element) const
     element.Remove("style");
     element.Remove("class");
     if (!style.empty()) {
-        element.attributes.emplace_back("style", Join(style));
+        element.attributes.emplace_back("style", WriteDeclarations(style));
     }
 }
 

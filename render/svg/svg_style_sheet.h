@@ -17,6 +17,8 @@ using SvgDeclarations = std::vector<std::pair<std::string, std::string>>;
 
 // Reads "name: value; ..." (comments already gone); "!important" is taken off the values.
 SvgDeclarations ReadDeclarations(const std::string& text, std::vector<bool>* important = nullptr);
+// Writes them back as "name:value;...".
+std::string WriteDeclarations(const SvgDeclarations& declarations);
 
 class SvgStyleSheet {
 public:

@@ -72,10 +72,11 @@ private:
         const float height = Number(use, "height");
         if (viewBox != nullptr && width > 0.0f && height > 0.0f) {
             float box[4] = {};
-            char* at = const_cast<char*>(viewBox->c_str());
+            const char* at = viewBox->c_str();
             for (float& value : box) {
-                value = std::strtof(at, &at);
-                while (*at == ',' || *at == ' ') {
+                char* end = nullptr;
+                value = std::strtof(at, &end);
+                for (at = end; *at == ',' || *at == ' ';) {
                     ++at;
                 }
             }
@@ -99,7 +100,7 @@ private:
         std::string transform;
         for (const auto& [name, value] : use->attributes) {
             if (name == "transform") {
-                transform = value + " " + transform;
+                transform.insert(0, value + " ");
             } else if (name != "x" && name != "y" && name != "width" && name != "height" && name != "href" &&
                        name != "xlink:href" && name != "id") {
                 group->attributes.emplace_back(name, value);
