@@ -4,6 +4,8 @@
 //       each line of <list>: theme TAB svg-file TAB reference-png (64 x 64)
 //       prints per theme and in all: svg fidelity: N of M faithful (P %), the time spent
 //       drawing, and writes side-by-side pictures (ours | reference) of the first failures.
+//   bench_svg_fidelity all <list>
+//       each line: theme TAB svg-file; draws every one and says how many were refused.
 //   bench_svg_fidelity calibrate <list>
 //       each line: theme TAB reference-64-png TAB reference-256-png
 //       prints the score of the reference against its own 256 px drawing scaled down (its
@@ -247,6 +249,25 @@ int Compare(const std::string& listPath, const std::string& failureDir)
     return 0;
 }
 
+// Every icon of the list (theme TAB svg-file), drawn at 64 x 64: how many the toolkit refused.
+int DrawAll(const std::string& listPath)
+{
+    int drawn = 0;
+    int refused = 0;
+    std::ifstream in(listPath);
+    for (std::string line; std::getline(in, line);) {
+        const std::string path = line.substr(line.find('\t') + 1);
+        double seconds = 0.0;
+        if (DrawOurs(ReadFile(path), seconds).empty()) {
+            ++refused;
+            std::printf("refused: %s\n", path.c_str());
+        }
+        ++drawn;
+    }
+    std::printf("svg all icons: %d drawn, %d refused\n", drawn - refused, refused);
+    return refused == 0 ? 0 : 1;
+}
+
 int Calibrate(const std::string& listPath)
 {
     std::vector<double> own;
@@ -290,9 +311,12 @@ int main(int argc, char** argv)
     if (mode == "compare" && argc == 4) {
         return Compare(argv[2], argv[3]);
     }
+    if (mode == "all" && argc == 3) {
+        return DrawAll(argv[2]);
+    }
     if (mode == "calibrate" && argc == 3) {
         return Calibrate(argv[2]);
     }
-    std::fprintf(stderr, "usage: %s compare <list> <failures-dir> | calibrate <list>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s compare <list> <failures-dir> | all <list> | calibrate <list>\n", argv[0]);
     return 2;
 }
