@@ -1,4 +1,5 @@
-// SVG text through the parser and the rasteriser.
+// SVG text through the preparation step, the parser and the rasteriser, at the document's own
+// size and at a requested one (which rewrites the root's size and viewBox).
 
 #include <SDL.h>
 
@@ -14,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     const std::string svg(reinterpret_cast<const char*>(data), size);
     unsigned char* pixels = nullptr;
     SDL_Surface* surface = sdl::CreateSurfaceFromSVG(svg, &pixels);
+    SDL_FreeSurface(surface);
+    std::free(pixels);
+    pixels = nullptr;
+    surface = sdl::CreateSurfaceFromSVG(svg, 24, 24, &pixels);
     SDL_FreeSurface(surface);
     std::free(pixels);
     return 0;

@@ -95,6 +95,27 @@ void SvgSeeds(const fs::path& dir)
         {"not-svg", "<html><body>hello</body></html>"},
         {"non-utf8", std::string("<svg width='8' height='8'><text>\xff\xfe\xc3\x28\xa0\xa1</text></svg>")},
         {"empty", ""},
+        {"style-rules",
+         "<svg width='16' height='16' viewBox='0 0 16 16'><style>.a, rect.b#c {fill:#123456} * {color:red} "
+         "@media x { .a {fill:blue} }</style><g color='#00f'><rect class='a b' id='c' width='8' height='8' "
+         "style='stroke:currentColor'/></g></svg>"},
+        {"style-unclosed", "<svg width='8' height='8'><style>.a{fill:red .b{{{}</style><rect class='a'/></svg>"},
+        {"use-symbol",
+         "<svg width='16' height='16'><symbol id='s' viewBox='0 0 2 2'><rect width='1' height='1'/></symbol>"
+         "<use href='#s' x='2' y='2' width='8' height='8' transform='rotate(10)'/></svg>"},
+        {"use-loop", "<svg width='8' height='8'><g id='a'><use href='#a'/></g></svg>"},
+        {"use-laughs",
+         "<svg width='8' height='8'><defs><rect id='a' width='1' height='1'/><g id='b'><use href='#a'/>"
+         "<use href='#a'/><use href='#a'/></g><g id='c'><use href='#b'/><use href='#b'/><use href='#b'/></g>"
+         "</defs><use href='#c'/></svg>"},
+        {"gradient-chain",
+         "<svg width='8' height='8'><linearGradient id='a' x2='0.5' spreadMethod='reflect'><stop/>"
+         "<stop offset='1' stop-color='red'/></linearGradient><radialGradient id='b' href='#a'/>"
+         "<linearGradient id='c' xlink:href='#c'/><rect width='8' height='8' fill='url(#b)'/></svg>"},
+        {"arc-flags", "<svg width='16' height='16'><path d='M2 8a6 6 0 1012 0a6 6 0 10-12 0zm1.5.5.5.5'/></svg>"},
+        {"aspect",
+         "<svg width='16' height='8' viewBox='0 0 4 8' preserveAspectRatio='xMaxYMin slice'><rect "
+         "width='4' height='8'/></svg>"},
     };
     for (const auto& seed : seeds) {
         Write(dir / (seed.first + ".svg"), seed.second);

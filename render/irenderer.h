@@ -18,6 +18,15 @@ public:
     virtual ~IRenderer() = default;
 
     virtual ITexture* CreateTextureFromSVG(const std::string& svg) = 0;
+    // The document drawn at width x height pixels, its viewBox fitted whole and centred (as its
+    // preserveAspectRatio asks), rather than scaling a picture drawn at its declared size. An
+    // implementation without it draws at the declared size.
+    virtual ITexture* CreateTextureFromSVG(const std::string& svg, int width, int height)
+    {
+        static_cast<void>(width);
+        static_cast<void>(height);
+        return CreateTextureFromSVG(svg);
+    }
     virtual ITexture* RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color) = 0;
     virtual ITexture* CreateTextureFromFile(const std::string& path) = 0;
     virtual ITexture* CreateTexture(const Size& size, const char* format) = 0;

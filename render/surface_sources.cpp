@@ -24,4 +24,13 @@ ITexture* TextureFromSvg(const std::string& svg, const std::function<ITexture*(S
     return fromSurface(surface);
 }
 
+ITexture* TextureFromSvg(const std::string& svg, int width, int height,
+                         const std::function<ITexture*(SDL_Surface*)>& fromSurface)
+{
+    unsigned char* pixels = nullptr;
+    SDL_Surface* surface = CreateSurfaceFromSVG(svg, width, height, &pixels);
+    const MallocHandle<unsigned char> ownedPixels(pixels);  // freed after the surface, whatever happens
+    return fromSurface(surface);
+}
+
 }  // namespace sdl

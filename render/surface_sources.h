@@ -20,5 +20,8 @@ SDL_Surface* RenderTextSurface(TTF_Font* font, const std::string& text, const Co
 // The surface of an SVG document handed to `fromSurface`, whose result is returned; the
 // pixel buffer behind the surface is freed afterwards, whatever happened.
 ITexture* TextureFromSvg(const std::string& svg, const std::function<ITexture*(SDL_Surface*)>& fromSurface);
+// The same at width x height pixels.
+ITexture* TextureFromSvg(const std::string& svg, int width, int height,
+                         const std::function<ITexture*(SDL_Surface*)>& fromSurface);
 
 }  // namespace sdl

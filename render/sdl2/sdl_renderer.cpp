@@ -101,6 +101,12 @@ ITexture* SDLRenderer::CreateTextureFromSVG(const std::string& svg)
     return TextureFromSvg(svg, [this](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
 }
 
+ITexture* SDLRenderer::CreateTextureFromSVG(const std::string& svg, int width, int height)
+{
+    return TextureFromSvg(svg, width, height,
+                          [this](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
+}
+
 ITexture* SDLRenderer::RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color)
 {
     return CreateTextureFromSurface(RenderTextSurface(font, text, color));

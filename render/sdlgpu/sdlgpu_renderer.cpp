@@ -79,6 +79,11 @@ ITexture* SDLGPURenderer::CreateTextureFromSVG(const std::string& svg)
     return TextureFromSvg(svg, [](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
 }
 
+ITexture* SDLGPURenderer::CreateTextureFromSVG(const std::string& svg, int width, int height)
+{
+    return TextureFromSvg(svg, width, height, [](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
+}
+
 ITexture* SDLGPURenderer::RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color)
 {
     return CreateTextureFromSurface(RenderTextSurface(font, text, color));

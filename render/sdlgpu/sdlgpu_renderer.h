@@ -21,6 +21,7 @@ public:
     SDLGPURenderer& operator=(const SDLGPURenderer&) = delete;
 
     ITexture* CreateTextureFromSVG(const std::string& svg) override;
+    ITexture* CreateTextureFromSVG(const std::string& svg, int width, int height) override;
     ITexture* RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color) override;
     ITexture* CreateTextureFromFile(const std::string& path) override;
     ITexture* CreateTexture(const Size& size, const char* format) override;

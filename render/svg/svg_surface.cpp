@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "app/log.h"
 #include "app/native_handles.h"
 #include "render/svg/nanosvg_include.h"
+#include "render/svg/svg_preparation.h"
 #include "render/svg/svg_tags.h"
 #include "render/svg/svg_url_references.h"
 
@@ -127,18 +129,42 @@ using Rasterizer = std::unique_ptr<NSVGrasterizer, RasterizerDeleter>;
 
 }  // namespace
 
-SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels)
+namespace {
+
+// The size asked for, or the document's own size (truncated) when none was asked for.
+struct RasterSize {
+    int width = 0;
+    int height = 0;
+    float scale = 1.0f;
+    float offsetX = 0.0f;
+    float offsetY = 0.0f;
+};
+
+// Fits the parsed image into the requested area, whole and centred; the parsed image is
+// already at the requested size when the document could be told that size.
+RasterSize FitImage(const NSVGimage& image, int width, int height)
 {
-    const MallocHandle<char> text(CopyText(svg));
-    if (!text) {
-        return nullptr;
+    RasterSize size{static_cast<int>(image.width), static_cast<int>(image.height)};
+    if (width <= 0 || image.width <= 0.0f || image.height <= 0.0f) {
+        return size;
     }
-    if (!NormaliseUrlReferences(text.get())) {
+    size.width = width;
+    size.height = height;
+    size.scale = std::min(static_cast<float>(width) / image.width, static_cast<float>(height) / image.height);
+    size.offsetX = (static_cast<float>(width) - image.width * size.scale) / 2.0f;
+    size.offsetY = (static_cast<float>(height) - image.height * size.scale) / 2.0f;
+    return size;
+}
+
+// Parses and rasterises the writable copy `text`; `width` 0 draws at the declared size.
+SDL_Surface* Rasterise(char* text, int width, int height, unsigned char** pixels)
+{
+    if (!NormaliseUrlReferences(text)) {
         Log("CreateSurfaceFromSVG: refused an unterminated url( reference\n");
         return nullptr;
     }
-    const bool hasText = HasTextElement(text.get());  // before the parser writes into the copy
-    const ParsedImage image(nsvgParse(text.get(), "px", 96.0f));
+    const bool hasText = HasTextElement(text);  // before the parser writes into the copy
+    const ParsedImage image(nsvgParse(text, "px", 96.0f));
     if (!image) {
         Log("CreateSurfaceFromSVG nsvgParse failed\n");
         return nullptr;
@@ -157,11 +183,11 @@ SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels
         Log("CreateSurfaceFromSVG: the document's text is not drawn (no text support)\n");
     }
     SolidifyOneStopGradients(*image);
-    const int width = static_cast<int>(image->width);
-    const int height = static_cast<int>(image->height);
-    const size_t stride = static_cast<size_t>(width) * 4;
+    const RasterSize size = FitImage(*image, width, height);
+    const size_t stride = static_cast<size_t>(size.width) * 4;
 
-    MallocHandle<unsigned char> buffer(static_cast<unsigned char*>(std::malloc(stride * static_cast<size_t>(height))));
+    MallocHandle<unsigned char> buffer(
+        static_cast<unsigned char*>(std::malloc(stride * static_cast<size_t>(size.height))));
     if (!buffer) {
         return nullptr;
     }
@@ -172,14 +198,50 @@ SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels
     }
     // An image without area has no pixel to draw (and the rasteriser would clear a scanline
     // buffer that it never allocated).
-    if (width > 0 && height > 0) {
-        nsvgRasterize(rasterizer.get(), image.get(), 0.0f, 0.0f, 1.0f, buffer.get(), width, height,
-                      static_cast<int>(stride));
+    if (size.width > 0 && size.height > 0) {
+        nsvgRasterize(rasterizer.get(), image.get(), size.offsetX, size.offsetY, size.scale, buffer.get(), size.width,
+                      size.height, static_cast<int>(stride));
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(buffer.get(), width, height, 32, static_cast<int>(stride),
+    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(buffer.get(), size.width, size.height, 32, static_cast<int>(stride),
                                                     0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
     *pixels = buffer.release();  // the caller frees the pixels after the surface
     return surface;
+}
+
+}  // namespace
+
+SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels)
+{
+    return CreateSurfaceFromSVG(svg, SvgRasterOptions(), pixels);
+}
+
+SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, int width, int height, unsigned char** pixels)
+{
+    SvgRasterOptions options;
+    options.width = width;
+    options.height = height;
+    return CreateSurfaceFromSVG(svg, options, pixels);
+}
+
+SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, const SvgRasterOptions& options, unsigned char** pixels)
+{
+    const bool sized = options.width != 0 || options.height != 0;
+    if (sized && (options.width <= 0 || options.height <= 0 ||
+                  !IsSaneSize(static_cast<float>(options.width), static_cast<float>(options.height)))) {
+        Log("CreateSurfaceFromSVG: refused a requested size of %d x %d\n", options.width, options.height);
+        return nullptr;
+    }
+    std::string prepared;
+    std::string refusal;
+    if (!PrepareSvg(svg.c_str(), options, prepared, refusal)) {  // the text up to its first NUL
+        Log("CreateSurfaceFromSVG: refused %s\n", refusal.c_str());
+        return nullptr;
+    }
+    const MallocHandle<char> text(CopyText(prepared));
+    if (!text) {
+        return nullptr;
+    }
+    return Rasterise(text.get(), options.width, options.height, pixels);
 }
 
 }  // namespace sdl

@@ -15,6 +15,20 @@ namespace sdl {
 // kMaxSvgDashSegments segments) are refused with a logged line.
 SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels);
 
+// The same, drawn at `width` x `height` pixels: the document's viewBox (or its own size) is
+// fitted into that area as its preserveAspectRatio asks (centred and whole by default).
+// Sizes outside 1..kMaxSvgSide, or beyond kMaxSvgPixels in all, are refused with a logged line.
+SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, int width, int height, unsigned char** pixels);
+
+// How to draw a document: at a size (0 x 0: the document's own), and the colour that
+// currentColor stands for where the document sets none (a symbolic icon's foreground).
+struct SvgRasterOptions {
+    int width = 0;
+    int height = 0;
+    std::string currentColor = "#000000";  // any colour the document itself could name
+};
+SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, const SvgRasterOptions& options, unsigned char** pixels);
+
 constexpr int kMaxSvgSide = 16384;
 constexpr long long kMaxSvgPixels = 16LL * 1024 * 1024;
 constexpr float kMaxSvgCoordinate = 1.0e6f;

@@ -36,6 +36,7 @@ struct Call {
 class RecordingRenderer : public sdl::IRenderer {
 public:
     sdl::ITexture* CreateTextureFromSVG(const std::string& svg) override;
+    using sdl::IRenderer::CreateTextureFromSVG;  // the sized overload keeps its default
     sdl::ITexture* RenderTextToTexture(TTF_Font* font, const std::string& text, const sdl::Color& color) override;
     sdl::ITexture* CreateTextureFromFile(const std::string& path) override;
     sdl::ITexture* CreateTexture(const sdl::Size& size, const char* format) override;
