@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "app/allocation_limit.h"
 
 #include <SDL.h>

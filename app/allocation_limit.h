@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // A ceiling on single allocations made through SDL's allocator, which SDL2_image and
 // SDL2_mixer use for decoded images and sounds. A file whose header declares an absurd

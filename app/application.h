@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// The object a program creates first and destroys last: starts SDL and SDL_ttf, prepares
@@ -9,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "events/event_manager.h"
-#include "events/game_controllers.h"
-#include "events/joystick.h"
-#include "feedback/audio.h"
-#include "widgets/application_widget.h"
+#include "../events/event_manager.h"
+#include "../events/game_controllers.h"
+#include "../events/joystick.h"
+#include "../feedback/audio.h"
+#include "../widgets/application_widget.h"
 
 namespace sdl {
 

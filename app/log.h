@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Diagnostic output of the toolkit: printf-style text on standard output, nothing added.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "app/native_handles.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// One owner type per native SDL handle the toolkit keeps: each handle is released in exactly

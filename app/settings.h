@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// The process-wide configuration: window, theme and the renderer back end's name.
@@ -6,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/style.h"
-#include "render/render_types.h"
+#include "../render/render_types.h"
+#include "style.h"
 
 /// The look every widget shares: the default font, the focus and the outlines.
 struct Theme {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Style records shared by the theme, the widgets and the font cache.
@@ -5,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "render/render_types.h"
+#include "../render/render_types.h"
 
 /// A font file at a point size and how to draw with it.
 struct FontSpec {

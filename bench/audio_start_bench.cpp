@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // How long a feedback sound takes to start with the audio device open and after standby,
 // through SDL's disk audio driver (it writes each mixed buffer to a file at the pace of a
 // sound card): from the Play call to its return, and to the first buffer holding the sound.

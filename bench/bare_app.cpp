@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Bare SDL + SDL_ttf: the same 800 x 600 window, the same text in the same font with a red
 // outline, one frame presented; the start-up, memory and idle reference for the demo.
 //   bench_bare_app [--wait] [--joystick]

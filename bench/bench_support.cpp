@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "bench/bench_support.h"
 
 #include <SDL.h>

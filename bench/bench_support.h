@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Shared set-up for the in-process benchmarks: headless SDL and a window renderer of a
 // named back end.

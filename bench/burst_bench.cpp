@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // A burst of 1,000 key events queued at once: how many frames the loop draws for it and how
 // long it takes to drain the queue. Prints one line per back end, the median of several runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The demo's scene for whole-process measurements, with a frame counter. Prints, at exit,
 // the frames drawn, when the first frame was presented and the peak resident memory.
 //   bench_demo_app [--first-frame] [--joystick] [--no-standby] [--sdl-polls-joysticks]

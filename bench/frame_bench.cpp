@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Frame cost against the number of widgets drawn, for each back end, next to bare SDL
 // making the same copies of the same cached textures with no toolkit: the limit of this
 // design (clear, one copy per cached texture, present).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Zlib
 # Frame cost against widgets drawn: bare SDL and the toolkit on each back end.
 # Called by scripts/bench with the variables labels, images and output.
 set terminal pngcairo size 900,420 font "sans,10"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # Instructions per frame, counted by Valgrind's callgrind (repeatable on a noisy machine,
 # unlike time): the toolkit's frame on each back end next to the bare SDL frame.
 #   bench/frame_instructions.sh BUILD_DIR [KIND] [COUNT]     (default: Labels 1000)

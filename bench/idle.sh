@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # Idle cost on Xvfb: CPU time and voluntary context switches (wakeups) over 10 s with no
 # input, in all and per thread, for the bare SDL program and the demo's scene, without and
 # with one virtual joystick, with the audio device kept open and after it went to standby.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The menu widgets' cost: a frame of a list of 100,000 entries with 12 showing next to a frame
 // of 12 plain labels (the same text, the same places), and what moving the focus by one
 // renders again and keeps alive; and a grid of 40 covers, 25 showing (more than the image

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # Instructions per frame, counted by Valgrind's callgrind: the 100,000-entry list with 12 showing
 # next to 12 plain labels, and the 40-cover grid's frame after a move next to its plain frame,
 # on each back end.

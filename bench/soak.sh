@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # The soak: 1,000,000 scripted actions through the menu example and a 100,000-entry list on
 # each back end (the two back ends side by side, one per core), memory and textures sampled;
 # prints each back end's summary and redraws docs/soak-memory.png. About 40 minutes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The soak: a long scripted run of the menu example (its screens and a 100,000-entry list)
 // on each back end, one frame per action, sampling resident memory and the textures the
 // toolkit holds. Prints a line per sample and a summary per back end:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Zlib
 # Resident memory over the soak's actions, one line per back end.
 # Called by bench/soak.sh with the variables sdl2, sdlgpu (sample files: action, KiB) and output.
 set terminal pngcairo size 900,380 font "sans,10"

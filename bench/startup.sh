@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # Start-up to the first presented frame and peak resident memory: the demo's scene against a
 # bare SDL + SDL_ttf program drawing the same text in the same window, on Xvfb.
 #   bench/startup.sh BUILD_DIR RUNS

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // What a pad that reports without pause costs the idle program: the demo's scene runs its loop
 // on Xvfb while a stand-in device (a named pipe the loop watches as it would a pad's device
 // node) receives a report every 1 ms, 4 ms or 8 ms; CPU time and wakeups of the loop's thread

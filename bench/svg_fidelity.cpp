@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Compares icons drawn by the toolkit's SVG path with reference pictures of the same icons.
 //
 //   bench_svg_fidelity compare <list> <failures-dir>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # How faithfully the toolkit draws real icon themes: a seeded sample of icons of the Adwaita,
 # Papirus and Breeze themes drawn at 64 x 64 by the toolkit and by rsvg-convert (the renderer
 # those themes are made for), compared in premultiplied RGBA. Prints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The cost of CreateTextTexture for short and long texts, fitted and not, and how many
 // measurements fitting makes (about log2 of the byte length); and a new screen of 50 labels
 // made through the toolkit's text path beside a bare SDL_ttf loop that makes the same 50

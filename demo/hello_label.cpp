@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "demo/hello_label.h"
 
 sdl::LabelWidget& AddHelloLabel(sdl::Container& parent)

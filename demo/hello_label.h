@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // The demo's one widget: a 200 x 100 label reading "Hello World" with its outline forced on.
 

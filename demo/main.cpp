@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The demonstration: one window titled "test" showing "Hello World" in a red outline.
 
 #include "app/application.h"

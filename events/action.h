@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// The user commands that widgets see instead of keys and controller input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "events/controller_settings.h"
 
 #include <SDL_gamecontroller.h>

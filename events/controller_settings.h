@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// How game controllers (pads SDL knows the layout of) drive the toolkit with no configuration:
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "events/action.h"
+#include "action.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "events/direction_repeater.h"
 
 #include <SDL_timer.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Repeats a held direction of a game controller with the hat handler's timing from
@@ -7,7 +8,7 @@
 
 #include <cstdint>
 
-#include "events/action.h"
+#include "action.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// The program's one event loop: waits for SDL events, turns them into actions for the

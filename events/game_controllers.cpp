@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "events/game_controllers.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Game controllers with no configuration: every pad SDL knows the layout of (its built-in
@@ -11,9 +12,9 @@
 #include <cstdint>
 #include <map>
 
-#include "app/native_handles.h"
-#include "events/direction_repeater.h"
-#include "events/event_manager.h"
+#include "../app/native_handles.h"
+#include "direction_repeater.h"
+#include "event_manager.h"
 
 namespace sdl {
 

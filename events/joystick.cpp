@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "events/joystick.h"
 
 #include <SDL_joystick.h>

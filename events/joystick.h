@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Opens every joystick at start-up, reports what it found, and carries the two handlers.
@@ -7,10 +8,10 @@
 
 #include <vector>
 
-#include "app/native_handles.h"
-#include "events/joystick_arrivals.h"
-#include "events/joystick_button_event_handler.h"
-#include "events/joystick_hat_event_handler.h"
+#include "../app/native_handles.h"
+#include "joystick_arrivals.h"
+#include "joystick_button_event_handler.h"
+#include "joystick_hat_event_handler.h"
 
 namespace sdl {
 

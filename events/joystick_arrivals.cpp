@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "events/joystick_arrivals.h"
 
 #include <SDL_events.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Tells the joystick object about pads that come and go while the loop runs, so that a pad
@@ -5,7 +6,7 @@
 /// pad pulled out is closed. It watches the events the loop takes (a loop service with no
 /// time of its own); the joystick starts and stops it.
 
-#include "events/loop_services.h"
+#include "loop_services.h"
 
 namespace sdl {
 

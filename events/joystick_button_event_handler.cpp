@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "events/joystick_button_event_handler.h"
 
 #include <SDL_events.h>

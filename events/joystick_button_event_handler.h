@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Turns joystick button presses into actions through JoystickSettings.buttons.
 
-#include "events/joystick_handlers.h"
+#include "joystick_handlers.h"
 
 namespace sdl {
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Interfaces through which the event loop hands controller events to their handlers.
 
-#include "events/action.h"
+#include "action.h"
 
 struct SDL_JoyHatEvent;
 struct SDL_JoyAxisEvent;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Turns hat (and stick) movements of the joystick JoystickSettings names into Left/Right/Up/Down
@@ -8,7 +9,7 @@
 
 #include <cstdint>
 
-#include "events/joystick_handlers.h"
+#include "joystick_handlers.h"
 
 namespace sdl {
 

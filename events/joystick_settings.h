@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Which controller input means what. With the defaults no controller input produces an action.
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "events/action.h"
+#include "action.h"
 
 namespace sdl {
 

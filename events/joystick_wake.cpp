@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "events/joystick_wake.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Lets the event loop sleep while joysticks are open. SDL, left to itself, polls every open
 // joystick about a thousand times a second while the loop waits; the application turns that

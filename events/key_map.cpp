@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "events/key_map.h"
 
 #include <SDL_keycode.h>

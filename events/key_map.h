@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// The fixed table that turns a keyboard event into an action.
@@ -6,7 +7,7 @@
 #include <map>
 #include <utility>
 
-#include "events/action.h"
+#include "action.h"
 
 namespace sdl {
 

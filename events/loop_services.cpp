@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "events/loop_services.h"
 
 #include <SDL_events.h>

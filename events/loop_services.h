@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Work the event loop does besides dispatching events: at a time (a timed update, closing an

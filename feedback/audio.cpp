@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "feedback/audio.h"
 
 #include <SDL.h>

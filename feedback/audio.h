@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Plays a short WAV sound for each feedback event, all on one mixer channel.
@@ -11,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/native_handles.h"
-#include "events/loop_services.h"
-#include "feedback/user_feedback_manager.h"
+#include "../app/native_handles.h"
+#include "../events/loop_services.h"
+#include "user_feedback_manager.h"
 
 namespace sdl {
 

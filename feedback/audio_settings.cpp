@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "feedback/audio_settings.h"
 
 namespace sdl {

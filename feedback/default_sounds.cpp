@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "feedback/default_sounds.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// The toolkit's own six feedback sounds (short tones), installed with it. A program opts in

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Names for the feedback event numbers that the menu widgets signal (see FeedbackEventSounds:
 /// each plays the sound named in the comment).
 
-#include "feedback/feedback_tables.h"
+#include "feedback_tables.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "feedback/feedback_tables.h"
 
 namespace sdl {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Feedback events, the six sounds they map to, and the WAV base name of each sound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "feedback/user_feedback_manager.h"
 
 namespace sdl {

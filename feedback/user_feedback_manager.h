@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Passes numbered feedback events to the one registered handler.
 
-#include "feedback/feedback_tables.h"
+#include "feedback_tables.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Text fitting over arbitrary bytes with the real font. The first two bytes choose the
 // width and the ellipsis; what comes back must be a prefix of the text (plus "..."), no
 // wider than the width.

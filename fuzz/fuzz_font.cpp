@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Font files through the font cache, styled, measured, fitted and rendered into a texture
 // (the steps of CreateTextTexture, with a cache of its own per input so that every input
 // is opened anew).

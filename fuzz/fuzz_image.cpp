@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Image files through the SDL2 back end's CreateTextureFromFile on SDL's software
 // renderer, then drawn.
 

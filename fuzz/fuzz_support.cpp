@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "fuzz/fuzz_support.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Shared set-up for the fuzz targets: headless SDL, quiet standard output, and a scratch
 // folder for inputs that the toolkit reads from files.

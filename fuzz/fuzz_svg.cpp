@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // SVG text through the preparation step, the parser and the rasteriser, at the document's own
 // size and at a requested one (which rewrites the root's size and viewBox).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // WAV files through the sound loader of the audio handler, then played.
 
 #include <SDL_mixer.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Writes the seed corpora of the fuzz targets: small valid inputs of each kind, plus the
 // shapes known to break such parsers (truncated headers, absurd sizes, malformed colour
 // functions, huge coordinates with dash arrays, non-UTF-8 bytes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Everything the toolkit draws goes through this interface; two back ends implement it.
 // Texture-making operations return new objects that the caller owns. A texture may only be
@@ -6,8 +7,8 @@
 
 #include <string>
 
-#include "render/itexture.h"
-#include "render/render_types.h"
+#include "itexture.h"
+#include "render_types.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "render/itexture.h"
 
 namespace sdl {

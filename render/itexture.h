@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// An image that lives in the renderer that made it.
 
 #include <cstdint>
 
-#include "render/render_types.h"
+#include "render_types.h"
 
 namespace sdl {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Rectangle arithmetic for layout and clipping.
 
 #include <algorithm>
 
-#include "render/render_types.h"
+#include "render_types.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "render/render_factory.h"
 
 #include "app/log.h"

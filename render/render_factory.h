@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Picks a renderer back end by name and translates pixel-format names for the back ends.
@@ -6,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "render/irenderer.h"
+#include "irenderer.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Value records exchanged by widgets, drawing helpers and renderer back ends.

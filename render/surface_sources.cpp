@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "render/surface_sources.h"
 
 #include <SDL_ttf.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Where the back ends' surfaces come from: text (SDL2_ttf), image files (SDL2_image) and
 // SVG text. Each back end turns the surface into its own kind of texture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "resources/draw.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Loading image files into textures, and drawing a texture fitted into a rectangle.
@@ -5,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "render/render_types.h"
+#include "../render/render_types.h"
 
 namespace sdl {
 class IRenderer;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "resources/file_search.h"
 
 #include "app/log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Opens each font file once per point size and keeps it for the life of the process.
@@ -7,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "app/native_handles.h"
-#include "app/style.h"
+#include "../app/native_handles.h"
+#include "../app/style.h"
 
 /// SDL_ttf's font, only declared so that this header pulls in no SDL_ttf header.
 typedef struct _TTF_Font TTF_Font;

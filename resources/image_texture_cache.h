@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// The process-wide cache of image textures, keyed by the file name a widget asked for.
@@ -7,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "render/render_types.h"
+#include "../render/render_types.h"
 
 namespace sdl {
 class ITexture;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "resources/installed_data.h"
 
 #include <SDL_filesystem.h>

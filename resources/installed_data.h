@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Where the toolkit's run-time data lies (the default font, the default sounds): in the data

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Shortens one line of text to a pixel width, optionally with "...".
@@ -5,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "resources/i_text_metrics.h"
+#include "i_text_metrics.h"
 
 namespace StringUtils {
 

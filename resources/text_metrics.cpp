@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "resources/text_metrics.h"
 
 #include <SDL_ttf.h>

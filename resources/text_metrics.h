@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Measures text with a TrueType font borrowed from the font cache.
 
-#include "resources/i_text_metrics.h"
+#include "i_text_metrics.h"
 
 /// SDL_ttf's font, only declared so that this header pulls in no SDL_ttf header.
 typedef struct _TTF_Font TTF_Font;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "resources/text_texture.h"
 
 #include "render/irenderer.h"

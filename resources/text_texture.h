@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Fits a text to a width with a cached font and renders it into a texture.
@@ -5,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/style.h"
+#include "../app/style.h"
 
 namespace sdl {
 class IRenderer;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "testing/golden.h"
 
 #include <SDL.h>

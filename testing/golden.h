@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Compares a picture of a screen with a golden PNG within a tolerance. On a mismatch it writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// GoogleTest assertions for golden pictures (header only: the testing library itself does not
@@ -10,8 +11,8 @@
 
 #include <string>
 
-#include "testing/golden.h"
-#include "testing/headless_app.h"
+#include "golden.h"
+#include "headless_app.h"
 
 namespace sdl::testing {
 

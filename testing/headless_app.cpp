@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "testing/headless_app.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Runs a program's widget tree without a display, for tests of its screens: SDL's dummy video
@@ -16,9 +17,9 @@
 #include <memory>
 #include <string>
 
-#include "app/application.h"
-#include "app/native_handles.h"
-#include "render/irenderer.h"
+#include "../app/application.h"
+#include "../app/native_handles.h"
+#include "../render/irenderer.h"
 
 struct _SDL_Joystick;
 

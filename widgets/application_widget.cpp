@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/application_widget.h"
 
 #include <SDL_events.h>

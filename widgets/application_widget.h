@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// The root of the widget tree: window-sized, with a background image as its first child,
 /// and the one widget that answers Action::Quit.
 
-#include "widgets/container.h"
-#include "widgets/image_widget.h"
+#include "container.h"
+#include "image_widget.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/box_widget.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Lays its children out in a column (vertical) or a row (horizontal): insets around, spacing
@@ -10,9 +11,9 @@
 #include <map>
 #include <vector>
 
-#include "app/style.h"
-#include "widgets/focus_container.h"
-#include "widgets/item_view.h"
+#include "../app/style.h"
+#include "focus_container.h"
+#include "item_view.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/button_widget.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// A label that takes the focus: Select runs its callback and signals the Ok feedback event.
@@ -8,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "widgets/label_widget.h"
+#include "label_widget.h"
 
 namespace sdl {
 

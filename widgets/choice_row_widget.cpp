@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/choice_row_widget.h"
 
 #include <algorithm>

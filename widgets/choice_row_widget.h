@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// One setting and its values on a row: "Sound      Off  [On]". Left and Right choose the value
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "widgets/widget.h"
+#include "widget.h"
 
 namespace sdl {
 

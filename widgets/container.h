@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// A widget holding an ordered list of children: drawing order, action order and focus order.
@@ -8,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "widgets/widget.h"
+#include "widget.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/focus.h"
 
 #include <algorithm>

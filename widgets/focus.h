@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Moving the focus through the widget tree. The tree is the one source of focus: the focused
@@ -5,7 +6,7 @@
 /// holds it) as its active child. Containers keep their active child when the focus leaves, as
 /// their memory of where it was.
 
-#include "events/action.h"
+#include "../events/action.h"
 
 namespace sdl {
 

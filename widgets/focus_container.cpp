@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/focus_container.h"
 
 #include "events/event_manager.h"

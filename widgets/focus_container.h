@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Base of the menu containers (boxes, lists, grids, screens): an action goes to the child that
@@ -5,7 +6,7 @@
 /// children, so a button that is not focused never sees Select. The active child stays set when
 /// the focus leaves the container: it is the container's memory of where the focus was.
 
-#include "widgets/container.h"
+#include "container.h"
 
 namespace sdl {
 

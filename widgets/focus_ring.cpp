@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/focus_ring.h"
 
 #include <cstdint>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// The theme's focus outline: `focusOutlineWidth` one-pixel rings in `focusOutlineColor`, from
 /// the rectangle's edge inwards, so that what lies inside stays visible.
 
-#include "render/render_types.h"
+#include "../render/render_types.h"
 
 namespace sdl {
 

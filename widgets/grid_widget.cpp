@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/grid_widget.h"
 
 #include <algorithm>

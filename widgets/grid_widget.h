@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Rows of `columns` equal cells (covers, tiles), filled row by row. The four directions move in
 /// two dimensions; Down from a row above a shorter last row lands on the last item. It scrolls a
 /// whole row at a time, so rows are never cut at the top. A page is the rows that fit.
 
-#include "widgets/item_view.h"
+#include "item_view.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Shows one image file, at its own size ("normal") or as large as fits, centred ("scaled").
@@ -9,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "widgets/widget.h"
+#include "widget.h"
 
 namespace sdl {
 

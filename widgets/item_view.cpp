@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/item_view.h"
 
 #include <algorithm>

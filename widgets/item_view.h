@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// What lists and grids share: a run of items with one current item that holds the focus while
@@ -21,8 +22,8 @@
 #include <memory>
 #include <utility>
 
-#include "feedback/feedback_tables.h"
-#include "widgets/focus_container.h"
+#include "../feedback/feedback_tables.h"
+#include "focus_container.h"
 
 namespace sdl {
 

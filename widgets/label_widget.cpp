@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/label_widget.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// One line of text, rendered once into a texture and shortened (never wrapped) to fit.
@@ -5,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "widgets/widget.h"
+#include "widget.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/list_widget.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// A vertical or horizontal list of any widgets, one of them current. Up and Down (Left and Right
@@ -5,7 +6,7 @@
 /// the list (their preferred height when they have none) and take the list's width (or height).
 /// Items from a data source are all `itemSize` long (40 pixels when unset).
 
-#include "widgets/item_view.h"
+#include "item_view.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/prepare_frame.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// The step the event loop takes before it draws a frame: every visible container that lays

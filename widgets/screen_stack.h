@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// A stack of full-window screens; only the top one shows and takes actions. Pushing a screen
@@ -18,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "widgets/screen_widget.h"
+#include "screen_widget.h"
 
 namespace sdl {
 

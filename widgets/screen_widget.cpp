@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/screen_widget.h"
 
 #include "app/settings.h"

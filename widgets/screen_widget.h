@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// One full-window screen of a menu. When the focused widget and the containers around it do
@@ -5,7 +6,7 @@
 /// (see FindFocusInDirection) with the matching scroll feedback, or signals the end-of-list
 /// event when there is none.
 
-#include "widgets/focus_container.h"
+#include "focus_container.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/tile_widget.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// A focusable picture for grids of covers: the image fitted into the tile, centred, above an
@@ -6,7 +7,7 @@
 
 #include <string>
 
-#include "widgets/image_widget.h"
+#include "image_widget.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Base of every element of the widget tree: a rectangle relative to its parent with flags,
@@ -11,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/style.h"
-#include "events/action.h"
-#include "render/render_types.h"
+#include "../app/style.h"
+#include "../events/action.h"
+#include "../render/render_types.h"
 
 namespace sdl {
 

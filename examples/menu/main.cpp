@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // A TV-style menu on padui: a main menu, an options screen and a library of covers, driven by
 // the keyboard and by a game controller.
 

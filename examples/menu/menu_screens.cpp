@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "examples/menu/menu_screens.h"
 
 #include <array>
@@ -61,7 +62,10 @@ public:
     CoverFolder(CoverFolder&&) = delete;
     CoverFolder& operator=(CoverFolder&&) = delete;
 
-    [[nodiscard]] std::string File(int index) const { return (folder / ("cover" + std::to_string(index) + ".svg")).string(); }
+    [[nodiscard]] std::string File(int index) const
+    {
+        return (folder / ("cover" + std::to_string(index) + ".svg")).string();
+    }
 
 private:
     std::filesystem::path folder;

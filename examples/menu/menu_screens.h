@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // The example menu's three screens: the main menu (logo, six entries, status line), the
 // options (three rows of choices) and the library (a grid of 40 covers, drawn from generated

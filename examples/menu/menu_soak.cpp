@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "examples/menu/menu_soak.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // A long scripted run of the menu example, headless: actions drawn from a fixed-seed sequence
 // move through the main menu, the options and the library, and now and then through a screen

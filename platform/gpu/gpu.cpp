@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // GPU-style layer on SDL2's renderer.
 // Implements: the window target, images (from surfaces or empty, always blended and
 // filtered linearly when scaled), image

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // A small GPU-style drawing layer built on SDL2's renderer: one window target from
 // GPU_Init, images with anchors, targets that draw into an image, per-target clip

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "platform/gpu/gpu_handles.h"
 
 #include "platform/gpu/gpu.h"

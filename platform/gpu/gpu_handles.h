@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
 /// Owners for the GPU layer's records: an image is freed with GPU_FreeImage, a target made by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "platform/host/device_watcher.h"
 
 #if defined(__linux__)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Watches input devices from one helper thread, so that the event loop can sleep while no
 // device has anything to say. Three kinds of news wake the loop: a watched device node has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // POSIX implementation of the host file queries (getcwd, stat, errno).
 
 #include "platform/host/host_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // What the file search asks of the host: the current directory, whether a path names an
 // existing entry that is not a directory, the last error code, and how paths are written.

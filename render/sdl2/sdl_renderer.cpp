@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // SDL2 back end: SDL2's 2D renderer drawing into one window.
 // Implements: every IRenderer operation; textures from SVG text, UTF-8 text and image files;
 // texture renderers that redirect the shared SDL renderer; logged draw failures.

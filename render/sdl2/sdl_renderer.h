@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // The renderer back end named "SDL2": SDL2's own 2D renderer drawing into a window it opens.
 
 #include <cstdint>
 #include <string>
 
-#include "app/native_handles.h"
-#include "render/irenderer.h"
+#include "../../app/native_handles.h"
+#include "../irenderer.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // SDL2 back end texture.
 // Implements: size query, colour and alpha modulation, pixel upload into streaming textures.
 // Leaves out: pixel upload into static or target textures (SDL cannot lock them; logged).

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // A texture of the SDL2 back end: one SDL texture, owned, or none at all.
 
-#include "app/native_handles.h"
-#include "render/itexture.h"
+#include "../../app/native_handles.h"
+#include "../itexture.h"
 
 struct SDL_Texture;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // SDL2 back end texture renderer: redirects the shared SDL renderer into one texture.
 // Implements: every IRenderer operation through the borrowed SDL renderer.
 // Leaves out: a window of its own; the borrowed renderer is never destroyed here.

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Draws into a texture through the SDL renderer of the window renderer that made it.
 // The target is a property of that shared SDL renderer: while this object exists, drawing
 // through the window renderer lands in the texture too. Destroy texture renderers in the
 // reverse order of their creation; each restores the target that was current before it.
 
-#include "render/sdl2/sdl_renderer.h"
+#include "sdl_renderer.h"
 
 struct SDL_Texture;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Window read-back for both back ends.
 // Implements: reading the window renderer's output into a surface.
 // Leaves out: texture targets (the window's own output only).

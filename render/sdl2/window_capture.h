@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // The pixels of the program's window as the last frame left them, for tests of a program's
 // screens. Both back ends draw through an SDL renderer on one window, which this reads back.
 
-#include "app/native_handles.h"
+#include "../../app/native_handles.h"
 
 namespace sdl {
 

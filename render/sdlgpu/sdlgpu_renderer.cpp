@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // SDLGPU back end: draws through the GPU layer into the window it opens.
 // Implements: every IRenderer operation; textures from SVG text, UTF-8 text and image
 // files; texture renderers with targets of their own; the window title.

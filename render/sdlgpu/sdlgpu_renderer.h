@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // The renderer back end named "SDLGPU" (the default): draws through the GPU layer, which
 // opens the window and owns the graphics context.
 
 #include <string>
 
-#include "platform/gpu/gpu_handles.h"
-#include "render/irenderer.h"
+#include "../../platform/gpu/gpu_handles.h"
+#include "../irenderer.h"
 
 struct SDL_Surface;
 

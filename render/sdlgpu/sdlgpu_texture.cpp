@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // SDLGPU back end texture.
 // Implements: size from the image record, colour and alpha modulation, pixel updates.
 // Leaves out: logging; the GPU layer reports its own errors.

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // A texture of the SDLGPU back end: one GPU image, owned, or none at all.
 
-#include "platform/gpu/gpu_handles.h"
-#include "render/itexture.h"
+#include "../../platform/gpu/gpu_handles.h"
+#include "../itexture.h"
 
 namespace sdl {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // SDLGPU back end texture renderer.
 // Implements: every IRenderer operation on a target that draws into one image.
 // Leaves out: shutting the GPU layer down (only the window renderer does that).

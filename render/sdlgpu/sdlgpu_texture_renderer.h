@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Draws into one texture through a target of its own; the window renderer is unaffected
 // and can go on drawing while this exists. Destroy it before its texture.
 
-#include "render/sdlgpu/sdlgpu_renderer.h"
+#include "sdlgpu_renderer.h"
 
 class SDLGPUTextureRenderer : public sdl::SDLGPURenderer {
 public:

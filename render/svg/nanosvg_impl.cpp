@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The one translation unit that compiles nanosvg's parser and rasteriser.
 // The copy that ships with SDL2_image marks a callback SDLCALL, so SDL's headers come first.
 #include <SDL.h>

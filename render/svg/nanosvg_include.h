@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // nanosvg's declarations (its implementation is compiled once, in nanosvg_impl.cpp).
 

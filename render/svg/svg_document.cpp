@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "render/svg/svg_document.h"
 
 #include <cstring>

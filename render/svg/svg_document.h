@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // A small element tree of an SVG document, read so that the preparation step can rewrite what
 // the parser would misread (style sheets, references, path syntax) and write it back as plain

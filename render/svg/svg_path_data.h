@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Path data rewritten so that the parser, which reads every run of digits as one number,
 // reads it right: arc flags written without separators ("a7 7 0 100 14" is the flags 1 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // The step between the document a program hands over and the SVG parser: it spells out what the
 // parser would miss or misread (style-sheet rules, currentColor, <use> and <symbol>,

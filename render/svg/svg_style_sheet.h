@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // The rules of a document's <style> elements, applied to its elements as the cascade does:
 // type, class, id and universal selectors, compounds of them (path.a.b#c) and groups

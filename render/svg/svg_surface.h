@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Turns SVG text into a surface of 32-bit RGBA pixels at the size the document declares.
 

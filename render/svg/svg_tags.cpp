@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "render/svg/svg_tags.h"
 
 #include <cstring>

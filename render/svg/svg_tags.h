@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // The document split into tags as the SVG parser splits it: from a '<' to the next '>', with
 // any '<' in between taken as part of the tag (the parser knows no comments or sections).

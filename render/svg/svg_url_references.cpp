@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "render/svg/svg_url_references.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Paint references (fill="url(#id)") checked and tidied before the SVG parser sees them.
 

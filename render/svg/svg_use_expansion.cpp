@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "render/svg/svg_use_expansion.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // <use> elements replaced by copies of what they reference, so that the parser, which knows no
 // references, draws them: each becomes a group with the use's own attributes and transform,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Zlib
 # Helpers for running a program of ours on a virtual X display (Xvfb), taking a
 # screenshot of it and ending it with SIGTERM. Sourced by scripts/demo and the
 # end-to-end tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Bad input of every kind the toolkit reads: each is logged as the toolkit defines, nothing
 // crashes, and the rest of the program (other widgets, other sounds) still works.
 

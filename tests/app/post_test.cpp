@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Other threads reach the widget tree through Application::Post: the work runs on the loop's
 // thread in the order posted, wakes a sleeping loop, gets a frame when it asks for one, and
 // work no loop took is dropped with a logged line when the application goes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # Writes every ```cpp block of the given Markdown files into OUTDIR as a C++ file of its own, so
 # that the build compiles what the pages show. A fragment is wrapped in the context that an
 # HTML comment on the line before the block names:

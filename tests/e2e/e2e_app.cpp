@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // A small program on the toolkit for the end-to-end runs: the demo's scene on the renderer
 // back end named on the command line, plus a focused 200 x 100 widget at (300, 200) with
 // its outline.

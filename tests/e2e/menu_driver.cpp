@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The menu example, as the end-to-end test runs it: the same screens, plus a virtual game
 // controller that the test plugs in and moves by writing lines on standard input:
 //   plug                      a controller with the standard layout is plugged in

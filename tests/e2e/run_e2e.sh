@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # End to end: runs a toolkit program in a real window on Xvfb, checks what it reported,
 # what it drew, and that SIGTERM ends it with status 0.
 #   run_e2e.sh XWD_TOOL WORK_DIR EXPECTED_RENDERER SCENE PROGRAM [ARGS...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # The demo's whole run (start, frames, SIGTERM) under Valgrind on Xvfb: no memory error and
 # nothing definitely lost, apart from the suppressed findings inside system libraries.
 #   run_leak_check.sh WORK_DIR PROGRAM

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # End to end: the menu example in a real window on Xvfb, driven by keys (xdotool) and by a
 # virtual game controller plugged in after start, with no configuration; the focus is checked by the pixels of the focus look. With a second
 # argument, the screenshots are also kept there (docs/ takes them from here).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Reads a screenshot in X window dump format (as `xwd -root` writes it), saves it as PNG
 // and answers pixel questions about it, for the end-to-end scripts.
 //

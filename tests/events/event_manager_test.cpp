@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "events/event_manager.h"
 
 #include <gtest/gtest.h>

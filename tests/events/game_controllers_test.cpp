@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Game controllers with no configuration, through SDL's virtual controllers: opened when SDL
 // reports them, the standard button table, d-pad and stick directions with repeat, a pad left
 // to JoystickSettings, the table switched off or changed in code, hot-plug, and a mappings file.

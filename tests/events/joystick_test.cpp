@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Controller input through SDL's virtual joysticks: the report, hats, sticks, buttons and
 // the repeat timer with its acceleration.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // When the loop takes in joystick input with SDL's own polling off: stand-in devices (named
 // pipes, a temporary folder) for joysticks with a device path, SDL's virtual joysticks for
 // those without one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Sound feedback with the real mixer: play rules on SDL's dummy audio driver, and what was
 // actually mixed through SDL's disk audio driver. WAV fixtures are written by the tests.
 

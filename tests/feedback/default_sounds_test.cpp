@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The default sounds: made by the build as WAV files the mixer loads, found through the two
 // folders that UseDefaultSounds appends after the search list's own entries.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Zlib
 # Checks shared by the install and package tests: an application built against an installed
 # (or unpacked) toolkit, every way an application may build.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # Installs the build into a scratch prefix, then, as applications outside the project would:
 # compiles every installed header on its own, builds and runs a small application through
 # find_package(padui) and through pkg-config with make, and runs the installed demo from

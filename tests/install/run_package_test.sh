@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # Makes the release package with scripts/package (lintian passes there), checks what it holds and
 # declares, checks that apt-get would install it with its dependencies, unpacks it into a
 # temporary root, and builds and runs an application against it both ways.

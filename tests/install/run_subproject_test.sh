@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # Builds the toolkit inside an application, through add_subdirectory and through FetchContent,
 # and runs the application each time; then installs the first build and runs the README's
 # example against the installed data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The device watcher with stand-in devices: named pipes play the device nodes (a write is
 // input, closing the writer is the device going away) and a temporary folder plays the input
 // device folder.

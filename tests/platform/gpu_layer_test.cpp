@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The GPU-style layer's effects, each proven with pixels read back from SDL's software renderer.
 
 #include "platform/gpu/gpu.h"

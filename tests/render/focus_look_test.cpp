@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The focus look of a button, by pixels, on both back ends: the theme's fill inside, its
 // outline colour on the edge rings, nothing when not focused.
 

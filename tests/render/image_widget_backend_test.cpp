@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Image widgets drawn through each real back end, with the pixels read back.
 
 #include <SDL_image.h>

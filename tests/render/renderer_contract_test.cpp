@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // What every renderer back end must do, written once and run against each back end on
 // SDL's software renderer, with the pixels read back.
 

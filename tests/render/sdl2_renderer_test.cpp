@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // What is particular to the SDL2 back end: its report, its logged failures, truncation.
 
 #include "render/sdl2/sdl_renderer.h"

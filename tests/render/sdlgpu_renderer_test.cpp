@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // What is particular to the SDLGPU back end: window flags and sizes, anchors, clipping,
 // texture renderers and its silence about textures without images.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // What the preparation step spells out for the rasteriser: style sheets, currentColor, arc
 // flags, empty elements, <use>/<symbol>, gradient references, fitting and drawing at a size.
 // Each row draws a small document and looks at the pixels where the feature shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "resources/font_cache.h"
 
 #include <SDL_ttf.h>

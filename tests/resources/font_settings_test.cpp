@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // SDL_ttf empties a font's glyph cache whenever its hinting or outline is set, and when its
 // style changes, so the font cache sets a shared font's settings only where they differ from
 // what the font has. The three setters are wrapped at link time (see CMakeLists.txt): each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "resources/image_texture_cache.h"
 
 #include <gtest/gtest.h>

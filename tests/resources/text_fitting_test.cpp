@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "resources/text_fitting.h"
 
 #include <SDL_ttf.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "tests/support/backend_fixture.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // A window renderer of a named back end on SDL's dummy video driver, with pixel read-back.
 

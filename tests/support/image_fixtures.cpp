@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "tests/support/image_fixtures.h"
 
 #include <SDL_image.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Image files, surfaces and SVG documents for the tests, made on the spot, and expectations on
 // the pixels that drawing left in the window renderer's current target.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // One frame drawn by the event loop, as a RedrawEvent makes it, for tests that check what a
 // frame sees without running the loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Collects the feedback events signalled while it is the registered handler.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "tests/support/recording_renderer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // A renderer that records each call as a value, for exact widget and event-loop tests.
 // Textures it makes are FakeTextures of a settable size.

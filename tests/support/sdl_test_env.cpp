@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "tests/support/sdl_test_env.h"
 
 #include <SDL_ttf.h>

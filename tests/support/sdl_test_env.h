@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // SDL set-up, pixel read-back, captured output and temporary files for the tests.
 

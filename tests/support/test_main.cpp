@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Test entry point: headless SDL drivers unless the environment chose others.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #pragma once
 // Widgets with settable answers for container and event-loop tests.
 

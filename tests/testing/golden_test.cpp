@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Golden comparison: a change of one pixel beyond the tolerance is caught, one inside it is
 // not; a mismatch writes the actual and difference pictures and names them; the update switch
 // writes the golden.

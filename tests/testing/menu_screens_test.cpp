@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The menu example's own tests, written with padui::testing as a program's tests would be:
 // headless on either back end, driven by keys, actions and a virtual controller, its screens
 // compared with golden pictures (tests/goldens; PADUI_UPDATE_GOLDENS=1 writes them again).

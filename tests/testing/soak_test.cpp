@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The soak's short version: 10,000 scripted actions through the example menu, its screens and
 // a 100,000-entry list, a frame after each, on each back end. Under AddressSanitizer (the asan
 // preset, leak checks on) a leak or a use after free anywhere on the way fails it; everywhere

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Widget pictures that prove a point better than probes: a horizontal list scrolled to its
 // fourth item shows whole items only inside its rectangle, clipped at its edges, with the
 // focus look on the current one. Both back ends match the same golden.

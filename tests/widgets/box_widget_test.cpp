@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Boxes: insets, spacing, stretch factors and alignment, and a new layout by the next frame
 // when the box or a child changes size or visibility.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Buttons: Select runs the callback with the Ok feedback event, the focus look is drawn from the
 // theme, and the text is rendered again only when the button's own focus changed.
 

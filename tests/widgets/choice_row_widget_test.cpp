@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Choice rows: Left and Right choose the value with the horizontal scroll sound and onChanged,
 // the ends stop or wrap, Up and Down are left for the screen, and the chosen value is drawn on
 // its own chip, focused or not.

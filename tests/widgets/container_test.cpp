@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/container.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Focus between containers: the geometric rule of FindFocusInDirection and its way back on a
 // table of layouts, and a list that gets the focus back on the item it remembers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/image_widget.h"
 
 #include <gtest/gtest.h>

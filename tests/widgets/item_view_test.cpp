@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Lists and grids: movement, paging, ends, wrapping, feedback events, scrolling, drawing only
 // what shows, data sources that make and release items, Select and Back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Screens: push gives the new screen the focus, Back pops it and the focus is back below,
 // Back on the first screen goes to the program, a screen may pop itself from its own action
 // (however deep the dispatch), and only screens become children of the stack.

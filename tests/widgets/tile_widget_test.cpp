@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Tiles: a picture fitted above an optional caption, focusable; and a grid of more covers than
 // the image cache holds, in which moving the focus opens no file.
 

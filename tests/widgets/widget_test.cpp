@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "widgets/widget.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Definitions at file scope in the menu example's namespace, as in examples/menu/menu_screens.cpp.
 #include "padui_all_headers.h"
 

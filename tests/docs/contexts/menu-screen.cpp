@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Statements in the constructor of one of the menu example's screens: `stack` is the screen
 // stack, `column` the screen's BoxWidget column, `entries`, `status` and `items` what the main
 // screen has (examples/menu/menu_screens.cpp).
@@ -17,7 +18,7 @@ DocScreen::DocScreen(sdl::ScreenStack& stack)
 {
     const std::array<std::pair<const char*, const char*>, 6> items{};
     auto& column = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
-// @BLOCK@
+    // @BLOCK@
 }
 
 }  // namespace menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Uses the installed headers and library: builds a small tree and routes an action.
 #include <cstdio>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The README's example as a new user writes it, with the toolkit's default sounds: built
 // outside the toolkit's folders and started from anywhere, it finds the default font and the
 // sounds where the toolkit was installed.

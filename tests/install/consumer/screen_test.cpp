@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // An application's own screen test, built against the installed toolkit: with
 // PADUI_UPDATE_GOLDENS=1 it writes its golden picture, otherwise it compares with it.
 //   screen_test GOLDEN.png FONT_DIR
