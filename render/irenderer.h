@@ -1,47 +1,64 @@
 // SPDX-License-Identifier: Zlib
 #pragma once
-// Everything the toolkit draws goes through this interface; two back ends implement it.
-// Texture-making operations return new objects that the caller owns. A texture may only be
-// passed to the renderer that made it (or a texture renderer made by that renderer), and
-// every texture is destroyed before its renderer.
+/// @file
+/// Everything the toolkit draws goes through this interface; two back ends implement it.
+/// Texture-making operations return new objects that the caller owns. A texture may only be
+/// passed to the renderer that made it (or a texture renderer made by that renderer), and
+/// every texture is destroyed before its renderer.
 
 #include <string>
 
 #include "itexture.h"
 #include "render_types.h"
 
+/// SDL_ttf's font, declared so that users of this interface need not include SDL_ttf.
 typedef struct _TTF_Font TTF_Font;
 
 namespace sdl {
 
+/// The drawing back end seen by widgets and the application; the caller owns what it creates.
 class IRenderer {
 public:
     virtual ~IRenderer() = default;
 
+    /// The SVG document drawn at the size it declares; a texture without an image when refused.
     virtual ITexture* CreateTextureFromSVG(const std::string& svg) = 0;
-    // The document drawn at width x height pixels, its viewBox fitted whole and centred (as its
-    // preserveAspectRatio asks), rather than scaling a picture drawn at its declared size. An
-    // implementation without it draws at the declared size.
+    /// The document drawn at width x height pixels, its viewBox fitted whole and centred (as its
+    /// preserveAspectRatio asks), rather than scaling a picture drawn at its declared size. An
+    /// implementation without it draws at the declared size.
     virtual ITexture* CreateTextureFromSVG(const std::string& svg, int width, int height)
     {
         static_cast<void>(width);
         static_cast<void>(height);
         return CreateTextureFromSVG(svg);
     }
+    /// One line of text in the font and colour, on a transparent background.
     virtual ITexture* RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color) = 0;
+    /// The image file at path, in any format the back end can load.
     virtual ITexture* CreateTextureFromFile(const std::string& path) = 0;
+    /// A blank texture in the named pixel format, to be filled through ITexture::CopyBytes.
     virtual ITexture* CreateTexture(const Size& size, const char* format) = 0;
+    /// A texture that a texture renderer can draw into.
     virtual ITexture* CreateRenderTargetTexture(const Size& size) = 0;
+    /// A renderer whose drawing lands in texture (made by CreateRenderTargetTexture).
     virtual IRenderer* CreateTextureRenderer(ITexture& texture) = 0;
 
+    /// Copies the whole texture at its own size with its top-left corner at position.
     virtual void DrawTexture(ITexture& texture, const Point& position) = 0;
+    /// Draws the texture at its own size, turned by angle degrees clockwise about its centre.
     virtual void RenderTextureRotated(ITexture& texture, const Point& position, float angle) = 0;
+    /// Draws the texture stretched by the two factors, its top-left corner at position.
     virtual void RenderTextureScaled(ITexture& texture, const Point& position, float scaleX, float scaleY) = 0;
+    /// Fills the rectangle with the colour, opaque: its alpha bits are ignored.
     virtual void FillRect(const Rect& rect, const Color& color) = 0;
+    /// Draws the outline of the rectangle in the colour, opaque like FillRect.
     virtual void DrawRect(const Rect& rect, const Color& color) = 0;
-    // Returns the clip rectangle that was in force; passing it back restores it.
+    /// Limits drawing to rect. Returns the clip rectangle that was in force; passing it back
+    /// restores it.
     virtual Rect SetClipRect(const Rect& rect) = 0;
+    /// Starts a frame: wipes the whole target to black.
     virtual void Clear() = 0;
+    /// Ends a frame: shows what was drawn since Clear.
     virtual void Present() = 0;
 };
 

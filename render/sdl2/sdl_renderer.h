@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #pragma once
-// The renderer back end named "SDL2": SDL2's own 2D renderer drawing into a window it opens.
+/// @file
+/// The renderer back end named "SDL2": SDL2's own 2D renderer drawing into a window it opens.
 
 #include <cstdint>
 #include <string>
@@ -14,9 +15,10 @@ struct SDL_Window;
 
 namespace sdl {
 
+/// Draws through SDL2's 2D renderer into its own window, or into a texture for a texture renderer.
 class SDLRenderer : public IRenderer {
 public:
-    // Opens the window and its renderer; ends the process with -1 when either cannot be made.
+    /// Opens the window and its renderer; ends the process with -1 when either cannot be made.
     SDLRenderer(const Size& size, const std::string& title, bool fullscreen);
     ~SDLRenderer() override;
     SDLRenderer(const SDLRenderer&) = delete;
@@ -40,13 +42,13 @@ public:
     void Present() override;
 
 protected:
-    // For texture renderers: draws through a renderer that someone else owns; no window.
+    /// For texture renderers: draws through a renderer that someone else owns; no window.
     explicit SDLRenderer(SDL_Renderer* borrowed);
 
-    // Turns a surface (which may be null) into a texture object and frees the surface.
+    /// Turns a surface (which may be null) into a texture object and frees the surface.
     ITexture* CreateTextureFromSurface(SDL_Surface* surface);
 
-    // What this renderer draws through: its own renderer, or one borrowed by a texture renderer.
+    /// What this renderer draws through: its own renderer, or one borrowed by a texture renderer.
     SDL_Renderer* native = nullptr;
 
 private:
@@ -57,10 +59,10 @@ private:
     RendererHandle ownedRenderer;
 };
 
-// The flag words of the renderer report, e.g. "software, render to texture".
+/// The flag words of the renderer report, e.g. "software, render to texture".
 std::string RendererFlagsText(std::uint32_t flags);
 
-// The creator registered under "SDL2".
+/// The creator registered under "SDL2".
 IRenderer* CreateSDLRenderer(const Size& size, const std::string& title, bool fullscreen);
 
 }  // namespace sdl

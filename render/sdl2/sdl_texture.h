@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #pragma once
-// A texture of the SDL2 back end: one SDL texture, owned, or none at all.
+/// @file
+/// A texture of the SDL2 back end: one SDL texture, owned, or none at all.
 
 #include "../../app/native_handles.h"
 #include "../itexture.h"
@@ -9,9 +10,10 @@ struct SDL_Texture;
 
 namespace sdl {
 
+/// The SDL2 back end's texture: owns its SDL texture, so it must go before its renderer.
 class SDLTexture : public ITexture {
 public:
-    // Takes ownership of the native texture, which may be null (a texture without an image).
+    /// Takes ownership of the native texture, which may be null (a texture without an image).
     explicit SDLTexture(SDL_Texture* native);
     ~SDLTexture() override = default;
     SDLTexture(const SDLTexture&) = delete;
@@ -21,6 +23,7 @@ public:
     void SetColor(const Color& color) override;
     void CopyBytes(const void* bytes, std::int32_t bytesPerRow) override;
 
+    /// The SDL texture for drawing calls, still owned by this object; null when it holds no image.
     SDL_Texture* GetNative() const { return native.get(); }
 
 private:

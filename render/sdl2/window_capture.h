@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: Zlib
 #pragma once
-// The pixels of the program's window as the last frame left them, for tests of a program's
-// screens. Both back ends draw through an SDL renderer on one window, which this reads back.
+/// @file
+/// The pixels of the program's window as the last frame left them, for tests of a program's
+/// screens. Both back ends draw through an SDL renderer on one window, which this reads back.
 
 #include "../../app/native_handles.h"
 
 namespace sdl {
 
-// A 32-bit ARGB8888 surface of the window's output size, or empty (no window, or SDL refused;
-// logged).
+/// A 32-bit ARGB8888 surface of the window's output size, or empty (no window, or SDL refused;
+/// logged).
 SurfaceHandle CaptureWindowPixels();
 
 }  // namespace sdl

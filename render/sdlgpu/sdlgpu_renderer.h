@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #pragma once
-// The renderer back end named "SDLGPU" (the default): draws through the GPU layer, which
-// opens the window and owns the graphics context.
+/// @file
+/// The renderer back end named "SDLGPU" (the default): draws through the GPU layer, which
+/// opens the window and owns the graphics context.
 
 #include <string>
 
@@ -12,11 +13,12 @@ struct SDL_Surface;
 
 namespace sdl {
 
+/// Draws through the GPU layer into the window it opens, or into one image for a texture renderer.
 class SDLGPURenderer : public IRenderer {
 public:
-    // Opens the window; ends the process with -1 when the GPU layer cannot start.
+    /// Opens the window; ends the process with -1 when the GPU layer cannot start.
     SDLGPURenderer(const Size& size, const std::string& title, bool fullscreen);
-    // A window renderer shuts the GPU layer down (closing the window).
+    /// A window renderer shuts the GPU layer down (closing the window).
     ~SDLGPURenderer() override;
     SDLGPURenderer(const SDLGPURenderer&) = delete;
     SDLGPURenderer& operator=(const SDLGPURenderer&) = delete;
@@ -39,13 +41,14 @@ public:
     void Present() override;
 
 protected:
-    // For texture renderers: draws into the given target (which may be null).
+    /// For texture renderers: draws into the given target (which may be null).
     explicit SDLGPURenderer(GPU_Target* imageTarget);
 
+    /// Turns a surface (which may be null) into a texture object and frees the surface.
     static ITexture* CreateTextureFromSurface(SDL_Surface* surface);
 
-    // What this renderer draws to: the window's target, or, in a texture renderer, the
-    // target of one image (which the texture renderer owns).
+    /// What this renderer draws to: the window's target, or, in a texture renderer, the
+    /// target of one image (which the texture renderer owns).
     GPU_Target* target = nullptr;
 
 private:
@@ -53,7 +56,7 @@ private:
     GpuWindowHandle windowTarget;
 };
 
-// The creator registered under "SDLGPU".
+/// The creator registered under "SDLGPU".
 IRenderer* CreateSDLGPURenderer(const Size& size, const std::string& title, bool fullscreen);
 
 }  // namespace sdl

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: Zlib
 #pragma once
-// Draws into one texture through a target of its own; the window renderer is unaffected
-// and can go on drawing while this exists. Destroy it before its texture.
+/// @file
+/// Draws into one texture through a target of its own; the window renderer is unaffected
+/// and can go on drawing while this exists. Destroy it before its texture.
 
 #include "sdlgpu_renderer.h"
 
+/// A renderer of the SDLGPU back end whose drawing lands in one texture's image.
 class SDLGPUTextureRenderer : public sdl::SDLGPURenderer {
 public:
+    /// Opens a target on the texture's image, clipped to the whole image at first; a texture
+    /// without an image gives a renderer that draws nowhere.
     explicit SDLGPUTextureRenderer(sdl::ITexture& texture);
-    // Frees only its own target: the window and the GPU layer stay.
+    /// Frees only its own target: the window and the GPU layer stay.
     ~SDLGPUTextureRenderer() override = default;
 
 private:
