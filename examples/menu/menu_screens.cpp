@@ -134,7 +134,6 @@ MainScreen::MainScreen(sdl::ScreenStack& stack)
             status->SetText("Not in this example");
         }
     };
-    status->SetText(items[0].second);
 }
 
 // What the options screen chose, kept while the program runs.
