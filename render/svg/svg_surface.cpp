@@ -234,7 +234,9 @@ SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, const SvgRasterOptions
     }
     std::string prepared;
     std::string refusal;
-    if (!PrepareSvg(svg.c_str(), options, prepared, refusal)) {  // the text up to its first NUL
+    // The parser reads the text up to its first NUL, so the preparation sees the same text.
+    const std::string text = svg.substr(0, svg.find('\0'));
+    if (!PrepareSvg(text, options, prepared, refusal)) {
         Log("CreateSurfaceFromSVG: refused %s\n", refusal.c_str());
         return nullptr;
     }
