@@ -235,8 +235,8 @@ SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, const SvgRasterOptions
     std::string prepared;
     std::string refusal;
     // The parser reads the text up to its first NUL, so the preparation sees the same text.
-    const std::string text = svg.substr(0, svg.find('\0'));
-    if (!PrepareSvg(text, options, prepared, refusal)) {
+    const std::string source = svg.substr(0, svg.find('\0'));
+    if (!PrepareSvg(source, options, prepared, refusal)) {
         Log("CreateSurfaceFromSVG: refused %s\n", refusal.c_str());
         return nullptr;
     }
