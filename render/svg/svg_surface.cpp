@@ -29,8 +29,8 @@ constexpr size_t kCopyPadding = 64;
 void HideClassesFromTheParser(std::string& text)
 {
     for (std::size_t at = text.find("class"); at != std::string::npos; at = text.find("class", at + 5)) {
-        const bool attributeName = at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t' ||
-                                               text[at - 1] == '\n' || text[at - 1] == '\r');
+        const bool attributeName =
+            at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t' || text[at - 1] == '\n' || text[at - 1] == '\r');
         if (attributeName) {
             text[at] = 'k';  // "klass": an attribute the parser does not know
         }
