@@ -21,15 +21,15 @@ per_frame() {
     END { if (calls > 0) printf "%.0f\n", total / calls; else print "nan" }' "$work/$name.out"
 }
 
-for backend in SDL2 SDLGPU; do
-  labels=$(per_frame "MenuLabels_$backend")
-  list=$(per_frame "MenuList_$backend")
-  printf '%s: instructions per frame: 12 labels=%s  list of 100000=%s (%.3f of the labels)\n' \
-    "$backend" "$labels" "$list" "$(echo "$list / $labels" | bc -l)"
-done
-for backend in SDL2 SDLGPU; do
-  frame=$(per_frame "CoversFrame_$backend")
-  move=$(per_frame "CoversMove_$backend")
-  printf '%s: instructions per frame: 40 covers=%s  after a move=%s (%.3f of the plain frame)\n' \
-    "$backend" "$frame" "$move" "$(echo "$move / $frame" | bc -l)"
-done
+# compare BASE OTHER WHAT_BASE WHAT_OTHER WHAT_THE_RATIO_IS_OF: both per frame on each back end.
+compare() {
+  local backend base other
+  for backend in SDL2 SDLGPU; do
+    base=$(per_frame "$1_$backend")
+    other=$(per_frame "$2_$backend")
+    printf '%s: instructions per frame: %s=%s  %s=%s (%.3f of %s)\n' \
+      "$backend" "$3" "$base" "$4" "$other" "$(echo "$other / $base" | bc -l)" "$5"
+  done
+}
+compare MenuLabels MenuList "12 labels" "list of 100000" "the labels"
+compare CoversFrame CoversMove "40 covers" "after a move" "the plain frame"
