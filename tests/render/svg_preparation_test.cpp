@@ -21,21 +21,7 @@ using padui_test::CapturedStdout;
 
 constexpr std::uint32_t kClear = 0x00000000;  // 0xRRGGBBAA
 
-struct Drawn {
-    SDL_Surface* surface = nullptr;
-    unsigned char* pixels = nullptr;
-    ~Drawn()
-    {
-        SDL_FreeSurface(surface);
-        std::free(pixels);
-    }
-    // 0xRRGGBBAA, straight alpha.
-    std::uint32_t At(int x, int y) const
-    {
-        const unsigned char* p = pixels + (y * surface->w + x) * 4;
-        return static_cast<std::uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
-    }
-};
+using Drawn = padui_test::RasterisedSvg;
 
 std::string Svg20(const std::string& body)
 {

@@ -16,15 +16,7 @@ using padui_test::BackendFixture;
 using padui_test::CapturedStdout;
 using padui_test::ReadPixel;
 
-struct SurfaceResult {
-    SDL_Surface* surface = nullptr;
-    unsigned char* pixels = nullptr;
-    ~SurfaceResult()
-    {
-        SDL_FreeSurface(surface);
-        std::free(pixels);
-    }
-};
+using SurfaceResult = padui_test::RasterisedSvg;
 
 std::string Svg(const std::string& size, const std::string& body = "")
 {
