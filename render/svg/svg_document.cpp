@@ -21,6 +21,12 @@ const std::string* SvgElement::Find(const std::string& attribute) const
     return nullptr;
 }
 
+const std::string* SvgElement::Href() const
+{
+    const std::string* href = Find("href");
+    return href != nullptr ? href : Find("xlink:href");
+}
+
 void SvgElement::Set(const std::string& attribute, const std::string& value)
 {
     for (auto& [key, existing] : attributes) {

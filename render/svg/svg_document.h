@@ -20,10 +20,22 @@ struct SvgElement {
     // The name after any namespace prefix.
     std::string LocalName() const;
     const std::string* Find(const std::string& attribute) const;
+    // The element's reference: href, else the older xlink:href; null when it has neither.
+    const std::string* Href() const;
     void Set(const std::string& attribute, const std::string& value);
     void Remove(const std::string& attribute);
     std::unique_ptr<SvgElement> Clone() const;
 };
+
+// Visits the element, then every element below it, depth first in document order.
+template <typename Element, typename Visit>
+void ForEachElement(Element& element, const Visit& visit)
+{
+    visit(element);
+    for (auto& child : element.children) {
+        ForEachElement(*child, visit);
+    }
+}
 
 // Deeper documents are not read (the parser's own stack of attributes is far smaller).
 constexpr int kMaxSvgDocumentDepth = 256;

@@ -18,15 +18,6 @@ namespace sdl {
 
 namespace {
 
-template <typename Visit>
-void ForEachElement(SvgElement& element, const Visit& visit)
-{
-    visit(element);
-    for (auto& child : element.children) {
-        ForEachElement(*child, visit);
-    }
-}
-
 // Takes the <style> elements out of the tree and returns their rules.
 void TakeStyleSheets(SvgElement& element, SvgStyleSheet& sheet, long long& rules)
 {
@@ -182,12 +173,6 @@ bool HasStops(const SvgElement& element)
     return false;
 }
 
-const std::string* Href(const SvgElement& element)
-{
-    const std::string* href = element.Find("href");
-    return href != nullptr ? href : element.Find("xlink:href");
-}
-
 // Copies what a gradient leaves out from the gradients it references, nearest first, and
 // drops the reference.
 // Copies into `gradient` what it leaves out and `from` has: the shared attributes, the
@@ -225,14 +210,14 @@ void InheritGradients(SvgElement& root)
         if (const std::string* id = element.Find("id")) {
             gradients.emplace(*id, &element);
         }
-        if (Href(element) != nullptr) {
+        if (element.Href() != nullptr) {
             referencing.push_back(&element);
         }
     });
     for (SvgElement* gradient : referencing) {
         const SvgElement* from = gradient;
         for (int link = 0; link < 16; ++link) {
-            const std::string* href = Href(*from);
+            const std::string* href = from->Href();
             const auto next = href != nullptr && !href->empty() ? gradients.find(href->substr(1)) : gradients.end();
             if (next == gradients.end() || next->second == gradient) {
                 break;

@@ -16,10 +16,8 @@ namespace {
 
 long CountElements(const SvgElement& element)
 {
-    long count = 1;
-    for (const auto& child : element.children) {
-        count += CountElements(*child);
-    }
+    long count = 0;
+    ForEachElement(element, [&count](const SvgElement&) { ++count; });
     return count;
 }
 
@@ -42,20 +40,13 @@ public:
     }
 
 private:
-    void Index(SvgElement& element)
+    void Index(SvgElement& root)
     {
-        if (const std::string* id = element.Find("id")) {
-            ids_.emplace(*id, &element);  // the first element of an id wins
-        }
-        for (auto& child : element.children) {
-            Index(*child);
-        }
-    }
-
-    static const std::string* Reference(const SvgElement& use)
-    {
-        const std::string* href = use.Find("href");
-        return href != nullptr ? href : use.Find("xlink:href");
+        ForEachElement(root, [this](SvgElement& element) {
+            if (const std::string* id = element.Find("id")) {
+                ids_.emplace(*id, &element);  // the first element of an id wins
+            }
+        });
     }
 
     static float Number(const SvgElement& element, const char* name)
@@ -95,7 +86,7 @@ private:
 
     const char* Replace(std::unique_ptr<SvgElement>& use, std::vector<std::string>& chain)
     {
-        const std::string* href = Reference(*use);
+        const std::string* href = use->Href();
         auto group = std::make_unique<SvgElement>();
         group->name = "g";
         std::string transform;
