@@ -17,14 +17,6 @@ SDL_Surface* RenderTextSurface(TTF_Font* font, const std::string& text, const Co
     return TTF_RenderUTF8_Blended(font, text.c_str(), textColor);
 }
 
-ITexture* TextureFromSvg(const std::string& svg, const std::function<ITexture*(SDL_Surface*)>& fromSurface)
-{
-    unsigned char* pixels = nullptr;
-    SDL_Surface* surface = CreateSurfaceFromSVG(svg, &pixels);
-    const MallocHandle<unsigned char> ownedPixels(pixels);  // freed after the surface, whatever happens
-    return fromSurface(surface);
-}
-
 ITexture* TextureFromSvg(const std::string& svg, int width, int height,
                          const std::function<ITexture*(SDL_Surface*)>& fromSurface)
 {

@@ -18,10 +18,9 @@ class ITexture;
 // One line of UTF-8 text, anti-aliased and opaque; null for an empty text.
 SDL_Surface* RenderTextSurface(TTF_Font* font, const std::string& text, const Color& color);
 
-// The surface of an SVG document handed to `fromSurface`, whose result is returned; the
-// pixel buffer behind the surface is freed afterwards, whatever happened.
-ITexture* TextureFromSvg(const std::string& svg, const std::function<ITexture*(SDL_Surface*)>& fromSurface);
-// The same at width x height pixels.
+// The surface of an SVG document, drawn at width x height pixels (0 x 0: its declared size),
+// handed to `fromSurface`, whose result is returned; the pixel buffer behind the surface is
+// freed afterwards, whatever happened.
 ITexture* TextureFromSvg(const std::string& svg, int width, int height,
                          const std::function<ITexture*(SDL_Surface*)>& fromSurface);
 

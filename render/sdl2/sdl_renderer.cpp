@@ -99,7 +99,7 @@ ITexture* SDLRenderer::CreateTextureFromSurface(SDL_Surface* surface)
 
 ITexture* SDLRenderer::CreateTextureFromSVG(const std::string& svg)
 {
-    return TextureFromSvg(svg, [this](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
+    return CreateTextureFromSVG(svg, 0, 0);  // no size asked: the document's own
 }
 
 ITexture* SDLRenderer::CreateTextureFromSVG(const std::string& svg, int width, int height)

@@ -77,7 +77,7 @@ ITexture* SDLGPURenderer::CreateTextureFromSurface(SDL_Surface* surface)
 
 ITexture* SDLGPURenderer::CreateTextureFromSVG(const std::string& svg)
 {
-    return TextureFromSvg(svg, [](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
+    return CreateTextureFromSVG(svg, 0, 0);  // no size asked: the document's own
 }
 
 ITexture* SDLGPURenderer::CreateTextureFromSVG(const std::string& svg, int width, int height)

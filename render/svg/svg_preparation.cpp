@@ -146,13 +146,13 @@ void DropBrokenColours(SvgElement& root)
         const std::string* style = element.Find("style");
         if (style != nullptr && style->find('#') != std::string::npos) {
             SvgDeclarations kept = ReadDeclarations(*style);
-            kept.erase(std::remove_if(kept.begin(), kept.end(),
-                                      [](const auto& declaration) {
-                                          return IsPaintProperty(declaration.first) &&
-                                                 IsBrokenHexColour(declaration.second);
-                                      }),
-                       kept.end());
-            element.Set("style", WriteDeclarations(kept));
+            const auto broken = std::remove_if(kept.begin(), kept.end(), [](const auto& declaration) {
+                return IsPaintProperty(declaration.first) && IsBrokenHexColour(declaration.second);
+            });
+            if (broken != kept.end()) {
+                kept.erase(broken, kept.end());
+                element.Set("style", WriteDeclarations(kept));
+            }
         }
     });
 }
@@ -282,6 +282,20 @@ void SizeRoot(SvgElement& root, const SvgRasterOptions& options)
     }
 }
 
+// The parser's own style-sheet support dereferences a rule without a body (".b{{{}") when an
+// element's class names it. A document read here leaves no style sheet to the parser; one that
+// could not be read is kept away from the parser's classes: the attribute is renamed.
+void HideClassesFromTheParser(std::string& text)
+{
+    for (std::size_t at = text.find("class"); at != std::string::npos; at = text.find("class", at + 5)) {
+        const bool attributeName =
+            at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t' || text[at - 1] == '\n' || text[at - 1] == '\r');
+        if (attributeName) {
+            text[at] = 'k';  // "klass": an attribute the parser does not know
+        }
+    }
+}
+
 }  // namespace
 
 bool PrepareSvg(const std::string& text, const SvgRasterOptions& options, std::string& prepared, std::string& refusal)
@@ -289,6 +303,7 @@ bool PrepareSvg(const std::string& text, const SvgRasterOptions& options, std::s
     const std::unique_ptr<SvgElement> root = ReadSvgDocument(text);
     if (!root) {
         prepared = text;
+        HideClassesFromTheParser(prepared);
         return true;
     }
     ApplyStyleSheets(*root);

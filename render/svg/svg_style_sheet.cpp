@@ -209,10 +209,10 @@ void SvgStyleSheet::Add(const std::string& css)
     });
 }
 
-bool SvgStyleSheet::Matches(const Selector& selector, const SvgElement& element,
+bool SvgStyleSheet::Matches(const Selector& selector, const SvgElement& element, const std::string& localName,
                             const std::vector<std::string>& classes)
 {
-    if (!selector.type.empty() && selector.type != element.LocalName()) {
+    if (!selector.type.empty() && selector.type != localName) {
         return false;
     }
     if (!selector.id.empty()) {
@@ -233,10 +233,11 @@ void SvgStyleSheet::Apply(SvgElement& element) const
         return;
     }
     const std::vector<std::string> classes = ClassesOf(element);
+    const std::string localName = element.LocalName();
     SvgDeclarations normal;
     SvgDeclarations important;
     for (const Rule& rule : rules_) {
-        if (!Matches(rule.selector, element, classes)) {
+        if (!Matches(rule.selector, element, localName, classes)) {
             continue;
         }
         for (size_t i = 0; i < rule.declarations.size(); ++i) {

@@ -46,7 +46,8 @@ private:
     };
 
     static bool ReadSelector(const std::string& text, Selector& selector);
-    static bool Matches(const Selector& selector, const SvgElement& element, const std::vector<std::string>& classes);
+    static bool Matches(const Selector& selector, const SvgElement& element, const std::string& localName,
+                        const std::vector<std::string>& classes);
 
     std::vector<Rule> rules_;
 };

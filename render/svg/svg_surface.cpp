@@ -23,20 +23,6 @@ namespace {
 // Zero bytes after the terminator: room for the parser's reads past the end of a value.
 constexpr size_t kCopyPadding = 64;
 
-// The parser's own style-sheet support dereferences a rule without a body (".b{{{}") when an
-// element's class names it. The preparation step has already applied every rule it could read,
-// so the parser is kept away from classes: the attribute is renamed, never looked up.
-void HideClassesFromTheParser(std::string& text)
-{
-    for (std::size_t at = text.find("class"); at != std::string::npos; at = text.find("class", at + 5)) {
-        const bool attributeName =
-            at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t' || text[at - 1] == '\n' || text[at - 1] == '\r');
-        if (attributeName) {
-            text[at] = 'k';  // "klass": an attribute the parser does not know
-        }
-    }
-}
-
 char* CopyText(const std::string& svg)
 {
     const size_t length = std::strlen(svg.c_str());
@@ -249,12 +235,12 @@ SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, const SvgRasterOptions
     std::string prepared;
     std::string refusal;
     // The parser reads the text up to its first NUL, so the preparation sees the same text.
-    const std::string source = svg.substr(0, svg.find('\0'));
-    if (!PrepareSvg(source, options, prepared, refusal)) {
+    const std::size_t nul = svg.find('\0');
+    const std::string cut = nul == std::string::npos ? std::string() : svg.substr(0, nul);
+    if (!PrepareSvg(nul == std::string::npos ? svg : cut, options, prepared, refusal)) {
         Log("CreateSurfaceFromSVG: refused %s\n", refusal.c_str());
         return nullptr;
     }
-    HideClassesFromTheParser(prepared);
     const MallocHandle<char> text(CopyText(prepared));
     if (!text) {
         return nullptr;
