@@ -39,6 +39,9 @@ public:
     virtual bool OnAction(Action action);
     /// The area children are laid out in: the whole container, in its own coordinates.
     virtual Rect GetClientRect();
+    /// Told before each frame is drawn, outermost first (see PrepareFrame): the time to lay
+    /// out again what changed since the last frame. Never called while drawing.
+    virtual void PrepareForFrame() {}
 
     /// With ownedByParent set the container deletes the child in RemoveAllChildren. A null
     /// child, the container itself, or a widget that already has a parent is refused, logged.

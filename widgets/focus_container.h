@@ -29,9 +29,6 @@ public:
     /// Whether the container moves the focus to the nearest widget on the screen when its
     /// children cannot move it further (screens).
     virtual bool MovesFocusGeometrically() const { return false; }
-    /// Told before each frame is drawn, outermost first (see PrepareFrame): the time to lay
-    /// out again what changed since the last frame. Never called while drawing.
-    virtual void PrepareForFrame() {}
 };
 
 }  // namespace sdl

@@ -243,7 +243,6 @@ void ItemView::Draw(IRenderer& renderer)
     if (!visible) {
         return;
     }
-    Refresh();
     // The view's own look only: its children are drawn below, the visible ones, clipped.
     Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call)
     Rect clip = GetAbsoluteRect();

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "widgets/focus_container.h"
+#include "widgets/container.h"
 
 namespace sdl {
 
@@ -13,9 +13,7 @@ void PrepareFrame(Widget& root)
     if (container == nullptr || !root.visible) {
         return;
     }
-    if (auto* laysOut = dynamic_cast<FocusContainer*>(container)) {
-        laysOut->PrepareForFrame();
-    }
+    container->PrepareForFrame();
     // By index: a callback told here (a list's onCurrentChanged) may change the children.
     // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < container->children.size(); ++i) {
