@@ -17,9 +17,7 @@ ScreenStack::ScreenStack()
 
 ScreenWidget& ScreenStack::Push(std::unique_ptr<ScreenWidget> screen)
 {
-    ScreenWidget& pushed = *screen;
-    Container::AddChild(std::move(screen));
-    return Show(pushed);
+    return static_cast<ScreenWidget&>(*AddChild(std::unique_ptr<Widget>(std::move(screen))));
 }
 
 // Makes a screen just added the top one: the one below is hidden, the new one laid out over
