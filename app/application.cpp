@@ -160,9 +160,7 @@ void Application::DropStartupInput()
 
 void Application::Quit()
 {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    ApplicationWidget::QueueQuit();
 }
 
 void Application::Run()

@@ -129,12 +129,13 @@ void GameControllers::Remove(std::int32_t instanceId)
 bool GameControllers::Rumble(std::uint16_t low, std::uint16_t high, std::uint32_t ms, std::int32_t instanceId)
 {
     bool taken = false;
-    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
-        SDL_Joystick* pad = SDL_JoystickFromInstanceID(id);  // only pads that are open
-        if (pad != nullptr && (instanceId == -1 || instanceId == id)) {
-            taken = SDL_JoystickRumble(pad, low, high, ms) == 0 || taken;
-        }
+    if (instanceId != -1) {
+        SDL_Joystick* pad = SDL_JoystickFromInstanceID(instanceId);  // only a pad that is open
+        taken = pad != nullptr && SDL_JoystickRumble(pad, low, high, ms) == 0;
+    }
+    for (int index = 0; instanceId == -1 && index < SDL_NumJoysticks(); ++index) {
+        SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+        taken = (pad != nullptr && SDL_JoystickRumble(pad, low, high, ms) == 0) || taken;
     }
     // SDL stops the motors in its next update after the duration (which it caps), never by
     // itself: the loop must update then even though the pad is quiet.

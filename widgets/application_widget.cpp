@@ -18,10 +18,15 @@ bool ApplicationWidget::OnAction(Action action)
     if (action != Action::Quit) {
         return false;
     }
+    QueueQuit();
+    return true;
+}
+
+void ApplicationWidget::QueueQuit()
+{
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    return true;
 }
 
 void ApplicationWidget::Initialize()

@@ -17,6 +17,8 @@ public:
 
     /// Posts SDL_QUIT on Action::Quit, which ends the loop; other actions go on.
     bool OnAction(Action action) override;
+    /// Queues the quit event a window close gives: the loop ends as it does then.
+    static void QueueQuit();
 
     /// Names the root, sizes it to the window settings and adds the background child.
     void Initialize();
