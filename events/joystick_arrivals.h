@@ -26,13 +26,6 @@ public:
     /// Stops watching; safe when not started.
     void Stop() { RemoveLoopService(*this); }
 
-    /// Never: it has no time of its own and only watches events.
-    LoopClock::time_point NextServiceTime(LoopClock::time_point /*now*/) const override
-    {
-        return LoopClock::time_point::max();
-    }
-    /// Nothing to do: there is no time of its own.
-    void Service(LoopClock::time_point /*now*/) override {}
     /// Opens or closes the pad of a device-added or device-removed event.
     void Observe(const SDL_Event& event) override;
 

@@ -30,10 +30,14 @@ using LoopClock = std::chrono::steady_clock;
 class ILoopService {
 public:
     virtual ~ILoopService() = default;
-    /// When the loop should next call Service; LoopClock::time_point::max() for no time.
-    virtual LoopClock::time_point NextServiceTime(LoopClock::time_point now) const = 0;
+    /// When the loop should next call Service; LoopClock::time_point::max() (the default, for a
+    /// service that only observes events) for no time.
+    virtual LoopClock::time_point NextServiceTime(LoopClock::time_point /*now*/) const
+    {
+        return LoopClock::time_point::max();
+    }
     /// Does the work that is due; the loop calls it once its NextServiceTime has come.
-    virtual void Service(LoopClock::time_point now) = 0;
+    virtual void Service(LoopClock::time_point /*now*/) {}
     /// Sees every event the loop takes, before it is dispatched.
     virtual void Observe(const SDL_Event& /*event*/) {}
 };
