@@ -32,6 +32,15 @@ public:
         static_cast<void>(height);
         return CreateTextureFromSVG(svg);
     }
+    /// The same, with currentColor standing for `currentColor` (its alpha bits not read) wherever
+    /// the document sets no colour of its own: a symbolic icon in the program's foreground
+    /// colour. Width and height 0 draw at the declared size. An implementation without it
+    /// ignores the colour.
+    virtual ITexture* CreateTextureFromSVG(const std::string& svg, int width, int height, const Color& currentColor)
+    {
+        static_cast<void>(currentColor);
+        return CreateTextureFromSVG(svg, width, height);
+    }
     /// One line of text in the font and colour, on a transparent background.
     virtual ITexture* RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color) = 0;
     /// The image file at path, in any format the back end can load.

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: Zlib
 #include "resources/draw.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 
 #include "app/log.h"
 #include "render/irenderer.h"
@@ -11,15 +15,79 @@ namespace {
 std::int64_t filesOpened = 0;  // the loop's thread only, like every image load
 }  // namespace
 
+namespace {
+
+// The image's file through ImageSearchPaths, or false after the line every missing image logs.
+bool FindImage(const std::string& name, std::string& path)
+{
+    if (!FindFile(name, ImageSearchPaths, path)) {
+        Log("Draw::LoadTexture: could not find image=%s\n", name.c_str());
+        return false;
+    }
+    ++filesOpened;
+    return true;
+}
+
+bool ReadText(const std::string& path, std::string& text)
+{
+    std::size_t size = 0;
+    void* data = SDL_LoadFile(path.c_str(), &size);
+    if (data == nullptr) {
+        return false;
+    }
+    text.assign(static_cast<const char*>(data), size);
+    SDL_free(data);
+    return true;
+}
+
+}  // namespace
+
 sdl::ITexture* Draw::LoadTexture(sdl::IRenderer& renderer, const std::string& name)
 {
     std::string path;
-    if (!FindFile(name, ImageSearchPaths, path)) {
-        Log("Draw::LoadTexture: could not find image=%s\n", name.c_str());
+    if (!FindImage(name, path)) {
         return nullptr;
     }
-    ++filesOpened;
     return renderer.CreateTextureFromFile(path);
+}
+
+sdl::ITexture* Draw::LoadTexture(sdl::IRenderer& renderer, const std::string& name, const SvgLook& look)
+{
+    std::string path;
+    if (!FindImage(name, path)) {
+        return nullptr;
+    }
+    std::string svg;
+    if (!ReadText(path, svg)) {
+        Log("Draw::LoadTexture: could not read image=%s, error=%s\n", path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    if (look.currentColor) {
+        return renderer.CreateTextureFromSVG(svg, look.width, look.height, *look.currentColor);
+    }
+    return renderer.CreateTextureFromSVG(svg, look.width, look.height);
+}
+
+bool Draw::IsSvgName(const std::string& name)
+{
+    static const char kSuffix[] = ".svg";
+    const std::size_t length = sizeof kSuffix - 1;
+    return name.size() > length && std::equal(name.end() - length, name.end(), kSuffix, [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+std::string Draw::SvgCacheKey(const std::string& name, const SvgLook& look)
+{
+    std::string key = name;
+    key += '\0';
+    key += std::to_string(look.width) + "x" + std::to_string(look.height);
+    if (look.currentColor) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%06x", static_cast<unsigned>(*look.currentColor & 0xFFFFFFu));
+        key += hex;
+    }
+    return key;
 }
 
 std::int64_t Draw::FilesOpened()

@@ -4,6 +4,7 @@
 /// Loading image files into textures, and drawing a texture fitted into a rectangle.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "../render/render_types.h"
@@ -13,9 +14,27 @@ class IRenderer;
 class ITexture;
 }  // namespace sdl
 
+/// How an SVG image file is drawn when it is not simply loaded at the size it declares.
+struct SvgLook {
+    int width = 0;   ///< pixels across; 0 with height 0: the declared size
+    int height = 0;  ///< pixels down
+    /// The colour currentColor stands for where the document sets none (a symbolic icon in
+    /// the program's foreground colour); empty: the document's own default, black.
+    std::optional<sdl::Color> currentColor;
+};
+
 namespace Draw {
 /// Finds the file through ImageSearchPaths; a new texture the caller owns, or null.
 sdl::ITexture* LoadTexture(sdl::IRenderer& renderer, const std::string& name);
+/// The same for an SVG file, drawn by the renderer's own SVG path as `look` asks. Null, with
+/// the line LoadTexture logs, when the file is not found, and with a line of its own when it
+/// cannot be read.
+sdl::ITexture* LoadTexture(sdl::IRenderer& renderer, const std::string& name, const SvgLook& look);
+/// True for a name ending in ".svg", in any case: a file the renderer can draw at any size.
+bool IsSvgName(const std::string& name);
+/// The image cache's key for an SVG file drawn as `look` asks: the name, then the size and
+/// colour after a NUL byte, which no file name holds, so that it meets no other file's key.
+std::string SvgCacheKey(const std::string& name, const SvgLook& look);
 /// How many image files LoadTexture has found and handed to a renderer since the process
 /// started: what benchmarks and tests read to see that a frame opened no file.
 std::int64_t FilesOpened();

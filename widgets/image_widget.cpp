@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: Zlib
 #include "widgets/image_widget.h"
 
+#include <algorithm>
+
+#include "app/settings.h"
+
 #include "render/irenderer.h"
 #include "resources/draw.h"
 #include "resources/image_texture_cache.h"
@@ -32,26 +36,69 @@ void ImageWidget::SetMode(const std::string& word)
     cachedTextures.clear();
 }
 
-TexturePtr ImageWidget::GetTexture(IRenderer& renderer) const
+namespace {
+
+// The cached texture under the key, or what `load` makes, put in the cache.
+template <typename Load>
+TexturePtr FindOrLoad(const std::string& key, const Load& load)
 {
-    TexturePtr texture = FindImageTexture(imageName);
+    TexturePtr texture = FindImageTexture(key);
     if (!texture) {
-        texture = InsertImageTexture(imageName, Draw::LoadTexture(renderer, imageName));
+        texture = InsertImageTexture(key, load());
     }
     return texture;
 }
 
+// Whole pixels of a picture side; an area too large for an int is refused by the renderer.
+int WholePixels(float side)
+{
+    return static_cast<int>(std::min(side, 1.0e9f));
+}
+
+}  // namespace
+
+TexturePtr ImageWidget::GetTexture(IRenderer& renderer) const
+{
+    return FindOrLoad(imageName, [&] { return Draw::LoadTexture(renderer, imageName); });
+}
+
+bool ImageWidget::SvgLookOf(SvgLook& look) const
+{
+    if (!Draw::IsSvgName(imageName)) {
+        return false;
+    }
+    if (symbolic) {
+        look.currentColor = foreground.value_or(Settings.theme.defaultFont.color) & 0xFFFFFFu;
+    }
+    if (scaled == 1) {
+        const Rect area = PictureArea();
+        // An area without a whole pixel draws the file at its declared size, fitted like any image.
+        if (area.w >= 1.0f && area.h >= 1.0f) {
+            look.width = WholePixels(area.w);
+            look.height = WholePixels(area.h);
+        }
+    }
+    return look.width > 0 || look.currentColor.has_value();
+}
+
 TexturePtr ImageWidget::ShownTexture(IRenderer& renderer)
 {
-    if (shown && shownName == imageName && shownSince == ImageTextureCache.clears) {
+    SvgLook look;
+    std::string svgKey;
+    const bool svg = SvgLookOf(look);
+    if (svg) {
+        svgKey = Draw::SvgCacheKey(imageName, look);
+    }
+    const std::string& key = svg ? svgKey : imageName;
+    if (shown && shownName == key && shownSince == ImageTextureCache.clears) {
         // Evicted while on screen: the cache gets the same texture back, not a new read of the file.
-        if (!FindImageTexture(imageName)) {
-            KeepImageTexture(imageName, shown);
+        if (!FindImageTexture(key)) {
+            KeepImageTexture(key, shown);
         }
         return shown;
     }
-    shown = GetTexture(renderer);
-    shownName = imageName;
+    shown = svg ? FindOrLoad(key, [&] { return Draw::LoadTexture(renderer, imageName, look); }) : GetTexture(renderer);
+    shownName = key;
     shownSince = ImageTextureCache.clears;
     return shown;
 }

@@ -2,14 +2,20 @@
 #pragma once
 /// @file
 /// Shows one image file, at its own size ("normal") or as large as fits, centred ("scaled").
+/// An SVG file in "scaled" mode is drawn by the renderer at the picture's size in whole
+/// pixels, not scaled from the size the file declares, and drawn again when that size
+/// changes; each size is a cache entry of its own. A symbolic icon (one painted in
+/// currentColor) takes the program's foreground colour when `symbolic` is set.
 /// The texture comes from the process-wide image cache, and the widget keeps the one it shows
 /// until its image name or size changes or its textures (or the cache's) are released: with more images on
 /// screen than the cache holds, no frame opens a file that is already shown. Focused, the
 /// picture stays visible under the theme's focus ring.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "../resources/draw.h"
 #include "widget.h"
 
 namespace sdl {
@@ -37,6 +43,10 @@ public:
     std::string mode = "normal";  ///< the mode word it was made with
     std::int32_t scaled = 0;      ///< 1 in "scaled" mode, 0 in "normal"; set by SetMode
     Insets insets;                ///< space kept free between the edges and the picture
+    /// An SVG file's currentColor stands for the foreground colour where the file sets none:
+    /// `foreground` when the program set it, else the theme's text colour (its default font's).
+    bool symbolic = false;
+    std::optional<Color> foreground;  ///< a symbolic icon's colour (alpha not read); empty: the theme's
 
 protected:
     /// The focus ring is drawn over the picture instead of a fill under it.
@@ -45,11 +55,15 @@ protected:
     virtual Rect PictureArea() const;
 
 private:
-    /// The texture shown last while it still fits the image name; else the cache's, or a new one.
+    /// The texture shown last while it still fits the image name and look; else the cache's, or
+    /// a new one.
     TexturePtr ShownTexture(IRenderer& renderer);
+    /// False for a file loaded like any image; true, with `look` filled in, for an SVG file drawn
+    /// at the picture's size or in the foreground colour.
+    bool SvgLookOf(SvgLook& look) const;
 
     TexturePtr shown;
-    std::string shownName;
+    std::string shownName;        ///< the cache key of `shown`
     std::int64_t shownSince = 0;  ///< the cache's clear count when `shown` was taken
 };
 

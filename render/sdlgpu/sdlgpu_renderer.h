@@ -25,6 +25,7 @@ public:
 
     ITexture* CreateTextureFromSVG(const std::string& svg) override;
     ITexture* CreateTextureFromSVG(const std::string& svg, int width, int height) override;
+    ITexture* CreateTextureFromSVG(const std::string& svg, int width, int height, const Color& currentColor) override;
     ITexture* RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color) override;
     ITexture* CreateTextureFromFile(const std::string& path) override;
     ITexture* CreateTexture(const Size& size, const char* format) override;
