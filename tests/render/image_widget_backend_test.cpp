@@ -4,7 +4,16 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/settings.h"
+#include "render/itexture.h"
+#include "resources/draw.h"
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
 #include "tests/support/backend_fixture.h"
@@ -107,6 +116,168 @@ TEST_P(ImageThroughBackend, FocusedImageAndTileShowTheirPictureInsideTheRing)
         EXPECT_EQ(ReadPixel(left + theme.focusOutlineWidth - 1, 40), theme.focusOutlineColor) << left;
         EXPECT_EQ(ReadPixel(left + theme.focusOutlineWidth, 40), 0x00FF00u) << left;
     }
+}
+
+// An 8 x 8 icon with a 4 x 4 square in its middle, in the colour given.
+std::string IconSvg(const std::string& fill)
+{
+    return padui_test::SvgDocument("width='8' height='8' viewBox='0 0 8 8'",
+                                   "<rect x='2' y='2' width='4' height='4' fill='" + fill + "'/>");
+}
+
+// The sizes of the cached textures of one SVG file, whatever the look they were drawn for.
+std::vector<std::pair<float, float>> CachedSvgSizes(const std::string& name)
+{
+    std::vector<std::pair<float, float>> sizes;
+    for (const auto& entry : ImageTextureCache.textures) {
+        if (entry.first.compare(0, name.size() + 1, name + '\0') == 0) {
+            sizes.emplace_back(entry.second->GetRect().w, entry.second->GetRect().h);
+        }
+    }
+    return sizes;
+}
+
+// In scaled mode an SVG file is drawn at the picture's own size: its edges fall on whole
+// pixels (a picture drawn at 8 x 8 and scaled would blur them), and each size is drawn once.
+TEST_P(ImageThroughBackend, ScaledSvgIsDrawnAtThePicturesSizeOncePerSize)
+{
+    padui_test::WriteFile(dir.File("icon.svg"), IconSvg("#00ff00"));
+    BackendFixture fixture(GetParam(), 120, 80);
+    sdl::ImageWidget icon;
+    icon.imageName = "icon.svg";
+    icon.SetMode("scaled");
+    icon.SetPosition(sdl::Point{10, 10});
+    icon.SetSize(sdl::Size{40, 40});
+    const std::int64_t opened = Draw::FilesOpened();
+    fixture.Renderer().Clear();
+    icon.Draw(fixture.Renderer());
+    padui_test::ExpectFilledRect(sdl::Rect{20, 20, 20, 20}, 0x00FF00);  // scaled by 5
+    EXPECT_EQ(ReadPixel(19, 19), 0u);
+
+    sdl::ImageWidget twin;  // the same file at the same size: the cache's texture
+    twin.imageName = "icon.svg";
+    twin.SetMode("scaled");
+    twin.SetPosition(sdl::Point{60, 10});
+    twin.SetSize(sdl::Size{40, 40});
+    twin.Draw(fixture.Renderer());
+    icon.Draw(fixture.Renderer());
+    EXPECT_EQ(Draw::FilesOpened() - opened, 1);
+    padui_test::ExpectFilledRect(sdl::Rect{70, 20, 20, 20}, 0x00FF00);
+
+    // Another size, of another shape: drawn anew, fitted whole and centred (scale 2, 4 px
+    // margins left and right).
+    icon.SetSize(sdl::Size{24, 16});
+    fixture.Renderer().Clear();
+    icon.Draw(fixture.Renderer());
+    padui_test::ExpectFilledRect(sdl::Rect{18, 14, 8, 8}, 0x00FF00);
+    EXPECT_EQ(Draw::FilesOpened() - opened, 2);
+    std::vector<std::pair<float, float>> sizes = CachedSvgSizes("icon.svg");
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<std::pair<float, float>>{{24.0f, 16.0f}, {40.0f, 40.0f}}));
+
+    // Back at the first size, the cache still holds its picture; a widget without a size draws
+    // the file at the size it declares, like any image.
+    icon.SetSize(sdl::Size{40, 40});
+    icon.Draw(fixture.Renderer());
+    sdl::ImageWidget unsized;
+    unsized.imageName = "icon.svg";
+    unsized.SetMode("scaled");
+    unsized.Draw(fixture.Renderer());
+    EXPECT_EQ(Draw::FilesOpened() - opened, 3);
+    ASSERT_TRUE(FindImageTexture("icon.svg"));
+    EXPECT_EQ(FindImageTexture("icon.svg")->GetRect().w, 8.0f);
+}
+
+// Files that cannot be drawn are logged, never drawn, and the widgets around them still draw.
+TEST_P(ImageThroughBackend, BadSvgFilesAreLoggedAndOthersStillDraw)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        const char* logged;
+    } rows[] = {
+        {"missing.svg", "", "Draw::LoadTexture: could not find image=missing.svg\n"},
+        {"garbage.svg", "this is no markup", "CreateTextureFromSurface"},
+        {"loop.svg",
+         padui_test::SvgDocument("width='8' height='8'", "<use id='a' href='#b'/><use id='b' href='#a'/>"),
+         "CreateSurfaceFromSVG: refused"},
+        {"huge.svg", padui_test::SvgDocument("width='8' height='8'", "<rect width='8' height='8'/>"),
+         "CreateSurfaceFromSVG: refused a requested size"},
+    };
+    padui_test::WriteFile(dir.File("icon.svg"), IconSvg("#00ff00"));
+    BackendFixture fixture(GetParam(), 100, 60);
+    for (const auto& row : rows) {
+        if (!row.text.empty()) {
+            padui_test::WriteFile(dir.File(row.name), row.text);
+        }
+        sdl::ImageWidget bad;
+        bad.imageName = row.name;
+        bad.SetMode("scaled");
+        bad.SetSize(std::string(row.name) == "huge.svg" ? sdl::Size{20000, 20000} : sdl::Size{40, 40});
+        sdl::ImageWidget good;
+        good.imageName = "icon.svg";
+        good.SetMode("scaled");
+        good.SetPosition(sdl::Point{50, 10});
+        good.SetSize(sdl::Size{40, 40});
+        fixture.Renderer().Clear();
+        CapturedStdout out;
+        bad.Draw(fixture.Renderer());
+        good.Draw(fixture.Renderer());
+        EXPECT_NE(out.Text().find(row.logged), std::string::npos) << row.name << ": " << out.Text();
+        EXPECT_EQ(ReadPixel(20, 20), 0u) << row.name;
+        padui_test::ExpectFilledRect(sdl::Rect{60, 20, 20, 20}, 0x00FF00);
+    }
+}
+
+// A symbolic icon takes the foreground colour only when asked: the theme's text colour, or the
+// program's own; a colour the file sets itself stays.
+TEST_P(ImageThroughBackend, SymbolicIconsTakeTheForegroundColour)
+{
+    padui_test::WriteFile(dir.File("symbolic.svg"), IconSvg("currentColor"));
+    padui_test::WriteFile(dir.File("own.svg"), padui_test::SvgDocument("width='8' height='8' color='#ff0000'",
+                                                                       "<rect x='2' y='2' width='4' height='4' "
+                                                                       "fill='currentColor'/>"));
+    const struct {
+        const char* name;
+        const char* file;
+        bool symbolic;
+        std::optional<sdl::Color> foreground;
+        std::string mode;
+        std::uint32_t expected;
+    } rows[] = {
+        {"NotAskedIsTheDocumentsBlack", "symbolic.svg", false, {}, "scaled", 0x000000},
+        {"TheThemesTextColour", "symbolic.svg", true, {}, "scaled", 0xFFFFFF},
+        {"TheProgramsColour", "symbolic.svg", true, 0xFF00FF00u, "scaled", 0x00FF00},
+        {"AtTheDeclaredSizeToo", "symbolic.svg", true, 0x0000FFFFu, "normal", 0x00FFFF},
+        {"TheFilesOwnColourStays", "own.svg", true, 0x00FF00u, "scaled", 0xFF0000},
+    };
+    BackendFixture fixture(GetParam(), 60, 60);
+    for (const auto& row : rows) {
+        sdl::ImageWidget icon;
+        icon.imageName = row.file;
+        icon.symbolic = row.symbolic;
+        icon.foreground = row.foreground;
+        icon.SetMode(row.mode);
+        icon.SetPosition(sdl::Point{10, 10});
+        icon.SetSize(sdl::Size{40, 40});
+        fixture.Renderer().Clear();
+        fixture.Renderer().FillRect(sdl::Rect{0, 0, 60, 60}, 0x808080);
+        icon.Draw(fixture.Renderer());
+        const int inside = row.mode == "normal" ? 14 : 30;  // the square's middle
+        EXPECT_EQ(ReadPixel(inside, inside), row.expected) << row.name;
+        EXPECT_EQ(ReadPixel(11, 11), 0x808080u) << row.name;  // beside the square, nothing drawn
+    }
+    // The theme's text colour is read when the icon is drawn: a new colour draws it again.
+    sdl::ImageWidget icon;
+    icon.imageName = "symbolic.svg";
+    icon.symbolic = true;
+    icon.SetMode("scaled");
+    icon.SetSize(sdl::Size{40, 40});
+    icon.Draw(fixture.Renderer());
+    Settings.theme.defaultFont.color = 0xFF8000;
+    icon.Draw(fixture.Renderer());
+    ResetSettings();
+    EXPECT_EQ(ReadPixel(20, 20), 0xFF8000u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ImageThroughBackend, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());

@@ -9,6 +9,7 @@
 
 #include "app/settings.h"
 
+#include "resources/draw.h"
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
 #include "tests/support/recording_renderer.h"
@@ -98,6 +99,37 @@ TEST_F(ImageWidgetTest, MissingImageIsLoggedOnEveryDrawAndNeverCached)
     }
     EXPECT_TRUE(renderer.calls.empty());
     EXPECT_TRUE(ImageTextureCache.textures.empty());
+}
+
+// An SVG file in normal mode is loaded like any image, at the size it declares; in scaled mode
+// the renderer draws its text at the picture's size, cached under a key no file name can have.
+TEST_F(ImageWidgetTest, SvgFilesAreImagesInNormalModeAndDrawnAtTheirSizeWhenScaled)
+{
+    padui_test::WriteFile(dir.File("icon.SVG"), "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>");
+    widget.imageName = "icon.SVG";
+    widget.Draw(renderer);
+    EXPECT_EQ(renderer.Ops(), (std::vector<std::string>{"CreateTextureFromFile", "DrawTexture"}));
+    EXPECT_EQ(ImageTextureCache.textures.count("icon.SVG"), 1u);
+
+    renderer.calls.clear();
+    widget.SetMode("scaled");
+    widget.Draw(renderer);
+    widget.Draw(renderer);
+    EXPECT_EQ(renderer.Ops(),
+              (std::vector<std::string>{"CreateTextureFromSVG", "RenderTextureScaled", "RenderTextureScaled"}));
+    EXPECT_EQ(renderer.calls[0].text, "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>");
+    EXPECT_EQ(ImageTextureCache.textures.count(std::string("icon.SVG\0" "90x90", 14)), 1u);
+
+    widget.imageName = "gone.svg";
+    for (int frame = 0; frame < 2; ++frame) {
+        CapturedStdout out;
+        widget.Draw(renderer);
+        EXPECT_EQ(out.Text(), "Draw::LoadTexture: could not find image=gone.svg\n");
+    }
+    EXPECT_EQ(ImageTextureCache.textures.size(), 2u);
+    for (const char* name : {"a.svgz", ".svg", "svg", "a.png"}) {
+        EXPECT_FALSE(Draw::IsSvgName(name)) << name;
+    }
 }
 
 TEST_F(ImageWidgetTest, FocusedImageShowsItsPictureUnderTheFocusRing)
