@@ -7,6 +7,13 @@
 //       drawing, and writes side-by-side pictures (ours | reference) of the first failures.
 //   bench_svg_fidelity all <list>
 //       each line: theme TAB svg-file; draws every one and says how many were refused.
+//   bench_svg_fidelity time <list> <rounds>
+//       each line: theme TAB svg-file; draws the whole list <rounds> times with the
+//       preparation step and as many without it, alternating (the order swapped every round),
+//       all in memory, and prints the median times and the median of the rounds' ratios.
+//   bench_svg_fidelity draw <list> [raw]
+//       draws the whole list once, without the preparation step when `raw` is given: one
+//       side of a whole-process comparison.
 //   bench_svg_fidelity calibrate <list>
 //       each line: theme TAB reference-64-png TAB reference-256-png
 //       prints the score of the reference against its own 256 px drawing scaled down (its
@@ -147,11 +154,15 @@ double PreparationSeconds(const std::string& svg)
 }
 
 // Ours, or an empty picture when the toolkit refused the icon.
-Picture DrawOurs(const std::string& svg, double& seconds)
+Picture DrawOurs(const std::string& svg, double& seconds, bool prepare = true)
 {
+    sdl::SvgRasterOptions options;
+    options.width = kSide;
+    options.height = kSide;
+    options.prepare = prepare;
     unsigned char* pixels = nullptr;
     const auto start = std::chrono::steady_clock::now();
-    SDL_Surface* surface = sdl::CreateSurfaceFromSVG(svg, kSide, kSide, &pixels);
+    SDL_Surface* surface = sdl::CreateSurfaceFromSVG(svg, options, &pixels);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Picture picture;
     if (surface != nullptr && surface->w == kSide && surface->h == kSide) {
@@ -250,14 +261,23 @@ int Compare(const std::string& listPath, const std::string& failureDir)
     return 0;
 }
 
-// Every icon of the list (theme TAB svg-file), drawn at 64 x 64: how many the toolkit refused.
+// The svg files of a list whose lines are theme TAB svg-file.
+std::vector<std::string> ReadPaths(const std::string& listPath)
+{
+    std::vector<std::string> paths;
+    std::ifstream in(listPath);
+    for (std::string line; std::getline(in, line);) {
+        paths.push_back(line.substr(line.find('\t') + 1));
+    }
+    return paths;
+}
+
+// Every icon of the list, drawn at 64 x 64: how many the toolkit refused.
 int DrawAll(const std::string& listPath)
 {
     int drawn = 0;
     int refused = 0;
-    std::ifstream in(listPath);
-    for (std::string line; std::getline(in, line);) {
-        const std::string path = line.substr(line.find('\t') + 1);
+    for (const std::string& path : ReadPaths(listPath)) {
         double seconds = 0.0;
         if (DrawOurs(ReadFile(path), seconds).empty()) {
             ++refused;
@@ -267,6 +287,66 @@ int DrawAll(const std::string& listPath)
     }
     std::printf("svg all icons: %d drawn, %d refused\n", drawn - refused, refused);
     return refused == 0 ? 0 : 1;
+}
+
+// Seconds to draw every document once, with or without the preparation step.
+double DrawEvery(const std::vector<std::string>& documents, bool prepare)
+{
+    double seconds = 0.0;
+    for (const std::string& svg : documents) {
+        DrawOurs(svg, seconds, prepare);
+    }
+    return seconds;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// The sample drawn with and without the preparation step in turn, in one process: what the
+// step adds to the drawing, with the machine's drift shared by both sides of each round.
+int TimeBoth(const std::string& listPath, int rounds)
+{
+    std::vector<std::string> documents;
+    for (const std::string& path : ReadPaths(listPath)) {
+        documents.push_back(ReadFile(path));
+    }
+    DrawEvery(documents, true);  // warm-up: caches and allocator
+    std::vector<double> prepared;
+    std::vector<double> raw;
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const bool preparedFirst = round % 2 == 0;
+        const double first = DrawEvery(documents, preparedFirst);
+        const double second = DrawEvery(documents, !preparedFirst);
+        prepared.push_back(preparedFirst ? first : second);
+        raw.push_back(preparedFirst ? second : first);
+        ratios.push_back(prepared.back() / raw.back());
+        std::printf("round %d: with the step %.0f ms, without %.0f ms, ratio %.3f\n", round + 1,
+                    prepared.back() * 1000.0, raw.back() * 1000.0, ratios.back());
+    }
+    std::printf("svg draw time, %zu icons at %d x %d, median of %d alternating rounds: with the preparation step "
+                "%.0f ms, without %.0f ms, ratio %.3f (rounds %.3f to %.3f)\n",
+                documents.size(), kSide, kSide, rounds, Median(prepared) * 1000.0, Median(raw) * 1000.0,
+                Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()));
+    return 0;
+}
+
+// One side of a whole-process comparison: the list drawn once.
+int DrawOnce(const std::string& listPath, bool prepare)
+{
+    double seconds = 0.0;
+    int drawn = 0;
+    for (const std::string& path : ReadPaths(listPath)) {
+        DrawOurs(ReadFile(path), seconds, prepare);
+        ++drawn;
+    }
+    std::printf("svg draw %s: %d icons in %.0f ms\n", prepare ? "prepared" : "raw", drawn, seconds * 1000.0);
+    return 0;
 }
 
 int Calibrate(const std::string& listPath)
@@ -318,6 +398,15 @@ int main(int argc, char** argv)
     if (mode == "calibrate" && argc == 3) {
         return Calibrate(argv[2]);
     }
-    std::fprintf(stderr, "usage: %s compare <list> <failures-dir> | all <list> | calibrate <list>\n", argv[0]);
+    if (mode == "time" && argc == 4 && std::atoi(argv[3]) > 0) {
+        return TimeBoth(argv[2], std::atoi(argv[3]));
+    }
+    if (mode == "draw" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "raw"))) {
+        return DrawOnce(argv[2], argc == 3);
+    }
+    std::fprintf(stderr,
+                 "usage: %s compare <list> <failures-dir> | all <list> | calibrate <list> | time <list> <rounds> | "
+                 "draw <list> [raw]\n",
+                 argv[0]);
     return 2;
 }

@@ -6,8 +6,9 @@
 #   svg fidelity: N of M faithful (P %)
 # per theme and in all, the time the toolkit spent drawing, and the tolerance check (the
 # reference's own antialiasing differences pass, a 2-pixel shift fails). Side-by-side pictures
-# of failures (ours | reference) land in <out>/failures. Last, every icon of the themes is drawn
-# once: none may be refused.
+# of failures (ours | reference) land in <out>/failures. Then the sample is drawn with and
+# without the preparation step, alternating, in one process (SVG_TIME_ROUNDS rounds, default 9).
+# Last, every icon of the themes is drawn once: none may be refused.
 #   bench/svg_fidelity.sh [sample-size]        (default 3000; BUILD_DIR=build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -91,5 +92,6 @@ done <"$out/sample.tsv"
 export SDL_VIDEODRIVER=dummy
 "$tool" calibrate "$out/calibrate.tsv"
 "$tool" compare "$out/compare.tsv" "$out/failures" | grep -E '^svg (fidelity|draw time)'
+"$tool" time "$out/sample.tsv" "${SVG_TIME_ROUNDS:-9}" | grep -E '^svg draw time'
 "$tool" all "$out/all.tsv" | grep -E '^(svg all icons|refused)'
 echo "failures: $out/failures (failures.tsv lists them with their scores)"

@@ -237,11 +237,11 @@ SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, const SvgRasterOptions
     // The parser reads the text up to its first NUL, so the preparation sees the same text.
     const std::size_t nul = svg.find('\0');
     const std::string cut = nul == std::string::npos ? std::string() : svg.substr(0, nul);
-    if (!PrepareSvg(nul == std::string::npos ? svg : cut, options, prepared, refusal)) {
+    if (options.prepare && !PrepareSvg(nul == std::string::npos ? svg : cut, options, prepared, refusal)) {
         Log("CreateSurfaceFromSVG: refused %s\n", refusal.c_str());
         return nullptr;
     }
-    const MallocHandle<char> text(CopyText(prepared));
+    const MallocHandle<char> text(CopyText(options.prepare ? prepared : svg));
     if (!text) {
         return nullptr;
     }

@@ -28,6 +28,9 @@ struct SvgRasterOptions {
     int width = 0;                         ///< pixels across; 0 with height 0: the declared size
     int height = 0;                        ///< pixels down; 0 with width 0: the declared size
     std::string currentColor = "#000000";  ///< any colour the document itself could name
+    /// False hands the document to the parser as it is written, without the preparation step
+    /// (no style sheets, <use>, fitting of the viewBox...): for measuring what the step costs.
+    bool prepare = true;
 };
 /// The document drawn as options ask, with the same ownership and refusals as the other two.
 SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, const SvgRasterOptions& options, unsigned char** pixels);

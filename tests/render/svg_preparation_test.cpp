@@ -108,6 +108,17 @@ TEST(SvgCurrentColor, TakesTheColourFromRulesAttributesAndTheProgram)
     ExpectRows(std::end(rows) - 1, std::end(rows), options);
 }
 
+TEST(SvgPreparation, CanBeLeftOutToMeasureIt)
+{
+    const std::string styled = Svg20("<style>.a{fill:#ff0000}</style>" + kSquare);
+    sdl::SvgRasterOptions raw;
+    raw.prepare = false;
+    const Row prepared[] = {{"Prepared", styled, 10, 10, 0xFF0000FF}};
+    const Row asWritten[] = {{"AsWritten", styled, 10, 10, 0x0000FFFF}};
+    ExpectRows(std::begin(prepared), std::end(prepared));
+    ExpectRows(std::begin(asWritten), std::end(asWritten), raw);
+}
+
 TEST(SvgSyntax, ArcFlagsAndEmptyElementsAreReadAsWritten)
 {
     const Row rows[] = {
