@@ -328,11 +328,11 @@ int TimeBoth(const std::string& listPath, int rounds)
         std::printf("round %d: with the step %.0f ms, without %.0f ms, ratio %.3f\n", round + 1,
                     prepared.back() * 1000.0, raw.back() * 1000.0, ratios.back());
     }
-    std::printf("svg draw time, %zu icons at %d x %d, median of %d alternating rounds: with the preparation step "
-                "%.0f ms, without %.0f ms, ratio %.3f (rounds %.3f to %.3f)\n",
-                documents.size(), kSide, kSide, rounds, Median(prepared) * 1000.0, Median(raw) * 1000.0,
-                Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
-                *std::max_element(ratios.begin(), ratios.end()));
+    std::printf(
+        "svg draw time, %zu icons at %d x %d, median of %d alternating rounds: with the preparation step "
+        "%.0f ms, without %.0f ms, ratio %.3f (rounds %.3f to %.3f)\n",
+        documents.size(), kSide, kSide, rounds, Median(prepared) * 1000.0, Median(raw) * 1000.0, Median(ratios),
+        *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
     return 0;
 }
 

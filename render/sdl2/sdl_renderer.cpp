@@ -104,12 +104,14 @@ ITexture* SDLRenderer::CreateTextureFromSVG(const std::string& svg)
 
 ITexture* SDLRenderer::CreateTextureFromSVG(const std::string& svg, int width, int height)
 {
-    return TextureFromSvg(svg, SvgOptions(width, height), [this](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
+    return TextureFromSvg(svg, SvgOptions(width, height),
+                          [this](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
 }
 
 ITexture* SDLRenderer::CreateTextureFromSVG(const std::string& svg, int width, int height, const Color& currentColor)
 {
-    return TextureFromSvg(svg, SvgOptions(width, height, currentColor), [this](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
+    return TextureFromSvg(svg, SvgOptions(width, height, currentColor),
+                          [this](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
 }
 
 ITexture* SDLRenderer::RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color)

@@ -82,12 +82,14 @@ ITexture* SDLGPURenderer::CreateTextureFromSVG(const std::string& svg)
 
 ITexture* SDLGPURenderer::CreateTextureFromSVG(const std::string& svg, int width, int height)
 {
-    return TextureFromSvg(svg, SvgOptions(width, height), [](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
+    return TextureFromSvg(svg, SvgOptions(width, height),
+                          [](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
 }
 
 ITexture* SDLGPURenderer::CreateTextureFromSVG(const std::string& svg, int width, int height, const Color& currentColor)
 {
-    return TextureFromSvg(svg, SvgOptions(width, height, currentColor), [](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
+    return TextureFromSvg(svg, SvgOptions(width, height, currentColor),
+                          [](SDL_Surface* surface) { return CreateTextureFromSurface(surface); });
 }
 
 ITexture* SDLGPURenderer::RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color)

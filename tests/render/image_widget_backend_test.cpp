@@ -198,8 +198,7 @@ TEST_P(ImageThroughBackend, BadSvgFilesAreLoggedAndOthersStillDraw)
     } rows[] = {
         {"missing.svg", "", "Draw::LoadTexture: could not find image=missing.svg\n"},
         {"garbage.svg", "this is no markup", "CreateTextureFromSurface"},
-        {"loop.svg",
-         padui_test::SvgDocument("width='8' height='8'", "<use id='a' href='#b'/><use id='b' href='#a'/>"),
+        {"loop.svg", padui_test::SvgDocument("width='8' height='8'", "<use id='a' href='#b'/><use id='b' href='#a'/>"),
          "CreateSurfaceFromSVG: refused"},
         {"huge.svg", padui_test::SvgDocument("width='8' height='8'", "<rect width='8' height='8'/>"),
          "CreateSurfaceFromSVG: refused a requested size"},

@@ -118,7 +118,10 @@ TEST_F(ImageWidgetTest, SvgFilesAreImagesInNormalModeAndDrawnAtTheirSizeWhenScal
     EXPECT_EQ(renderer.Ops(),
               (std::vector<std::string>{"CreateTextureFromSVG", "RenderTextureScaled", "RenderTextureScaled"}));
     EXPECT_EQ(renderer.calls[0].text, "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>");
-    EXPECT_EQ(ImageTextureCache.textures.count(std::string("icon.SVG\0" "90x90", 14)), 1u);
+    EXPECT_EQ(ImageTextureCache.textures.count(std::string("icon.SVG\0"
+                                                           "90x90",
+                                                           14)),
+              1u);
 
     widget.imageName = "gone.svg";
     for (int frame = 0; frame < 2; ++frame) {
