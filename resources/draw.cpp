@@ -12,10 +12,8 @@
 #include "resources/file_search.h"
 
 namespace {
-std::int64_t filesOpened = 0;  // the loop's thread only, like every image load
-}  // namespace
 
-namespace {
+std::int64_t filesOpened = 0;  // the loop's thread only, like every image load
 
 // The image's file through ImageSearchPaths, or false after the line every missing image logs.
 bool FindImage(const std::string& name, std::string& path)

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/settings.h"
-
 #include "render/irenderer.h"
 #include "resources/draw.h"
 #include "resources/image_texture_cache.h"

@@ -29,7 +29,8 @@ struct SvgRasterOptions {
     int height = 0;                        ///< pixels down; 0 with width 0: the declared size
     std::string currentColor = "#000000";  ///< any colour the document itself could name
     /// False hands the document to the parser as it is written, without the preparation step
-    /// (no style sheets, <use>, fitting of the viewBox...): for measuring what the step costs.
+    /// (no style sheets, use elements, fitting of the viewBox...): for measuring what the step
+    /// costs.
     bool prepare = true;
 };
 /// The document drawn as options ask, with the same ownership and refusals as the other two.
