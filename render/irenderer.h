@@ -13,6 +13,8 @@
 
 /// SDL_ttf's font, declared so that users of this interface need not include SDL_ttf.
 typedef struct _TTF_Font TTF_Font;
+/// SDL's surface, declared so that users of this interface need not include SDL.
+struct SDL_Surface;
 
 namespace sdl {
 
@@ -45,6 +47,13 @@ public:
     virtual ITexture* RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color) = 0;
     /// The image file at path, in any format the back end can load.
     virtual ITexture* CreateTextureFromFile(const std::string& path) = 0;
+    /// A texture with a copy of the surface's pixels; the caller keeps the surface. An
+    /// implementation without it makes none (null), and pictures decoded elsewhere stay unshown.
+    virtual ITexture* CopySurfaceToTexture(SDL_Surface& surface)
+    {
+        static_cast<void>(surface);
+        return nullptr;
+    }
     /// A blank texture in the named pixel format, to be filled through ITexture::CopyBytes.
     virtual ITexture* CreateTexture(const Size& size, const char* format) = 0;
     /// A texture that a texture renderer can draw into.

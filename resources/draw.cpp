@@ -66,6 +66,11 @@ sdl::ITexture* Draw::LoadTexture(sdl::IRenderer& renderer, const std::string& na
     return renderer.CreateTextureFromSVG(svg, look.width, look.height);
 }
 
+bool Draw::FindImageFile(const std::string& name, std::string& path)
+{
+    return FindImage(name, path);
+}
+
 bool Draw::IsSvgName(const std::string& name)
 {
     static const char kSuffix[] = ".svg";

@@ -30,6 +30,9 @@ sdl::ITexture* LoadTexture(sdl::IRenderer& renderer, const std::string& name);
 /// the line LoadTexture logs, when the file is not found, and with a line of its own when it
 /// cannot be read.
 sdl::ITexture* LoadTexture(sdl::IRenderer& renderer, const std::string& name, const SvgLook& look);
+/// Finds the file through ImageSearchPaths as LoadTexture does, with the line it logs when the
+/// file is not there, and counts it as opened: for a caller that reads the file elsewhere.
+bool FindImageFile(const std::string& name, std::string& path);
 /// True for a name ending in ".svg", in any case: a file the renderer can draw at any size.
 bool IsSvgName(const std::string& name);
 /// The image cache's key for an SVG file drawn as `look` asks: the name, then the size and

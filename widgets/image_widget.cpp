@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "app/log.h"
 #include "app/settings.h"
+#include "events/event_manager.h"
 #include "render/irenderer.h"
 #include "resources/draw.h"
+#include "resources/image_loader.h"
 #include "resources/image_texture_cache.h"
 #include "widgets/focus_ring.h"
 
@@ -17,6 +20,11 @@ ImageWidget::ImageWidget()
     SetPosition(Point{bounds.x, bounds.y});
     cachedTextures.clear();
     SetMode(mode);
+}
+
+ImageWidget::~ImageWidget()
+{
+    CancelLoad();
 }
 
 void ImageWidget::SetMode(const std::string& word)
@@ -88,7 +96,11 @@ TexturePtr ImageWidget::ShownTexture(IRenderer& renderer)
     if (svg) {
         svgKey = Draw::SvgCacheKey(imageName, look);
     }
-    const std::string& key = svg ? svgKey : imageName;
+    int maxWidth = 0;
+    int maxHeight = 0;
+    const bool background = loadsInBackground && !svg;
+    const std::string backgroundKey = background ? BackgroundKey(maxWidth, maxHeight) : std::string();
+    const std::string& key = svg ? svgKey : (background ? backgroundKey : imageName);
     if (shown && shownName == key && shownSince == ImageTextureCache.clears) {
         // Evicted while on screen: the cache gets the same texture back, not a new read of the file.
         if (!FindImageTexture(key)) {
@@ -96,10 +108,95 @@ TexturePtr ImageWidget::ShownTexture(IRenderer& renderer)
         }
         return shown;
     }
-    shown = svg ? FindOrLoad(key, [&] { return Draw::LoadTexture(renderer, imageName, look); }) : GetTexture(renderer);
+    if (svg) {
+        shown = FindOrLoad(key, [&] { return Draw::LoadTexture(renderer, imageName, look); });
+    } else if (background) {
+        shown = BackgroundTexture(renderer, key, maxWidth, maxHeight);
+    } else {
+        shown = GetTexture(renderer);
+    }
     shownName = key;
     shownSince = ImageTextureCache.clears;
     return shown;
+}
+
+std::string ImageWidget::BackgroundKey(int& maxWidth, int& maxHeight) const
+{
+    std::string key = imageName;
+    key += '\0';
+    const Rect area = PictureArea();
+    if (scaled == 1 && area.w >= 1.0f && area.h >= 1.0f) {
+        maxWidth = WholePixels(area.w);
+        maxHeight = WholePixels(area.h);
+        key += std::to_string(maxWidth) + "x" + std::to_string(maxHeight);
+    }
+    return key;
+}
+
+TexturePtr ImageWidget::BackgroundTexture(IRenderer& renderer, const std::string& key, int maxWidth, int maxHeight)
+{
+    if (arrived && arrivedKey == key) {
+        const std::shared_ptr<SDL_Surface> picture = std::move(arrived);
+        arrived.reset();
+        TexturePtr texture = InsertImageTexture(key, renderer.CopySurfaceToTexture(*picture));
+        if (!texture) {
+            failedKey = key;  // a back end that makes no texture of it: the placeholder stays
+        }
+        return texture;
+    }
+    arrived.reset();
+    if (TexturePtr cached = FindImageTexture(key)) {
+        CancelLoad();
+        return cached;
+    }
+    if ((loading != 0 && loadingKey == key) || failedKey == key) {
+        return TexturePtr();
+    }
+    CancelLoad();
+    std::string path;
+    if (!Draw::FindImageFile(imageName, path)) {
+        failedKey = key;
+        return TexturePtr();
+    }
+    loadingKey = key;
+    loading = ImageLoader::Shared().Load(
+        path, maxWidth, maxHeight,
+        [this, key, path](std::shared_ptr<SDL_Surface> surface, const std::string& error) {
+            loading = 0;
+            loadingKey.clear();
+            // A frame either way: the picture, or what shows for a file that failed.
+            redrawRequested = true;
+            if (!surface) {
+                Log("ImageWidget: could not load image=%s, error=%s\n", path.c_str(), error.c_str());
+                failedKey = key;
+                return;
+            }
+            arrived = std::move(surface);
+            arrivedKey = key;
+        });
+    return TexturePtr();
+}
+
+void ImageWidget::CancelLoad()
+{
+    if (loading != 0) {
+        ImageLoader::Shared().Cancel(loading);
+        loading = 0;
+    }
+    loadingKey.clear();
+}
+
+void ImageWidget::DrawPlaceholder(IRenderer& renderer)
+{
+    const Rect area = PictureArea();
+    if (!placeholderImage.empty()) {
+        if (TexturePtr texture =
+                FindOrLoad(placeholderImage, [&] { return Draw::LoadTexture(renderer, placeholderImage); })) {
+            DrawTextureFitted(renderer, *texture, area);
+            return;
+        }
+    }
+    renderer.FillRect(area, placeholderColor.value_or(Settings.theme.outlineColor));
 }
 
 Rect ImageWidget::PictureArea() const
@@ -123,6 +220,8 @@ void ImageWidget::Draw(IRenderer& renderer)
             } else {
                 renderer.DrawTexture(*texture, Point{area.x, area.y});
             }
+        } else if (loadsInBackground && !Draw::IsSvgName(imageName)) {
+            DrawPlaceholder(renderer);
         }
     }
     Widget::Draw(renderer);
@@ -137,6 +236,9 @@ void ImageWidget::ReleaseCachedTextures()
 {
     cachedTextures.clear();
     shown.reset();
+    CancelLoad();
+    arrived.reset();
+    failedKey.clear();
 }
 
 void ImageWidget::OnSizeChanged(const Size& newSize)

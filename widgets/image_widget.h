@@ -10,13 +10,24 @@
 /// until its image name or size changes or its textures (or the cache's) are released: with more images on
 /// screen than the cache holds, no frame opens a file that is already shown. Focused, the
 /// picture stays visible under the theme's focus ring.
+///
+/// With loadsInBackground set (meant for the items of lists and grids that come from a data
+/// source), a picture that is not in the cache is read and decoded by the shared ImageLoader
+/// instead of on the frame that first shows it, and in "scaled" mode scaled down to the
+/// picture's size in whole pixels (its own cache entry, like an SVG file's size). A placeholder
+/// shows until it arrives; the frame after it arrives shows it. Letting go of the widget's
+/// textures (an item scrolled out of sight) or destroying it cancels the load. SVG files are
+/// drawn as without it.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "../resources/draw.h"
 #include "widget.h"
+
+struct SDL_Surface;
 
 namespace sdl {
 
@@ -25,6 +36,10 @@ class ImageWidget : public Widget {
 public:
     /// Starts in "normal" mode at bounds, with no image until imageName is set.
     ImageWidget();
+    /// Cancels a background load still on its way.
+    ~ImageWidget() override;
+    ImageWidget(const ImageWidget&) = delete;
+    ImageWidget& operator=(const ImageWidget&) = delete;
 
     /// The picture from the image cache in its area, then the focus ring over it while focused.
     void Draw(IRenderer& renderer) override;
@@ -47,6 +62,14 @@ public:
     /// `foreground` when the program set it, else the theme's text colour (its default font's).
     bool symbolic = false;
     std::optional<Color> foreground;  ///< a symbolic icon's colour (alpha not read); empty: the theme's
+    bool loadsInBackground = false;   ///< decode on a worker thread, with a placeholder meanwhile
+    /// An image drawn fitted into the picture's area while the picture is on its way or could not
+    /// be loaded; empty: a fill in placeholderColor.
+    std::string placeholderImage;
+    std::optional<Color> placeholderColor;  ///< the placeholder's fill; empty: the theme's outline colour
+
+    /// True while a background load for this widget is on its way.
+    bool IsLoading() const { return loading != 0; }
 
 protected:
     /// The focus ring is drawn over the picture instead of a fill under it.
@@ -62,9 +85,22 @@ private:
     /// at the picture's size or in the foreground colour.
     bool SvgLookOf(SvgLook& look) const;
 
+    /// The cache key and largest size of the picture loaded in the background.
+    std::string BackgroundKey(int& maxWidth, int& maxHeight) const;
+    /// The background-loaded picture when it is cached or has arrived; else null, with a load
+    /// started unless one is on its way or the file failed.
+    TexturePtr BackgroundTexture(IRenderer& renderer, const std::string& key, int maxWidth, int maxHeight);
+    void CancelLoad();
+    void DrawPlaceholder(IRenderer& renderer);
+
     TexturePtr shown;
     std::string shownName;        ///< the cache key of `shown`
     std::int64_t shownSince = 0;  ///< the cache's clear count when `shown` was taken
+    std::uint64_t loading = 0;           ///< the background load on its way; 0: none
+    std::string loadingKey;              ///< the cache key it loads
+    std::string failedKey;               ///< a key whose file could not be found or decoded
+    std::shared_ptr<SDL_Surface> arrived;  ///< a decoded picture not yet made a texture
+    std::string arrivedKey;              ///< its cache key
 };
 
 }  // namespace sdl

@@ -124,6 +124,15 @@ ITexture* SDLRenderer::CreateTextureFromFile(const std::string& path)
     return CreateTextureFromSurface(IMG_Load(path.c_str()));
 }
 
+ITexture* SDLRenderer::CopySurfaceToTexture(SDL_Surface& surface)
+{
+    SDL_Texture* made = SDL_CreateTextureFromSurface(native, &surface);
+    if (made == nullptr) {
+        Log("SDLRenderer::CopySurfaceToTexture: SDL_CreateTextureFromSurface failed, error=%s\n", SDL_GetError());
+    }
+    return new SDLTexture(made);
+}
+
 ITexture* SDLRenderer::CreateTexture(const Size& size, const char* format)
 {
     return new SDLTexture(SDL_CreateTexture(native, GetSDLPixelFormat(format), SDL_TEXTUREACCESS_STREAMING,

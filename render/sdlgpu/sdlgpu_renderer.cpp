@@ -102,6 +102,15 @@ ITexture* SDLGPURenderer::CreateTextureFromFile(const std::string& path)
     return CreateTextureFromSurface(IMG_Load(path.c_str()));
 }
 
+ITexture* SDLGPURenderer::CopySurfaceToTexture(SDL_Surface& surface)
+{
+    GPU_Image* image = GPU_CopyImageFromSurface(&surface);
+    if (image == nullptr) {
+        Log("SDLGPURenderer::CopySurfaceToTexture: GPU_CopyImageFromSurface failed\n");
+    }
+    return new SDLGPUTexture(image);
+}
+
 ITexture* SDLGPURenderer::CreateTexture(const Size& size, const char* format)
 {
     return new SDLGPUTexture(

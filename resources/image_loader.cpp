@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: Zlib
+#include "resources/image_loader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "events/loop_services.h"
+
+namespace sdl {
+
+namespace {
+
+// The size that fits into the bounds with the proportions kept, never larger than the picture.
+bool FittedSize(int width, int height, int maxWidth, int maxHeight, int& fittedWidth, int& fittedHeight)
+{
+    if (maxWidth <= 0 || maxHeight <= 0 || width <= 0 || height <= 0 ||
+        (width <= maxWidth && height <= maxHeight)) {
+        return false;
+    }
+    const double scale = std::min(static_cast<double>(maxWidth) / width, static_cast<double>(maxHeight) / height);
+    fittedWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
+    fittedHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
+    return true;
+}
+
+// The picture scaled down to fit, or the picture itself when it fits or cannot be scaled.
+SDL_Surface* ScaleDown(SDL_Surface* picture, int maxWidth, int maxHeight)
+{
+    int width = 0;
+    int height = 0;
+    if (!FittedSize(picture->w, picture->h, maxWidth, maxHeight, width, height)) {
+        return picture;
+    }
+    // Linear stretching works on 32-bit pixels of one format on both sides.
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    const bool done = source != nullptr && scaled != nullptr && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0;
+    SDL_FreeSurface(source);
+    if (!done) {
+        SDL_FreeSurface(scaled);
+        return picture;
+    }
+    SDL_FreeSurface(picture);
+    return scaled;
+}
+
+}  // namespace
+
+SDL_Surface* DecodeImageFile(const std::string& path, int maxWidth, int maxHeight, std::string& error)
+{
+    // SDL reads a folder as a file of no end; only a regular file is read.
+    std::error_code failure;
+    if (!std::filesystem::is_regular_file(path, failure)) {
+        error = "not a regular file";
+        return nullptr;
+    }
+    std::size_t size = 0;
+    void* data = SDL_LoadFile(path.c_str(), &size);
+    if (data == nullptr) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // A folder reads as no bytes on some systems; SDL refuses memory of no bytes.
+    SDL_RWops* bytes = size == 0 || size > static_cast<std::size_t>(SDL_MAX_SINT32)
+                           ? nullptr
+                           : SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (bytes == nullptr) {
+        SDL_free(data);
+        error = size == 0 ? "no bytes could be read" : "the file is too large";
+        return nullptr;
+    }
+    SDL_Surface* picture = IMG_Load_RW(bytes, 1);
+    SDL_free(data);
+    if (picture == nullptr) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    return ScaleDown(picture, maxWidth, maxHeight);
+}
+
+ImageLoader::ImageLoader(int threads)
+{
+    // Taken here, on the loop's thread: SDL_RegisterEvents is not safe from other threads.
+    LoopWakeEvent();
+    for (int i = 0; i < std::max(1, threads); ++i) {
+        workers.emplace_back([shared = state] { Work(shared); });
+    }
+}
+
+ImageLoader::~ImageLoader()
+{
+    {
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        state->stopping = true;
+        state->jobs.clear();
+    }
+    state->wake.notify_all();
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    state->waiting.clear();
+}
+
+ImageLoader& ImageLoader::Shared()
+{
+    static ImageLoader shared(1);
+    return shared;
+}
+
+ImageLoader::LoadId ImageLoader::Load(const std::string& path, int maxWidth, int maxHeight, Delivery deliver)
+{
+    const LoadId id = ++lastId;
+    state->waiting.emplace(id, std::move(deliver));
+    {
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        state->jobs.push_back(Job{id, path, maxWidth, maxHeight});
+    }
+    state->wake.notify_one();
+    return id;
+}
+
+void ImageLoader::Cancel(LoadId id)
+{
+    if (state->waiting.erase(id) == 0) {
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(state->mutex);
+    auto& jobs = state->jobs;
+    jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [id](const Job& job) { return job.id == id; }), jobs.end());
+}
+
+std::size_t ImageLoader::Pending() const
+{
+    return state->waiting.size();
+}
+
+void ImageLoader::Work(const std::shared_ptr<State>& state)
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            state->wake.wait(lock, [&] { return state->stopping || !state->jobs.empty(); });
+            if (state->stopping) {
+                return;
+            }
+            job = std::move(state->jobs.front());
+            state->jobs.pop_front();
+        }
+        std::string error;
+        std::shared_ptr<SDL_Surface> surface(DecodeImageFile(job.path, job.maxWidth, job.maxHeight, error),
+                                             SDL_FreeSurface);
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        // Posted under the lock: once the loader stops, no worker posts again.
+        if (!state->stopping) {
+            PostToLoop([state, id = job.id, surface, error] { Deliver(*state, id, surface, error); });
+        }
+    }
+}
+
+void ImageLoader::Deliver(State& state, LoadId id, const std::shared_ptr<SDL_Surface>& surface,
+                          const std::string& error)
+{
+    const auto entry = state.waiting.find(id);
+    if (entry == state.waiting.end()) {
+        return;  // cancelled meanwhile; the surface goes with the last copy of this work
+    }
+    Delivery deliver = std::move(entry->second);
+    state.waiting.erase(entry);
+    deliver(surface, error);
+}
+
+}  // namespace sdl
