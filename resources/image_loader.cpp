@@ -19,8 +19,7 @@ namespace {
 // The size that fits into the bounds with the proportions kept, never larger than the picture.
 bool FittedSize(int width, int height, int maxWidth, int maxHeight, int& fittedWidth, int& fittedHeight)
 {
-    if (maxWidth <= 0 || maxHeight <= 0 || width <= 0 || height <= 0 ||
-        (width <= maxWidth && height <= maxHeight)) {
+    if (maxWidth <= 0 || maxHeight <= 0 || width <= 0 || height <= 0 || (width <= maxWidth && height <= maxHeight)) {
         return false;
     }
     const double scale = std::min(static_cast<double>(maxWidth) / width, static_cast<double>(maxHeight) / height);
@@ -40,7 +39,8 @@ SDL_Surface* ScaleDown(SDL_Surface* picture, int maxWidth, int maxHeight)
     // Linear stretching works on 32-bit pixels of one format on both sides.
     SDL_Surface* source = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    const bool done = source != nullptr && scaled != nullptr && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0;
+    const bool done =
+        source != nullptr && scaled != nullptr && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0;
     SDL_FreeSurface(source);
     if (!done) {
         SDL_FreeSurface(scaled);

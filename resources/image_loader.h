@@ -71,8 +71,7 @@ private:
     };
 
     static void Work(const std::shared_ptr<State>& state);
-    static void Deliver(State& state, LoadId id, const std::shared_ptr<SDL_Surface>& surface,
-                        const std::string& error);
+    static void Deliver(State& state, LoadId id, const std::shared_ptr<SDL_Surface>& surface, const std::string& error);
 
     std::shared_ptr<State> state = std::make_shared<State>();
     std::vector<std::thread> workers;

@@ -160,8 +160,7 @@ TexturePtr ImageWidget::BackgroundTexture(IRenderer& renderer, const std::string
     }
     loadingKey = key;
     loading = ImageLoader::Shared().Load(
-        path, maxWidth, maxHeight,
-        [this, key, path](std::shared_ptr<SDL_Surface> surface, const std::string& error) {
+        path, maxWidth, maxHeight, [this, key, path](std::shared_ptr<SDL_Surface> surface, const std::string& error) {
             loading = 0;
             loadingKey.clear();
             // A frame either way: the picture, or what shows for a file that failed.

@@ -94,13 +94,13 @@ private:
     void DrawPlaceholder(IRenderer& renderer);
 
     TexturePtr shown;
-    std::string shownName;        ///< the cache key of `shown`
-    std::int64_t shownSince = 0;  ///< the cache's clear count when `shown` was taken
-    std::uint64_t loading = 0;           ///< the background load on its way; 0: none
-    std::string loadingKey;              ///< the cache key it loads
-    std::string failedKey;               ///< a key whose file could not be found or decoded
+    std::string shownName;                 ///< the cache key of `shown`
+    std::int64_t shownSince = 0;           ///< the cache's clear count when `shown` was taken
+    std::uint64_t loading = 0;             ///< the background load on its way; 0: none
+    std::string loadingKey;                ///< the cache key it loads
+    std::string failedKey;                 ///< a key whose file could not be found or decoded
     std::shared_ptr<SDL_Surface> arrived;  ///< a decoded picture not yet made a texture
-    std::string arrivedKey;              ///< its cache key
+    std::string arrivedKey;                ///< its cache key
 };
 
 }  // namespace sdl

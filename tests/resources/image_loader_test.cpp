@@ -98,7 +98,8 @@ TEST_F(ImageLoaderTest, DeliversOnTheLoopThreadScaledDownToFitWithErrorsAsText)
         int width;
         int height;
     };
-    for (const Expected& row : {Expected{"wide", 100, 50}, Expected{"small", 40, 20}, Expected{"unbounded", 400, 200}}) {
+    for (const Expected& row :
+         {Expected{"wide", 100, 50}, Expected{"small", 40, 20}, Expected{"unbounded", 400, 200}}) {
         const Result& result = results[row.name];
         EXPECT_EQ(result.error, "") << row.name;
         EXPECT_EQ(result.width, row.width) << row.name;
