@@ -99,6 +99,7 @@ ImageLoader::~ImageLoader()
         const std::lock_guard<std::mutex> lock(state->mutex);
         state->stopping = true;
         state->jobs.clear();
+        state->aheadJobs.clear();
     }
     state->wake.notify_all();
     for (std::thread& worker : workers) {
@@ -113,13 +114,14 @@ ImageLoader& ImageLoader::Shared()
     return shared;
 }
 
-ImageLoader::LoadId ImageLoader::Load(const std::string& path, int maxWidth, int maxHeight, Delivery deliver)
+ImageLoader::LoadId ImageLoader::Load(const std::string& path, int maxWidth, int maxHeight, Delivery deliver,
+                                      bool ahead)
 {
     const LoadId id = ++lastId;
     state->waiting.emplace(id, std::move(deliver));
     {
         const std::lock_guard<std::mutex> lock(state->mutex);
-        state->jobs.push_back(Job{id, path, maxWidth, maxHeight});
+        (ahead ? state->aheadJobs : state->jobs).push_back(Job{id, path, maxWidth, maxHeight});
     }
     state->wake.notify_one();
     return id;
@@ -131,8 +133,26 @@ void ImageLoader::Cancel(LoadId id)
         return;
     }
     const std::lock_guard<std::mutex> lock(state->mutex);
-    auto& jobs = state->jobs;
-    jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [id](const Job& job) { return job.id == id; }), jobs.end());
+    for (std::deque<Job>* jobs : {&state->jobs, &state->aheadJobs}) {
+        jobs->erase(std::remove_if(jobs->begin(), jobs->end(), [id](const Job& job) { return job.id == id; }),
+                    jobs->end());
+    }
+}
+
+void ImageLoader::Hurry(LoadId id)
+{
+    {
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        auto& ahead = state->aheadJobs;
+        const auto job =
+            std::find_if(ahead.begin(), ahead.end(), [id](const Job& waiting) { return waiting.id == id; });
+        if (job == ahead.end()) {
+            return;
+        }
+        state->jobs.push_back(std::move(*job));
+        ahead.erase(job);
+    }
+    state->wake.notify_one();
 }
 
 std::size_t ImageLoader::Pending() const
@@ -146,12 +166,14 @@ void ImageLoader::Work(const std::shared_ptr<State>& state)
         Job job;
         {
             std::unique_lock<std::mutex> lock(state->mutex);
-            state->wake.wait(lock, [&] { return state->stopping || !state->jobs.empty(); });
+            state->wake.wait(lock,
+                             [&] { return state->stopping || !state->jobs.empty() || !state->aheadJobs.empty(); });
             if (state->stopping) {
                 return;
             }
-            job = std::move(state->jobs.front());
-            state->jobs.pop_front();
+            std::deque<Job>& queue = state->jobs.empty() ? state->aheadJobs : state->jobs;
+            job = std::move(queue.front());
+            queue.pop_front();
         }
         std::string error;
         std::shared_ptr<SDL_Surface> surface(DecodeImageFile(job.path, job.maxWidth, job.maxHeight, error),

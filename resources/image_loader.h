@@ -44,9 +44,13 @@ public:
 
     /// Loop's thread: queues the file at `path` (already found) to be decoded and scaled down to fit
     /// `maxWidth` x `maxHeight` (0 for either: its own size); `deliver` runs on the loop's thread.
-    LoadId Load(const std::string& path, int maxWidth, int maxHeight, Delivery deliver);
+    /// A load `ahead` (of a picture not yet in sight) waits until no other load waits.
+    LoadId Load(const std::string& path, int maxWidth, int maxHeight, Delivery deliver, bool ahead = false);
     /// Loop's thread: the load's result will not be delivered; an unknown or finished load is ignored.
     void Cancel(LoadId id);
+    /// Loop's thread: a load ahead that still waits is taken like any other load (its picture came
+    /// into sight); anything else is ignored.
+    void Hurry(LoadId id);
     /// Loop's thread: loads neither delivered nor cancelled yet.
     std::size_t Pending() const;
 
@@ -66,6 +70,7 @@ private:
         std::mutex mutex;
         std::condition_variable wake;
         std::deque<Job> jobs;
+        std::deque<Job> aheadJobs;  ///< taken when `jobs` is empty
         bool stopping = false;
         std::unordered_map<LoadId, Delivery> waiting;  ///< loop's thread only
     };

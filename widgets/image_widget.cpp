@@ -149,18 +149,46 @@ TexturePtr ImageWidget::BackgroundTexture(IRenderer& renderer, const std::string
         CancelLoad();
         return cached;
     }
+    if (loading != 0 && loadingKey == key && loadingAhead) {
+        ImageLoader::Shared().Hurry(loading);  // in sight now
+        loadingAhead = false;
+    }
     if ((loading != 0 && loadingKey == key) || failedKey == key) {
         return TexturePtr();
     }
+    StartLoad(key, maxWidth, maxHeight, false);
+    return TexturePtr();
+}
+
+void ImageWidget::PrepareAhead()
+{
+    if (!loadsInBackground || !visible || imageName.size() <= 3 || Draw::IsSvgName(imageName)) {
+        return;
+    }
+    int maxWidth = 0;
+    int maxHeight = 0;
+    const std::string key = BackgroundKey(maxWidth, maxHeight);
+    const bool ready =
+        (shown && shownName == key) || (arrived && arrivedKey == key) || ImageTextureCache.textures.count(key) != 0;
+    if (ready || (loading != 0 && loadingKey == key) || failedKey == key) {
+        return;
+    }
+    StartLoad(key, maxWidth, maxHeight, true);
+}
+
+void ImageWidget::StartLoad(const std::string& key, int maxWidth, int maxHeight, bool ahead)
+{
     CancelLoad();
     std::string path;
     if (!Draw::FindImageFile(imageName, path)) {
         failedKey = key;
-        return TexturePtr();
+        return;
     }
     loadingKey = key;
+    loadingAhead = ahead;
     loading = ImageLoader::Shared().Load(
-        path, maxWidth, maxHeight, [this, key, path](std::shared_ptr<SDL_Surface> surface, const std::string& error) {
+        path, maxWidth, maxHeight,
+        [this, key, path](std::shared_ptr<SDL_Surface> surface, const std::string& error) {
             loading = 0;
             loadingKey.clear();
             // A frame either way: the picture, or what shows for a file that failed.
@@ -172,8 +200,8 @@ TexturePtr ImageWidget::BackgroundTexture(IRenderer& renderer, const std::string
             }
             arrived = std::move(surface);
             arrivedKey = key;
-        });
-    return TexturePtr();
+        },
+        ahead);
 }
 
 void ImageWidget::CancelLoad()

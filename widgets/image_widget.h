@@ -45,6 +45,9 @@ public:
     void Draw(IRenderer& renderer) override;
     /// Lets go of the texture this widget shows; the cache and other widgets keep theirs.
     void ReleaseCachedTextures() override;
+    /// With loadsInBackground, starts loading the picture (after the pictures in sight) unless it
+    /// is shown, cached, on its way or failed.
+    void PrepareAhead() override;
     /// A new size needs the picture placed again; the texture is looked up afresh.
     void OnSizeChanged(const Size& newSize) override;
 
@@ -90,6 +93,8 @@ private:
     /// The background-loaded picture when it is cached or has arrived; else null, with a load
     /// started unless one is on its way or the file failed.
     TexturePtr BackgroundTexture(IRenderer& renderer, const std::string& key, int maxWidth, int maxHeight);
+    /// Starts a background load of the picture under the key.
+    void StartLoad(const std::string& key, int maxWidth, int maxHeight, bool ahead);
     void CancelLoad();
     void DrawPlaceholder(IRenderer& renderer);
 
@@ -98,6 +103,7 @@ private:
     std::int64_t shownSince = 0;           ///< the cache's clear count when `shown` was taken
     std::uint64_t loading = 0;             ///< the background load on its way; 0: none
     std::string loadingKey;                ///< the cache key it loads
+    bool loadingAhead = false;             ///< it was started before the picture came into sight
     std::string failedKey;                 ///< a key whose file could not be found or decoded
     std::shared_ptr<SDL_Surface> arrived;  ///< a decoded picture not yet made a texture
     std::string arrivedKey;                ///< its cache key

@@ -157,6 +157,7 @@ bool ItemView::Page(std::int32_t delta)
 void ItemView::MoveTo(std::int32_t index, FeedbackEvent event)
 {
     const bool holdsFocus = HoldsFocus();
+    travel = index > current ? 1 : (index < current ? -1 : travel);
     current = index;
     Refresh();
     FollowWithFocus(holdsFocus);
@@ -331,6 +332,30 @@ void ItemView::Refresh()
             PlaceItem(index, *entry.widget);
         }
         ReleaseOutOfSightTextures();
+        PrepareItemsAhead();
+    }
+}
+
+std::pair<std::int64_t, std::int64_t> ItemView::AheadRange() const
+{
+    const auto [first, last] = VisibleRange();
+    if (loadAhead <= 0 || travel == 0 || first > last) {
+        return {1, 0};
+    }
+    if (travel > 0) {
+        return {std::int64_t{last} + 1, std::min<std::int64_t>(dataCount - 1, std::int64_t{last} + loadAhead)};
+    }
+    return {std::max<std::int64_t>(0, std::int64_t{first} - loadAhead), std::int64_t{first} - 1};
+}
+
+void ItemView::PrepareItemsAhead()
+{
+    const auto [from, to] = AheadRange();
+    for (std::int64_t index = from; index <= to; ++index) {
+        const auto entry = made.find(static_cast<std::int32_t>(index));
+        if (entry != made.end()) {
+            entry->second.widget->PrepareAhead();
+        }
     }
 }
 
@@ -354,13 +379,16 @@ void ItemView::MakeNearItems()
     const std::int64_t around = std::max(0, itemsKeptAround);
     const std::int64_t from = std::max<std::int64_t>(0, std::min(first, current) - around);
     const std::int64_t to = std::min<std::int64_t>(dataCount - 1, std::int64_t{std::max(last, current)} + around);
-    for (std::int64_t index = from; index <= to; ++index) {
-        const auto at = static_cast<std::int32_t>(index);
-        if (made.count(at) != 0) {
-            continue;
-        }
-        if (Widget* item = AddChild(factory(at))) {
-            made[at] = MadeItem{item, true};
+    const auto [aheadFrom, aheadTo] = AheadRange();
+    for (const auto& [start, end] : {std::make_pair(from, to), std::make_pair(aheadFrom, aheadTo)}) {
+        for (std::int64_t index = start; index <= end; ++index) {
+            const auto at = static_cast<std::int32_t>(index);
+            if (made.count(at) != 0) {
+                continue;
+            }
+            if (Widget* item = AddChild(factory(at))) {
+                made[at] = MadeItem{item, true};
+            }
         }
     }
 }
@@ -371,8 +399,10 @@ void ItemView::ReleaseFarItems()
     const std::int64_t around = 2 * std::int64_t{std::max(0, itemsKeptAround)};
     const std::int64_t keepFrom = std::min(first, current) - around;
     const std::int64_t keepTo = std::max(last, current) + around;
+    const auto [aheadFrom, aheadTo] = AheadRange();
     for (auto entry = made.begin(); entry != made.end();) {
-        if (entry->first >= keepFrom && entry->first <= keepTo) {
+        if ((entry->first >= keepFrom && entry->first <= keepTo) ||
+            (entry->first >= aheadFrom && entry->first <= aheadTo)) {
             ++entry;
             continue;
         }

@@ -105,6 +105,9 @@ public:
     float spacing = 0.0f;              ///< between items
     Size itemSize{0.0f, 0.0f};         ///< data-source items, grid cells
     std::int32_t itemsKeptAround = 4;  ///< made beyond each side of the visible ones
+    /// Data source: how many items past the visible ones in the direction of travel (the last
+    /// move's) are made and told to PrepareAhead, such as the next page; 0: none.
+    std::int32_t loadAhead = 0;
 
 protected:
     /// The item's rectangle relative to the start of the content (before scrolling).
@@ -158,6 +161,10 @@ private:
     void MakeNearItems();
     void ReleaseFarItems();
     void ReleaseOutOfSightTextures();
+    /// The items past the visible ones in the direction of travel, loadAhead of them, clamped to
+    /// the items; first > last when none.
+    std::pair<std::int64_t, std::int64_t> AheadRange() const;
+    void PrepareItemsAhead();
     bool HasGeometricFocusAbove() const;
     bool HoldsFocus();
     void FollowWithFocus(bool holdsFocus);
@@ -172,6 +179,7 @@ private:
     void RenumberMade(std::int32_t from, std::int64_t by);
 
     std::int32_t current = 0;
+    std::int32_t travel = 0;  ///< the last move's direction through the items: -1, 0 or 1
     std::int32_t dataCount = 0;
     std::int32_t reported = -1;  ///< the current item onCurrentChanged last heard of; -1: none
     ItemFactory factory;

@@ -65,6 +65,10 @@ public:
     virtual void ReleaseCachedTextures();
     /// Renders the widget's look into cachedTextures; called by Draw while there are none.
     virtual void CreateCachedTextures(IRenderer& renderer);
+    /// Called on an item about to come into sight (a list's next page in the direction of
+    /// travel): starts what it needs so that it shows at once, such as a picture loaded in the
+    /// background. Does nothing by default.
+    virtual void PrepareAhead() {}
     /// How far the children are shifted inside this widget (scrolling); none by default.
     virtual Point GetChildOffset() { return Point{}; }
     /// Told after SetSize; the default drops the cached textures, which no longer fit.

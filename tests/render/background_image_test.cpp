@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "events/action.h"
 #include "events/event_manager.h"
 #include "events/loop_services.h"
 #include "render/itexture.h"
@@ -206,6 +207,63 @@ TEST_P(BackgroundImage, LoadsForItemsScrolledAwayOrGoneAreCancelled)
     EXPECT_TRUE(Settle());
     staying.Draw(fixture.Renderer());
     EXPECT_EQ(ImageTextureCache.textures.size(), 11u);
+}
+
+TEST_P(BackgroundImage, TheNextPageInTheDirectionOfTravelLoadsAhead)
+{
+    BackendFixture fixture(GetParam(), 500, 200);
+    std::vector<std::string> covers;
+    for (int i = 0; i < 30; ++i) {
+        covers.push_back("cover" + std::to_string(i) + ".png");
+        padui_test::WriteSolidPng(dir.File(covers.back()), 30, 30, 0x00FFFF);
+    }
+    sdl::ScreenWidget screen;
+    screen.SetSize(sdl::Size{500, 200});
+    auto& grid = screen.Add<sdl::GridWidget>(5);
+    grid.SetSize(sdl::Size{500, 200});
+    grid.itemSize = sdl::Size{100, 100};
+    grid.loadAhead = 10;  // two rows of five: a page
+    grid.SetDataSource(30, [&covers](std::int32_t index) {
+        auto tile = std::make_unique<sdl::TileWidget>(covers[static_cast<size_t>(index)]);
+        tile->loadsInBackground = true;
+        tile->placeholderColor = kPlaceholderFill;
+        return tile;
+    });
+    screen.FocusFirst();
+    const auto loading = [&grid](std::int32_t from, std::int32_t to) {
+        std::int32_t count = 0;
+        for (std::int32_t index = from; index <= to; ++index) {
+            const auto* tile = static_cast<const sdl::TileWidget*>(grid.ItemAt(index));
+            count += tile != nullptr && tile->IsLoading() ? 1 : 0;
+        }
+        return count;
+    };
+    screen.Draw(fixture.Renderer());
+    EXPECT_EQ(loading(10, 29), 0);                        // no move yet, no direction
+    ASSERT_TRUE(screen.HandleAction(sdl::Action::Down));  // to the second row, still in sight
+    EXPECT_EQ(loading(10, 19), 10);
+    EXPECT_EQ(loading(20, 29), 0);
+    Settle();
+
+    // Two rows further down, the page loaded ahead shows at once.
+    ASSERT_TRUE(screen.HandleAction(sdl::Action::Down));
+    ASSERT_TRUE(screen.HandleAction(sdl::Action::Down));
+    ASSERT_EQ(grid.CurrentIndex(), 15);
+    const std::int64_t opened = Draw::FilesOpened();
+    fixture.Renderer().Clear();
+    screen.Draw(fixture.Renderer());
+    EXPECT_EQ(Draw::FilesOpened() - opened, 0);  // the page after it was asked for on the moves
+    EXPECT_EQ(loading(20, 29), 10);
+    EXPECT_EQ(ReadPixel(50, 50), 0x00FFFFu);
+    EXPECT_EQ(ReadPixel(450, 150), 0x00FFFFu);
+
+    // Turning back loads the page above ahead (its textures gone with the cache's).
+    Settle();
+    ClearImageTextureCache();
+    ASSERT_TRUE(screen.HandleAction(sdl::Action::Up));
+    ASSERT_EQ(grid.CurrentIndex(), 10);
+    EXPECT_EQ(loading(0, 9), 10);
+    EXPECT_EQ(loading(20, 29), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BackgroundImage, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());
