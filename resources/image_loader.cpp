@@ -88,6 +88,14 @@ ImageLoader::ImageLoader(int threads)
 {
     // Taken here, on the loop's thread: SDL_RegisterEvents is not safe from other threads.
     LoopWakeEvent();
+    for (const Uint32 format :
+         {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_BGRA8888,
+          SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24,
+          SDL_PIXELFORMAT_INDEX1MSB, SDL_PIXELFORMAT_INDEX4MSB, SDL_PIXELFORMAT_INDEX8}) {
+        if (SDL_PixelFormat* kept = SDL_AllocFormat(format)) {
+            keptFormats.push_back(kept);
+        }
+    }
     for (int i = 0; i < std::max(1, threads); ++i) {
         workers.emplace_back([shared = state] { Work(shared); });
     }
@@ -106,6 +114,9 @@ ImageLoader::~ImageLoader()
         worker.join();
     }
     state->waiting.clear();
+    for (SDL_PixelFormat* kept : keptFormats) {
+        SDL_FreeFormat(kept);
+    }
 }
 
 ImageLoader& ImageLoader::Shared()

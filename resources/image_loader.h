@@ -23,6 +23,7 @@
 #include <vector>
 
 struct SDL_Surface;
+struct SDL_PixelFormat;
 
 namespace sdl {
 
@@ -79,6 +80,10 @@ private:
     static void Deliver(State& state, LoadId id, const std::shared_ptr<SDL_Surface>& surface, const std::string& error);
 
     std::shared_ptr<State> state = std::make_shared<State>();
+    /// SDL shares one description of each pixel format among all surfaces, made by the first
+    /// and freed by the last under a lock of its own; the ones decoders make are kept here for
+    /// the loader's life, so that none is made on a worker and freed on the loop's thread.
+    std::vector<SDL_PixelFormat*> keptFormats;
     std::vector<std::thread> workers;
     LoadId lastId = 0;
 };
