@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/log.h"
 #include "events/loop_services.h"
 
 namespace sdl {
@@ -97,7 +98,13 @@ ImageLoader::ImageLoader(int threads)
         }
     }
     for (int i = 0; i < std::max(1, threads); ++i) {
-        workers.emplace_back([shared = state] { Work(shared); });
+        auto* shared = new std::shared_ptr<State>(state);
+        if (SDL_Thread* worker = SDL_CreateThread(&ImageLoader::RunWorker, "padui image loader", shared)) {
+            workers.push_back(worker);
+        } else {
+            delete shared;
+            Log("ImageLoader: SDL_CreateThread failed, error=%s\n", SDL_GetError());
+        }
     }
 }
 
@@ -110,8 +117,8 @@ ImageLoader::~ImageLoader()
         state->aheadJobs.clear();
     }
     state->wake.notify_all();
-    for (std::thread& worker : workers) {
-        worker.join();
+    for (SDL_Thread* worker : workers) {
+        SDL_WaitThread(worker, nullptr);
     }
     state->waiting.clear();
     for (SDL_PixelFormat* kept : keptFormats) {
@@ -169,6 +176,13 @@ void ImageLoader::Hurry(LoadId id)
 std::size_t ImageLoader::Pending() const
 {
     return state->waiting.size();
+}
+
+int ImageLoader::RunWorker(void* state)
+{
+    const std::unique_ptr<std::shared_ptr<State>> shared(static_cast<std::shared_ptr<State>*>(state));
+    Work(*shared);
+    return 0;
 }
 
 void ImageLoader::Work(const std::shared_ptr<State>& state)

@@ -18,12 +18,12 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 struct SDL_Surface;
 struct SDL_PixelFormat;
+struct SDL_Thread;
 
 namespace sdl {
 
@@ -77,6 +77,8 @@ private:
     };
 
     static void Work(const std::shared_ptr<State>& state);
+    /// A worker thread's entry: takes the heap copy of the shared state it is given.
+    static int RunWorker(void* state);
     static void Deliver(State& state, LoadId id, const std::shared_ptr<SDL_Surface>& surface, const std::string& error);
 
     std::shared_ptr<State> state = std::make_shared<State>();
@@ -84,7 +86,9 @@ private:
     /// and freed by the last under a lock of its own; the ones decoders make are kept here for
     /// the loader's life, so that none is made on a worker and freed on the loop's thread.
     std::vector<SDL_PixelFormat*> keptFormats;
-    std::vector<std::thread> workers;
+    /// SDL's threads, not the standard library's: SDL frees what it keeps for a thread of its own
+    /// (the error text) when the thread ends.
+    std::vector<SDL_Thread*> workers;
     LoadId lastId = 0;
 };
 
