@@ -56,6 +56,19 @@ void DialogWidget::Layout()
     child->Layout();
 }
 
+void DialogWidget::PrepareForFrame()
+{
+    if (children.size() != 1) {
+        return;
+    }
+    const Rect inside = GetClientRect();
+    const Widget* child = children.front();
+    if (child->size.w != inside.w || child->size.h != inside.h || child->position.x != 0.0f ||
+        child->position.y != 0.0f) {
+        Layout();
+    }
+}
+
 void DialogWidget::Draw(IRenderer& renderer)
 {
     if (!visible) {

@@ -26,6 +26,8 @@ public:
     void Layout() override;
     /// The panel stays centred: the children are laid out again.
     void OnSizeChanged(const Size& newSize) override;
+    /// A single child added or resized since the last layout is placed in the panel again.
+    void PrepareForFrame() override;
     /// The panel's inner corner: children are placed relative to it.
     Point GetChildOffset() override;
     /// The inside of the panel, in the dialog's own coordinates.

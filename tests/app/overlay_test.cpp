@@ -71,6 +71,9 @@ class Game {
 public:
     explicit Game(Uint32 flags = SDL_INIT_VIDEO)
     {
+        // The game's own choice: its hidden window never has the focus, and SDL drops pad
+        // presses while a window of the program's is not focused.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         SDL_Init(flags);
         window = SDL_CreateWindow("game", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -85,6 +88,7 @@ public:
         SDL_DestroyWindow(window);
         SDL_Quit();
         ResetSearchPaths(FontSearchPaths);
+        SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -96,31 +100,38 @@ public:
         overlay = std::make_unique<sdl::Overlay>(window, renderer, sound);
         stack = &overlay->Root().Add<sdl::ScreenStack>();
         stack->onBackAtRoot = [this] { overlay->SetActive(false); };
-        auto& column = stack->Push<sdl::ScreenWidget>().Add<sdl::BoxWidget>();
+        auto screen = std::make_unique<sdl::ScreenWidget>();
+        auto& column = screen->Add<sdl::BoxWidget>();
         volume = &column.Add<sdl::ChoiceRowWidget>(
             "Volume", std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"});
         volume->SetSelectedIndex(5);
+        volume->SetSize(sdl::Size{200, 40});
         for (const char* text : {"Resume", "Options", "Quit to desktop"}) {
             column.Add<sdl::ButtonWidget>(text).SetSize(sdl::Size{200, 40});
         }
-        volume->SetSize(sdl::Size{200, 40});
-        stack->Top()->FocusFirst();
+        stack->Push(std::move(screen));
         overlay->closeButtons = {SDL_CONTROLLER_BUTTON_START};
     }
 
     // The game's loop for `ms` milliseconds (at least one pass): every event goes to the
-    // overlay first.
+    // overlay first (when there is one), and each frame ends with the overlay's picture (none
+    // while hidden).
     void Run(Uint32 ms = 0)
     {
         const Uint32 until = SDL_GetTicks() + ms;
         do {
             SDL_Event event;
             while (SDL_PollEvent(&event) != 0) {
-                if (overlay->HandleEvent(event)) {
+                if (overlay && overlay->HandleEvent(event)) {
                     continue;
                 }
                 left.push_back(event.type);
                 OwnInput(event);
+            }
+            if (overlay && renderer != nullptr) {
+                SDL_RenderClear(renderer);
+                overlay->Draw();
+                SDL_RenderPresent(renderer);
             }
             SDL_Delay(1);
         } while (SDL_GetTicks() < until);
@@ -130,7 +141,7 @@ public:
     {
         const bool escape = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0;
         const bool start = event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button == SDL_CONTROLLER_BUTTON_START;
-        if (escape || start) {
+        if (overlay && (escape || start)) {
             overlay->SetActive(true);
         }
     }
@@ -277,21 +288,27 @@ TEST(Overlay, StartsOnlyWhatIsNotRunningAndStopsOnlyThat)
     for (const Uint32 programs : {Uint32{SDL_INIT_VIDEO}, Uint32{SDL_INIT_VIDEO | SDL_INIT_JOYSTICK}}) {
         Game game(programs);
         const bool ttfBefore = TTF_WasInit() != 0;
+        const auto programsSettingsStay = [] {
+            EXPECT_EQ(SDL_GetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS), nullptr);
+            EXPECT_STREQ(SDL_GetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS), "1") << "the game's own";
+            EXPECT_EQ(SDL_GetHint(SDL_HINT_GAMECONTROLLERCONFIG_FILE), nullptr);
+            EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+            EXPECT_EQ(SDL_JoystickEventState(SDL_QUERY), SDL_ENABLE);
+            SDL_EventFilter filter = nullptr;
+            void* data = nullptr;
+            EXPECT_EQ(SDL_GetEventFilter(&filter, &data), SDL_FALSE);
+        };
         {
             padui_test::CapturedStdout quiet;
             game.MakeMenu();
         }
         EXPECT_EQ(SDL_WasInit(started), started);
         EXPECT_NE(TTF_WasInit(), 0);
+        programsSettingsStay();
         game.overlay.reset();
         EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), programs | SDL_INIT_EVENTS) << std::hex << programs;
         EXPECT_EQ(TTF_WasInit() != 0, ttfBefore);
-        EXPECT_EQ(SDL_GetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS), nullptr);
-        EXPECT_EQ(SDL_GetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS), nullptr);
-        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
-        SDL_EventFilter filter = nullptr;
-        void* data = nullptr;
-        EXPECT_EQ(SDL_GetEventFilter(&filter, &data), SDL_FALSE);
+        programsSettingsStay();
     }
 }
 
@@ -315,6 +332,7 @@ TEST(Overlay, GameReadsItsPadWithPollEventWhileAnOverlayExists)
         EXPECT_NE(std::find(game.left.begin(), game.left.end(), type), game.left.end()) << std::hex << type;
     }
     game.overlay->SetActive(true);
+    game.Run();  // its first frame
     game.left.clear();
     game.Hold(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
     game.Run(20);

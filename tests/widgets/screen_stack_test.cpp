@@ -176,8 +176,9 @@ TEST(ScreenStack, ADialogLetsTheScreensBelowShowAndKeepsTheActions)
     stack.SetSize(sdl::Size{800, 600});
     auto& hidden = stack.Push<sdl::ScreenWidget>().Add<ProbeWidget>(true, true);
     auto& game = stack.Push<sdl::ScreenWidget>().Add<ProbeWidget>(true, true);
-    auto& dialog = stack.Push<sdl::DialogWidget>(sdl::Size{200, 100});
-    auto& inDialog = dialog.Add<ProbeWidget>(true, true);
+    auto made = std::make_unique<sdl::DialogWidget>(sdl::Size{200, 100});
+    auto& inDialog = made->Add<ProbeWidget>(true, true);
+    auto& dialog = static_cast<sdl::DialogWidget&>(stack.Push(std::move(made)));
     stack.Push<sdl::DialogWidget>(sdl::Size{100, 50});  // a dialog over a dialog
     padui_test::RecordingRenderer renderer;
     stack.Draw(renderer);
