@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: Zlib
+// The pause menu drawn into a program's own renderer (Overlay::Draw between the program's
+// clear and present) next to the same screens in a window the toolkit owns (the frame the
+// event loop draws: Clear, PrepareFrame, Draw, Present), on SDL's software renderer with the
+// dummy video driver, side by side in one run; and the same with a focus move before each
+// frame, so that text is rendered again.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "app/overlay.h"
+#include "app/settings.h"
+#include "bench/bench_support.h"
+#include "examples/pause-menu/pause_screens.h"
+#include "widgets/application_widget.h"
+#include "widgets/prepare_frame.h"
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 450;
+
+pause::GameOptions options;
+
+// One frame of a window the toolkit owns, as the event loop draws it.
+__attribute__((noinline)) void OwnedFrame(sdl::IRenderer& renderer, sdl::Widget& root)
+{
+    sdl::PrepareFrame(root);
+    renderer.Clear();
+    root.Draw(renderer);
+    renderer.Present();
+}
+
+// One frame of the program's: its clear (its own picture would go here), the menu, its present.
+__attribute__((noinline)) void OverlayFrame(SDL_Renderer* renderer, sdl::Overlay& overlay)
+{
+    SDL_RenderClear(renderer);
+    overlay.Draw();
+    SDL_RenderPresent(renderer);
+}
+
+// Down and Up in turn: the focus look of two buttons is rendered again each time.
+sdl::Action Move(long step)
+{
+    return step % 2 == 0 ? sdl::Action::Down : sdl::Action::Up;
+}
+
+void Owned(benchmark::State& state, const char* backend, bool moving)
+{
+    Settings.windowWidth = kWidth;
+    Settings.windowHeight = kHeight;
+    std::unique_ptr<sdl::IRenderer> renderer = padui_bench::MakeRenderer(backend, kWidth, kHeight);
+    {
+        sdl::ApplicationWidget root;
+        root.Initialize();
+        auto& stack = root.Add<sdl::ScreenStack>();
+        pause::ShowPauseMenu(stack, options, [] {});
+        OwnedFrame(*renderer, root);
+        long step = 0;
+        for (auto _ : state) {
+            if (moving) {
+                root.HandleAction(Move(step++));
+            }
+            OwnedFrame(*renderer, root);
+        }
+        root.ReleaseCachedTextures();
+    }
+}
+
+void InProgramsRenderer(benchmark::State& state, bool moving)
+{
+    padui_bench::InitOnce();
+    SDL_Window* window = SDL_CreateWindow("game", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    {
+        std::unique_ptr<sdl::Overlay> made;
+        padui_bench::Quietly([&] { made = std::make_unique<sdl::Overlay>(window, renderer, sdl::OverlaySound::Off); });
+        sdl::Overlay& overlay = *made;
+        auto& stack = overlay.Root().Add<sdl::ScreenStack>();
+        pause::ShowPauseMenu(stack, options, [] {});
+        overlay.SetActive(true);
+        OverlayFrame(renderer, overlay);
+        long step = 0;
+        for (auto _ : state) {
+            if (moving) {
+                overlay.Root().HandleAction(Move(step++));
+            }
+            OverlayFrame(renderer, overlay);
+        }
+        padui_bench::Quietly([&] { made.reset(); });
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::RegisterBenchmark("BM_PauseMenu_OwnedWindow_SDL2",
+                                 [](benchmark::State& state) { Owned(state, "SDL2", false); });
+    benchmark::RegisterBenchmark("BM_PauseMenu_ProgramsRenderer",
+                                 [](benchmark::State& state) { InProgramsRenderer(state, false); });
+    benchmark::RegisterBenchmark("BM_PauseMenu_OwnedWindow_SDLGPU",
+                                 [](benchmark::State& state) { Owned(state, "SDLGPU", false); });
+    benchmark::RegisterBenchmark("BM_PauseMenuMove_OwnedWindow_SDL2",
+                                 [](benchmark::State& state) { Owned(state, "SDL2", true); });
+    benchmark::RegisterBenchmark("BM_PauseMenuMove_ProgramsRenderer",
+                                 [](benchmark::State& state) { InProgramsRenderer(state, true); });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
