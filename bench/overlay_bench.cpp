@@ -23,7 +23,7 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 450;
 
-pause::GameOptions options;
+pausemenu::GameOptions options;
 
 // One frame of a window the toolkit owns, as the event loop draws it.
 __attribute__((noinline)) void OwnedFrame(sdl::IRenderer& renderer, sdl::Widget& root)
@@ -57,7 +57,7 @@ void Owned(benchmark::State& state, const char* backend, bool moving)
         sdl::ApplicationWidget root;
         root.Initialize();
         auto& stack = root.Add<sdl::ScreenStack>();
-        pause::ShowPauseMenu(stack, options, [] {});
+        pausemenu::ShowPauseMenu(stack, options, [] {});
         OwnedFrame(*renderer, root);
         long step = 0;
         for (auto _ : state) {
@@ -80,7 +80,7 @@ void InProgramsRenderer(benchmark::State& state, bool moving)
         padui_bench::Quietly([&] { made = std::make_unique<sdl::Overlay>(window, renderer, sdl::OverlaySound::Off); });
         sdl::Overlay& overlay = *made;
         auto& stack = overlay.Root().Add<sdl::ScreenStack>();
-        pause::ShowPauseMenu(stack, options, [] {});
+        pausemenu::ShowPauseMenu(stack, options, [] {});
         overlay.SetActive(true);
         OverlayFrame(renderer, overlay);
         long step = 0;

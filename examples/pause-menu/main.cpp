@@ -43,7 +43,7 @@ struct Game {
         return std::clamp(steer, -1.0f, 1.0f);
     }
 
-    void Update(SDL_GameController* pad, const pause::GameOptions& options)
+    void Update(SDL_GameController* pad, const pausemenu::GameOptions& options)
     {
         paddle = std::clamp(paddle + Steering(pad) * 8 * kSpeeds[options.paddleSpeed], kPaddleWidth / 2,
                             kWidth - kPaddleWidth / 2);
@@ -84,7 +84,7 @@ void Play(SDL_Window* window, SDL_Renderer* renderer)
 {
     SDL_GameController* pad = nullptr;
     Game game;
-    pause::GameOptions options;
+    pausemenu::GameOptions options;
     sdl::Overlay menu(window, renderer);                                // padui
     auto& stack = menu.Root().Add<sdl::ScreenStack>();                  // padui
     menu.closeButtons = {SDL_CONTROLLER_BUTTON_START};                  // padui
@@ -97,7 +97,7 @@ void Play(SDL_Window* window, SDL_Renderer* renderer)
                 continue;                                                   // padui
             }                                                               // padui
             if (PausePressed(event)) {
-                pause::ShowPauseMenu(stack, options, resume);               // padui
+                pausemenu::ShowPauseMenu(stack, options, resume);               // padui
                 menu.SetActive(true);                                       // padui
             }
             if (event.type == SDL_CONTROLLERDEVICEADDED && pad == nullptr) {

@@ -12,7 +12,7 @@
 #include "widgets/choice_row_widget.h"
 #include "widgets/label_widget.h"
 
-namespace pause {
+namespace pausemenu {
 
 namespace {
 
@@ -55,7 +55,7 @@ void Choices(sdl::BoxWidget& column, const char* label, std::vector<std::string>
 }  // namespace
 
 PauseScreen::PauseScreen(sdl::ScreenStack& stack, GameOptions& options, const std::function<void()>& resume)
-    : sdl::DialogWidget(sdl::Size{300, 250})
+    : sdl::DialogWidget(sdl::Size{300, 224})
 {
     auto& column = Column(*this);
     Title(column, "Paused");
@@ -83,4 +83,4 @@ void ShowPauseMenu(sdl::ScreenStack& stack, GameOptions& options, const std::fun
     stack.Push<PauseScreen>(stack, options, resume);
 }
 
-}  // namespace pause
+}  // namespace pausemenu

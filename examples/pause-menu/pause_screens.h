@@ -10,7 +10,7 @@
 #include "widgets/dialog_widget.h"
 #include "widgets/screen_stack.h"
 
-namespace pause {
+namespace pausemenu {
 
 // What the options change in the game; the rows start at these values and keep them.
 struct GameOptions {
@@ -33,4 +33,4 @@ public:
 // Back there resumes too. Quit to desktop queues the quit event a window close gives.
 void ShowPauseMenu(sdl::ScreenStack& stack, GameOptions& options, const std::function<void()>& resume);
 
-}  // namespace pause
+}  // namespace pausemenu

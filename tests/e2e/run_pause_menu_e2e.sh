@@ -3,23 +3,22 @@
 # End to end: the pause-menu example (a game that owns its loop, window and renderer) in a
 # real window on Xvfb, driven by keys (xdotool): Escape tapped opens the menu over the frozen,
 # darkened game and it stays open; the focus moves; the options dialog opens and closes;
-# Escape at the root resumes; Quit to desktop ends the game with status 0.
-#   run_pause_menu_e2e.sh XWD_TOOL GAME
+# Escape at the root resumes; Quit to desktop ends the game with status 0. With a third
+# argument, the paused screenshot is also kept there as PNG (docs/ takes it from here).
+#   run_pause_menu_e2e.sh XWD_TOOL GAME [SCREENSHOT_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
-tool=$1 game=$2
+tool=$1 game=$2 keep=${3:-}
 out=$(mktemp -d)
 trap '[ -n "${pid:-}" ] && kill -TERM "$pid" 2>/dev/null; xvfb_stop; rm -rf "$out"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-xvfb_start 800 600
+xvfb_start 800 450   # the game's window fills the screen
 SDL_AUDIODRIVER=dummy "$game" >"$out/stdout" 2>&1 &
 pid=$!
-# The 800 x 450 window is centred: y + 75 on the screen.
-at() { echo "$1 $(($2 + 75))"; }
-pixel() { "$tool" "$out/$1.xwd" - probe $(at "$2" "$3"); }
+pixel() { "$tool" "$out/$1.xwd" - probe "$2" "$3"; }
 shot() {
   sleep "${PADUI_E2E_SETTLE:-0.6}"
   xwd -root -silent -out "$out/$1.xwd"
@@ -50,14 +49,15 @@ expect_pixel start 20 20 $game_colour "the game draws its frame"
 
 xdotool key Escape   # pressed and released at once: the release must not close what the press opened
 shot paused
-expect_pixel paused 255 105 $panel "Escape opens the pause menu's panel"
+expect_pixel paused 255 118 $panel "Escape opens the pause menu's panel"
 expect_near paused 20 20 080C20 "the game shows darkened by half around the panel"
-expect_pixel paused 280 175 $fill "the menu starts on Resume"
+expect_pixel paused 280 190 $fill "the menu starts on Resume"
+[ -z "$keep" ] || "$tool" "$out/paused.xwd" "$keep/paused.png"
 
 xdotool key Down
 shot down
-expect_pixel down 280 225 $fill "Down moves to Options"
-expect_pixel down 280 175 $panel "Resume lost the focus"
+expect_pixel down 280 240 $fill "Down moves to Options"
+expect_pixel down 280 190 $panel "Resume lost the focus"
 
 xdotool key Return
 shot options
@@ -66,11 +66,11 @@ expect_pixel options 195 90 $panel "the options panel, wider than the pause menu
 
 xdotool key Escape
 shot back
-expect_pixel back 280 225 $fill "Back returns to the pause menu, on Options"
+expect_pixel back 280 240 $fill "Back returns to the pause menu, on Options"
 
 xdotool key Escape
 shot resumed
-expect_pixel resumed 255 105 $game_colour "Back at the root resumes the game"
+expect_pixel resumed 255 118 $game_colour "Back at the root resumes the game"
 
 xdotool key Escape Down Down Return
 for _ in $(seq 50); do

@@ -5,6 +5,6 @@
 
 [[maybe_unused]] static void DocBlock(SDL_Window* window, SDL_Renderer* renderer)
 {
-    pause::GameOptions options;
+    pausemenu::GameOptions options;
     // @BLOCK@
 }
