@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/overlay.h"
@@ -25,7 +27,8 @@ constexpr int kHeight = 450;
 
 pausemenu::GameOptions options;
 
-// One frame of a window the toolkit owns, as the event loop draws it.
+// One frame of a window the toolkit owns, as the event loop draws it. Out of line, as the
+// next one, so that its instructions can be counted alone (bench/overlay_instructions.sh).
 __attribute__((noinline)) void OwnedFrame(sdl::IRenderer& renderer, sdl::Widget& root)
 {
     sdl::PrepareFrame(root);
@@ -41,6 +44,7 @@ __attribute__((noinline)) void OverlayFrame(SDL_Renderer* renderer, sdl::Overlay
     overlay.Draw();
     SDL_RenderPresent(renderer);
 }
+
 
 // Down and Up in turn: the focus look of two buttons is rendered again each time.
 sdl::Action Move(long step)
@@ -58,7 +62,11 @@ void Owned(benchmark::State& state, const char* backend, bool moving)
         root.Initialize();
         auto& stack = root.Add<sdl::ScreenStack>();
         pausemenu::ShowPauseMenu(stack, options, [] {});
-        OwnedFrame(*renderer, root);
+        // The first picture makes the textures, as in a real run; it is not what is counted
+        // (drawn here, not through the counted function, which the compiler could merge with a
+        // copy of itself).
+        sdl::PrepareFrame(root);
+        root.Draw(*renderer);
         long step = 0;
         for (auto _ : state) {
             if (moving) {
@@ -82,7 +90,7 @@ void InProgramsRenderer(benchmark::State& state, bool moving)
         auto& stack = overlay.Root().Add<sdl::ScreenStack>();
         pausemenu::ShowPauseMenu(stack, options, [] {});
         overlay.SetActive(true);
-        OverlayFrame(renderer, overlay);
+        overlay.Draw();  // the first picture, as above
         long step = 0;
         for (auto _ : state) {
             if (moving) {
@@ -98,18 +106,27 @@ void InProgramsRenderer(benchmark::State& state, bool moving)
 
 }  // namespace
 
+// PADUI_BENCH_ITERATIONS fixes the number of frames (for instruction counts, which must not
+// depend on how fast the machine was).
 int main(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("BM_PauseMenu_OwnedWindow_SDL2",
-                                 [](benchmark::State& state) { Owned(state, "SDL2", false); });
-    benchmark::RegisterBenchmark("BM_PauseMenu_ProgramsRenderer",
-                                 [](benchmark::State& state) { InProgramsRenderer(state, false); });
-    benchmark::RegisterBenchmark("BM_PauseMenu_OwnedWindow_SDLGPU",
-                                 [](benchmark::State& state) { Owned(state, "SDLGPU", false); });
-    benchmark::RegisterBenchmark("BM_PauseMenuMove_OwnedWindow_SDL2",
-                                 [](benchmark::State& state) { Owned(state, "SDL2", true); });
-    benchmark::RegisterBenchmark("BM_PauseMenuMove_ProgramsRenderer",
-                                 [](benchmark::State& state) { InProgramsRenderer(state, true); });
+    const char* fixed = std::getenv("PADUI_BENCH_ITERATIONS");
+    const struct {
+        const char* name;
+        void (*run)(benchmark::State&);
+    } cases[] = {
+        {"BM_PauseMenu_OwnedWindow_SDL2", [](benchmark::State& state) { Owned(state, "SDL2", false); }},
+        {"BM_PauseMenu_ProgramsRenderer", [](benchmark::State& state) { InProgramsRenderer(state, false); }},
+        {"BM_PauseMenu_OwnedWindow_SDLGPU", [](benchmark::State& state) { Owned(state, "SDLGPU", false); }},
+        {"BM_PauseMenuMove_OwnedWindow_SDL2", [](benchmark::State& state) { Owned(state, "SDL2", true); }},
+        {"BM_PauseMenuMove_ProgramsRenderer", [](benchmark::State& state) { InProgramsRenderer(state, true); }},
+    };
+    for (const auto& c : cases) {
+        auto* registered = benchmark::RegisterBenchmark(c.name, c.run)->Unit(benchmark::kMicrosecond);
+        if (fixed != nullptr) {
+            registered->Iterations(std::atoll(fixed));
+        }
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
