@@ -81,13 +81,13 @@ void ReportPadInputOff()
 }  // namespace
 
 Overlay::Overlay(SDL_Window* window, SDL_Renderer* sdlRenderer, OverlaySound sound)
+    : windowWidthBefore(Settings.windowWidth),
+      windowHeightBefore(Settings.windowHeight),
+      windowId(window != nullptr ? SDL_GetWindowID(window) : 0)
 {
     StartSubsystems();
     ReserveUserEvents("Overlay", "overlay");
-    windowId = window != nullptr ? SDL_GetWindowID(window) : 0;
     renderer = std::make_unique<SDLBorrowedRenderer>(window, sdlRenderer);
-    windowWidthBefore = Settings.windowWidth;
-    windowHeightBefore = Settings.windowHeight;
     const Size drawing = renderer->DrawingSize();
     Settings.windowWidth = static_cast<std::int32_t>(drawing.w);  // screens made from now on fit
     Settings.windowHeight = static_cast<std::int32_t>(drawing.h);

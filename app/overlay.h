@@ -97,7 +97,7 @@ public:
     /// Shows the overlay and gives it the input, or hides it and gives the input back. On
     /// showing, keys and buttons held from before act only once pressed anew (their repeats
     /// and releases are ignored); on hiding, every held direction and its repeat stops.
-    void SetActive(bool active);
+    void SetActive(bool value);
     /// Whether the overlay is shown and takes the input.
     bool Active() const { return active; }
 
@@ -132,7 +132,7 @@ private:
     GameControllers controllers;
     EventManager events;  ///< hands pad and action events to their handlers; never runs a loop
     HeldInput held;
-    std::unique_ptr<Audio> audio;               ///< a device of its own
+    std::unique_ptr<Audio> audio;              ///< a device of its own
     std::unique_ptr<MixerSounds> mixerSounds;  ///< the program's mixer
     bool active = false;
     bool needsRedraw = false;

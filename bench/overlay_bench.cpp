@@ -45,7 +45,6 @@ __attribute__((noinline)) void OverlayFrame(SDL_Renderer* renderer, sdl::Overlay
     SDL_RenderPresent(renderer);
 }
 
-
 // Down and Up in turn: the focus look of two buttons is rendered again each time.
 sdl::Action Move(long step)
 {

@@ -138,41 +138,47 @@ void HeldInput::MarkDevicesHeld()
     if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0) {
         return;
     }
+    const bool pads = SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {
         const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
-        SDL_Joystick* joystick = SDL_JoystickFromInstanceID(id);
-        if (joystick == nullptr) {
-            continue;
+        if (SDL_Joystick* joystick = SDL_JoystickFromInstanceID(id)) {
+            MarkJoystickHeld(joystick, id);
         }
-        for (int button = 0; button < SDL_JoystickNumButtons(joystick); ++button) {
-            if (SDL_JoystickGetButton(joystick, button) != 0) {
-                Mark(Kind::JoystickButton, id, button);
-            }
+        if (SDL_GameController* pad = pads ? SDL_GameControllerFromInstanceID(id) : nullptr) {
+            MarkPadHeld(pad, id);
         }
-        for (int hat = 0; hat < SDL_JoystickNumHats(joystick); ++hat) {
-            if (SDL_JoystickGetHat(joystick, hat) != SDL_HAT_CENTERED) {
-                Mark(Kind::JoystickHat, id, hat);
-            }
+    }
+}
+
+void HeldInput::MarkJoystickHeld(SDL_Joystick* joystick, std::int32_t id)
+{
+    for (int button = 0; button < SDL_JoystickNumButtons(joystick); ++button) {
+        if (SDL_JoystickGetButton(joystick, button) != 0) {
+            Mark(Kind::JoystickButton, id, button);
         }
-        for (int axis = 0; axis < SDL_JoystickNumAxes(joystick); ++axis) {
-            if (JoystickAxisOffRest(id, axis, SDL_JoystickGetAxis(joystick, axis))) {
-                Mark(Kind::JoystickAxis, id, axis);
-            }
+    }
+    for (int hat = 0; hat < SDL_JoystickNumHats(joystick); ++hat) {
+        if (SDL_JoystickGetHat(joystick, hat) != SDL_HAT_CENTERED) {
+            Mark(Kind::JoystickHat, id, hat);
         }
-        SDL_GameController* pad = SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 ? SDL_GameControllerFromInstanceID(id)
-                                                                             : nullptr;
-        if (pad == nullptr) {
-            continue;
+    }
+    for (int axis = 0; axis < SDL_JoystickNumAxes(joystick); ++axis) {
+        if (JoystickAxisOffRest(id, axis, SDL_JoystickGetAxis(joystick, axis))) {
+            Mark(Kind::JoystickAxis, id, axis);
         }
-        for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
-            if (SDL_GameControllerGetButton(pad, static_cast<SDL_GameControllerButton>(button)) != 0) {
-                Mark(Kind::PadButton, id, button);
-            }
+    }
+}
+
+void HeldInput::MarkPadHeld(SDL_GameController* pad, std::int32_t id)
+{
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+        if (SDL_GameControllerGetButton(pad, static_cast<SDL_GameControllerButton>(button)) != 0) {
+            Mark(Kind::PadButton, id, button);
         }
-        for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) {
-            if (PadAxisOffRest(SDL_GameControllerGetAxis(pad, static_cast<SDL_GameControllerAxis>(axis)))) {
-                Mark(Kind::PadAxis, id, axis);
-            }
+    }
+    for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) {
+        if (PadAxisOffRest(SDL_GameControllerGetAxis(pad, static_cast<SDL_GameControllerAxis>(axis)))) {
+            Mark(Kind::PadAxis, id, axis);
         }
     }
 }

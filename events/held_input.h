@@ -16,6 +16,8 @@
 #include <tuple>
 
 union SDL_Event;
+struct _SDL_Joystick;
+struct _SDL_GameController;
 
 namespace sdl {
 
@@ -38,6 +40,8 @@ private:
     using Input = std::tuple<Kind, std::int32_t, std::int32_t>;
 
     void MarkDevicesHeld();
+    void MarkJoystickHeld(_SDL_Joystick* joystick, std::int32_t id);
+    void MarkPadHeld(_SDL_GameController* pad, std::int32_t id);
     void Mark(Kind kind, std::int32_t device, std::int32_t number);
 
     std::set<Input> held;

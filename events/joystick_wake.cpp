@@ -22,7 +22,7 @@ JoystickWake::JoystickWake(std::vector<host::DeviceWatcher::Folder> folders, Lis
     const char* hint = SDL_GetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS);
     pollingHintWasSet = hint != nullptr;
     pollingHintBefore = hint != nullptr ? hint : "";
-    AfterWait();  // the loop is not asleep now
+    SetSDLPolling(true);  // the loop is not asleep now
 }
 
 JoystickWake::~JoystickWake()
@@ -35,14 +35,19 @@ JoystickWake::~JoystickWake()
     }
 }
 
+void JoystickWake::SetSDLPolling(bool on)
+{
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, on ? "1" : "0");
+}
+
 void JoystickWake::BeforeWait()
 {
-    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+    SetSDLPolling(false);
 }
 
 void JoystickWake::AfterWait()
 {
-    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "1");
+    SetSDLPolling(true);
 }
 
 std::vector<host::DeviceWatcher::Folder> JoystickWake::DefaultFolders()

@@ -74,6 +74,7 @@ public:
     static void UpdateSDLJoysticks();
 
 private:
+    static void SetSDLPolling(bool on);
     void ReportWatcherFailure();
     bool UpdatesDue() const;
 

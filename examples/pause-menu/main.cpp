@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/overlay.h"                          // padui
-#include "examples/pause-menu/pause_screens.h"    // padui
-#include "feedback/default_sounds.h"              // padui
-#include "resources/file_search.h"                // padui
-#include "resources/installed_data.h"             // padui
+#include "app/overlay.h"                        // padui
+#include "examples/pause-menu/pause_screens.h"  // padui
+#include "feedback/default_sounds.h"            // padui
+#include "resources/file_search.h"              // padui
+#include "resources/installed_data.h"           // padui
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Game {
     static float Steering(SDL_GameController* pad)
     {
         const Uint8* keys = SDL_GetKeyboardState(nullptr);
-        float steer = static_cast<float>(keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]);
+        auto steer = static_cast<float>(keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]);
         if (pad != nullptr) {
             steer += static_cast<float>(SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) -
                                         SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT));
@@ -85,31 +85,31 @@ void Play(SDL_Window* window, SDL_Renderer* renderer)
     SDL_GameController* pad = nullptr;
     Game game;
     pausemenu::GameOptions options;
-    sdl::Overlay menu(window, renderer);                                // padui
-    auto& stack = menu.Root().Add<sdl::ScreenStack>();                  // padui
-    menu.closeButtons = {SDL_CONTROLLER_BUTTON_START};                  // padui
-    const auto resume = [&menu] { menu.SetActive(false); };             // padui
+    sdl::Overlay menu(window, renderer);                     // padui
+    auto& stack = menu.Root().Add<sdl::ScreenStack>();       // padui
+    menu.closeButtons = {SDL_CONTROLLER_BUTTON_START};       // padui
+    const auto resume = [&menu] { menu.SetActive(false); };  // padui
     for (bool running = true; running;) {
         const Uint64 frameStart = SDL_GetTicks64();
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
-            if (menu.HandleEvent(event)) {                                 // padui
-                continue;                                                   // padui
-            }                                                               // padui
+            if (menu.HandleEvent(event)) {  // padui
+                continue;                   // padui
+            }                               // padui
             if (PausePressed(event)) {
-                pausemenu::ShowPauseMenu(stack, options, resume);               // padui
-                menu.SetActive(true);                                       // padui
+                pausemenu::ShowPauseMenu(stack, options, resume);  // padui
+                menu.SetActive(true);                              // padui
             }
             if (event.type == SDL_CONTROLLERDEVICEADDED && pad == nullptr) {
                 pad = SDL_GameControllerOpen(event.cdevice.which);
             }
             running = running && event.type != SDL_QUIT;
         }
-        if (!menu.Active()) {                                               // padui
+        if (!menu.Active()) {  // padui
             game.Update(pad, options);
         }
         game.Draw(renderer);
-        menu.Draw();                                                        // padui
+        menu.Draw();  // padui
         SDL_RenderPresent(renderer);
         const Uint64 spent = SDL_GetTicks64() - frameStart;
         SDL_Delay(spent < 16 ? static_cast<Uint32>(16 - spent) : 0);  // 60 frames a second without v-sync
@@ -127,15 +127,15 @@ int main(int /*argc*/, char* /*argv*/[])
         SDL_Log("SDL_Init failed: %s", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("pause menu", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                          kHeight, 0);
+    SDL_Window* window =
+        SDL_CreateWindow("pause menu", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
     SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (renderer == nullptr) {
         SDL_Log("no window or renderer: %s", SDL_GetError());
         return 1;
     }
     FontSearchPaths.push_back(sdl::ExecutableDirectory() + "fonts");  // padui
-    sdl::UseDefaultSounds();                                            // padui
+    sdl::UseDefaultSounds();                                          // padui
     Play(window, renderer);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

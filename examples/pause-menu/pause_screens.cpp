@@ -71,8 +71,7 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack, GameOptions& options) : sd
     Title(column, "Options");
     Choices(column, "Paddle", {"Slow", "Normal", "Fast"}, options.paddleSpeed);
     Choices(column, "Ball", {"Slow", "Normal", "Fast"}, options.ballSpeed);
-    Choices(column, "Sound", {"Off", "On"}, options.sound,
-            [](std::int32_t on) { sdl::AudioSettings.muted = on == 0; });
+    Choices(column, "Sound", {"Off", "On"}, options.sound, [](std::int32_t on) { sdl::AudioSettings.muted = on == 0; });
     Button(column, "Back", [&stack] { stack.Pop(); });
 }
 

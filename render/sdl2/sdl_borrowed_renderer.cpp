@@ -13,10 +13,11 @@
 
 namespace sdl {
 
-SDLBorrowedRenderer::SDLBorrowedRenderer(SDL_Window* programWindow, SDL_Renderer* renderer) : SDLRenderer(renderer)
+SDLBorrowedRenderer::SDLBorrowedRenderer(SDL_Window* programWindow, SDL_Renderer* renderer)
+    : SDLRenderer(renderer),
+      windowId(programWindow != nullptr ? SDL_GetWindowID(programWindow) : 0),
+      watched(programWindow != nullptr && renderer != nullptr && SDL_GetRenderer(programWindow) == renderer)
 {
-    windowId = programWindow != nullptr ? SDL_GetWindowID(programWindow) : 0;
-    watched = programWindow != nullptr && renderer != nullptr && SDL_GetRenderer(programWindow) == renderer;
     if (renderer == nullptr) {
         Log("SDLBorrowedRenderer: no renderer given - nothing is drawn\n");
     } else if (!watched) {

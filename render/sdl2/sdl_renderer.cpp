@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Zlib
 // SDL2 back end: SDL2's 2D renderer drawing into one window.
-// Implements: every IRenderer operation (fills blended by alpha included); textures from SVG text, UTF-8 text and image files;
-// texture renderers that redirect the shared SDL renderer; logged draw failures.
-// Leaves out: sub-pixel positions (floats are truncated toward zero before they reach SDL).
+// Implements: every IRenderer operation (fills blended by alpha included); textures from SVG text, UTF-8 text and image
+// files; texture renderers that redirect the shared SDL renderer; logged draw failures. Leaves out: sub-pixel positions
+// (floats are truncated toward zero before they reach SDL).
 
 #include "render/sdl2/sdl_renderer.h"
 
@@ -131,8 +131,8 @@ ITexture* SDLRenderer::CreateTexture(const Size& size, const char* format)
 
 ITexture* SDLRenderer::CreateRenderTargetTexture(const Size& size)
 {
-    return WrapTexture(SDL_CreateTexture(native, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                         Truncate(size.w), Truncate(size.h)));
+    return WrapTexture(SDL_CreateTexture(native, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Truncate(size.w),
+                                         Truncate(size.h)));
 }
 
 IRenderer* SDLRenderer::CreateTextureRenderer(ITexture& texture)

@@ -140,7 +140,8 @@ public:
     void OwnInput(const SDL_Event& event)
     {
         const bool escape = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0;
-        const bool start = event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button == SDL_CONTROLLER_BUTTON_START;
+        const bool start =
+            event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button == SDL_CONTROLLER_BUTTON_START;
         if (overlay && (escape || start)) {
             overlay->SetActive(true);
         }
@@ -375,7 +376,8 @@ TEST(Overlay, DrawsADialogOverTheGamesFrameWithASeeThroughBackdrop)
     EXPECT_EQ(kept.w, 10);
     SDL_RenderSetClipRect(game.renderer, nullptr);
 
-    EXPECT_TRUE(padui_test::Near(PixelOf(game.renderer, 5, 5), 0x000064, 2)) << std::hex << PixelOf(game.renderer, 5, 5);
+    EXPECT_TRUE(padui_test::Near(PixelOf(game.renderer, 5, 5), 0x000064, 2))
+        << std::hex << PixelOf(game.renderer, 5, 5);
     EXPECT_TRUE(padui_test::Near(PixelOf(game.renderer, 109, 120), 0x000064, 2));
     EXPECT_EQ(PixelOf(game.renderer, 110, 90), 0x303030u);
     EXPECT_EQ(PixelOf(game.renderer, 209, 149), 0x303030u);

@@ -43,7 +43,8 @@ TEST_P(DialogLook, BackdropBlendsByItsAlphaAroundAnOpaqueCentredPanel)
     dialog.Draw(fixture.Renderer());
     for (const auto& [x, y] : {std::pair{5, 5}, std::pair{29, 40}, std::pair{60, 19}, std::pair{115, 75}}) {
         EXPECT_TRUE(padui_test::Near(padui_test::ReadPixel(x, y), c.around, 3))
-            << backend << " " << c.name << " at (" << x << ", " << y << "): " << std::hex << padui_test::ReadPixel(x, y);
+            << backend << " " << c.name << " at (" << x << ", " << y << "): " << std::hex
+            << padui_test::ReadPixel(x, y);
     }
     for (const auto& [x, y] : {std::pair{30, 20}, std::pair{89, 59}, std::pair{60, 40}}) {
         EXPECT_EQ(padui_test::ReadPixel(x, y), kPanel) << backend << " " << c.name << " at (" << x << ", " << y << ")";

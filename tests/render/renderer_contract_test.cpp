@@ -56,7 +56,7 @@ const DrawCase kDrawCases[] = {
     {"FillRectBlendedMixesByTheAlphaBits",
      [](BackendFixture& f) {
          f.Renderer().FillRect(sdl::Rect{0, 0, 32, 48}, kRed);
-         f.Renderer().FillRectBlended(sdl::Rect{0, 0, 64, 20}, 0x800000FF);  // half blue over red and black
+         f.Renderer().FillRectBlended(sdl::Rect{0, 0, 64, 20}, 0x800000FF);   // half blue over red and black
          f.Renderer().FillRectBlended(sdl::Rect{0, 24, 64, 24}, 0x0000FF00);  // alpha 0: nothing
          f.Renderer().FillRectBlended(sdl::Rect{40, 30, 8, 8}, 0xFF00FF00);   // alpha 0xFF: as FillRect
      },
