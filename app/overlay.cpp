@@ -113,8 +113,7 @@ Overlay::~Overlay()
     }
     audio.reset();
     mixerSounds.reset();
-    joystick.CloseAll();
-    controllers.CloseAll();
+    CloseDevices();
     if (CurrentHatHandler == &joystick.HatHandler()) {
         CurrentHatHandler = nullptr;
     }
@@ -131,6 +130,21 @@ Overlay::~Overlay()
         TTF_Quit();
     }
     StopSubsystems();
+}
+
+// Against the documented order, the program may have shut SDL down already: SDL closed the
+// pads then, and what the overlay held of them is only forgotten.
+void Overlay::CloseDevices()
+{
+    if (SDL_WasInit(SDL_INIT_JOYSTICK) != 0) {
+        joystick.CloseAll();
+        controllers.CloseAll();
+        return;
+    }
+    Log("Error: Overlay: SDL was shut down before the overlay (let the overlay go first) - its pads are only "
+        "forgotten\n");
+    joystick.ForgetAll();
+    controllers.ForgetAll();
 }
 
 void Overlay::StartSubsystems()

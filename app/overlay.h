@@ -114,6 +114,7 @@ private:
     void StopSubsystems();
     void StartSound(OverlaySound sound);
     void StopInput();
+    void CloseDevices();
     void ReleaseTextures();
     void Resize();
     bool Take(const SDL_Event& event);

@@ -152,6 +152,15 @@ void GameControllers::CloseAll()
     pads.clear();
 }
 
+void GameControllers::ForgetAll()
+{
+    repeater.ReleaseAll();
+    for (auto& entry : pads) {
+        static_cast<void>(entry.second.controller.release());
+    }
+    pads.clear();
+}
+
 void GameControllers::OpenPresent()
 {
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {

@@ -85,7 +85,9 @@ public:
         if (renderer != nullptr) {
             SDL_DestroyRenderer(renderer);
         }
-        SDL_DestroyWindow(window);
+        if (window != nullptr) {
+            SDL_DestroyWindow(window);
+        }
         SDL_Quit();
         ResetSearchPaths(FontSearchPaths);
         SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
@@ -426,12 +428,16 @@ TEST(Overlay, RedrawAskedForByALoopServiceReachesTheProgram)
 }
 
 // Destroyed in the documented order (overlay, then renderer), the overlay has let go of its
-// textures itself; destroyed after the renderer, it says so once and never touches what SDL
-// freed (SDL would report an invalid texture).
-TEST(Overlay, DestroyedBeforeOrAfterTheProgramsRenderer)
+// textures itself; destroyed after the renderer, or even after SDL was shut down, it says so
+// once and never touches what SDL freed (SDL would report an invalid texture; the address
+// sanitizer builds see any use after free).
+enum class Gone { Nothing, Renderer, SDL };
+
+TEST(Overlay, DestroyedBeforeOrAfterTheProgramsRendererOrSDL)
 {
-    for (const bool rendererFirst : {false, true}) {
-        Game game;
+    for (const Gone gone : {Gone::Nothing, Gone::Renderer, Gone::SDL}) {
+        Game game(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        game.Pad();
         game.MakeMenu();
         sdl::LabelWidget label;  // the program's, outliving the overlay
         label.SetText("kept by the program");
@@ -442,18 +448,24 @@ TEST(Overlay, DestroyedBeforeOrAfterTheProgramsRenderer)
         ASSERT_FALSE(label.cachedTextures.empty());
         padui_test::CapturedStdout output;
         SDL_ClearError();
-        if (rendererFirst) {
+        if (gone != Gone::Nothing) {
             SDL_DestroyRenderer(game.renderer);
             game.renderer = nullptr;
             Push({Key(SDL_KEYDOWN, SDLK_RIGHT), Key(SDL_KEYUP, SDLK_RIGHT)});  // the volume row lets go of its text
             game.Run();
             game.overlay->Draw();
         }
+        if (gone == Gone::SDL) {
+            SDL_Quit();  // the window and the pads go with it
+            game.window = nullptr;
+        }
         game.overlay.reset();
-        EXPECT_TRUE(label.cachedTextures.empty()) << "renderer first: " << rendererFirst;
+        const int row = static_cast<int>(gone);
+        EXPECT_TRUE(label.cachedTextures.empty()) << row;
         const std::string text = output.Text();
-        EXPECT_STREQ(SDL_GetError(), "") << "renderer first: " << rendererFirst;
-        EXPECT_EQ(padui_test::CountOf(text, "renderer was destroyed before"), rendererFirst ? 1 : 0) << text;
+        EXPECT_STREQ(SDL_GetError(), "") << row;
+        EXPECT_EQ(padui_test::CountOf(text, "renderer was destroyed before"), gone != Gone::Nothing ? 1 : 0) << text;
+        EXPECT_EQ(padui_test::CountOf(text, "SDL was shut down before"), gone == Gone::SDL ? 1 : 0) << text;
     }
 }
 
