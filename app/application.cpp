@@ -29,28 +29,6 @@ Application::Application(const std::string& applicationTitle) : title(applicatio
     StartLibraries();
 }
 
-namespace {
-
-// RedrawEvent and ActionEvent are fixed numbers; reserving them keeps a program's own
-// SDL_RegisterEvents from handing them out again. SDL never gives numbers back (not even at
-// SDL_Quit), so this happens once per process.
-void ReserveUserEvents()
-{
-    static bool reserved = false;
-    if (reserved) {
-        return;
-    }
-    reserved = true;
-    const Uint32 first = SDL_RegisterEvents(2);
-    if (first != RedrawEvent) {
-        Log("Warning: Application: SDL_RegisterEvents(2) gave 0x%x, not 0x%x - RedrawEvent and ActionEvent may "
-            "collide with events registered before the application started\n",
-            static_cast<unsigned>(first), static_cast<unsigned>(RedrawEvent));
-    }
-}
-
-}  // namespace
-
 void Application::StartLibraries()
 {
     InstallAllocationLimit();
@@ -70,7 +48,7 @@ void Application::StartLibraries()
         Log("TTF_Init failed: %s\n", SDL_GetError());
         std::exit(-1);
     }
-    ReserveUserEvents();
+    ReserveUserEvents("Application", "application");
     SDL_ShowCursor(SDL_DISABLE);
     LogVideoDrivers();
 }

@@ -33,18 +33,22 @@ std::unique_ptr<sdl::IRenderer> MakeRenderer(const std::string& backend, float w
 {
     InitOnce();
     rendererName = backend;
-    // The renderer's report would mix with the benchmark's own output.
+    std::unique_ptr<sdl::IRenderer> renderer;
+    Quietly([&] { renderer.reset(sdl::RenderFactory::CreateRenderer(sdl::Size{width, height}, "bench", false)); });
+    return renderer;
+}
+
+void Quietly(const std::function<void()>& work)
+{
     std::fflush(stdout);
     const int saved = dup(STDOUT_FILENO);
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, STDOUT_FILENO);
-    std::unique_ptr<sdl::IRenderer> renderer(
-        sdl::RenderFactory::CreateRenderer(sdl::Size{width, height}, "bench", false));
+    work();
     std::fflush(stdout);
     dup2(saved, STDOUT_FILENO);
     close(saved);
     close(null);
-    return renderer;
 }
 
 std::string FontPath()

@@ -3,6 +3,7 @@
 // Shared set-up for the in-process benchmarks: headless SDL and a window renderer of a
 // named back end.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,5 +18,9 @@ void InitOnce();
 std::unique_ptr<sdl::IRenderer> MakeRenderer(const std::string& backend, float width, float height);
 
 std::string FontPath();
+
+// Runs the work with standard output going nowhere: the toolkit's reports would mix with the
+// benchmark's own output.
+void Quietly(const std::function<void()>& work);
 
 }  // namespace padui_bench

@@ -26,6 +26,21 @@ IJoystickHatEventHandler* CurrentHatHandler = nullptr;
 IJoystickButtonEventHandler* CurrentButtonHandler = nullptr;
 IControllerEventHandler* CurrentControllerHandler = nullptr;
 
+void ReserveUserEvents(const char* owner, const char* started)
+{
+    static bool reserved = false;
+    if (reserved) {
+        return;
+    }
+    reserved = true;
+    const Uint32 first = SDL_RegisterEvents(2);
+    if (first != RedrawEvent) {
+        Log("Warning: %s: SDL_RegisterEvents(2) gave 0x%x, not 0x%x - RedrawEvent and ActionEvent may "
+            "collide with events registered before the %s started\n",
+            owner, static_cast<unsigned>(first), static_cast<unsigned>(RedrawEvent), started);
+    }
+}
+
 namespace {
 
 KeyState KeyStateOf(const SDL_KeyboardEvent& key, KeyState plain)

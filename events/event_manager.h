@@ -29,6 +29,11 @@ public:
 constexpr std::uint32_t RedrawEvent = 0x8000;  ///< draws one frame of the running widgets
 constexpr std::uint32_t ActionEvent = 0x8001;  ///< an Action in `user.code`, delivered as a key's would be
 
+/// Reserves RedrawEvent and ActionEvent with SDL (once per process: SDL never gives event
+/// numbers back), so that a program's own SDL_RegisterEvents gets other numbers. When events
+/// were registered before, logs a warning naming `owner` and what started (`started`).
+void ReserveUserEvents(const char* owner, const char* started);
+
 /// The renderer frames are drawn with while a loop runs; null otherwise, not owned.
 extern IRenderer* CurrentRenderer;
 /// Raised by anyone on the loop's thread who wants a new frame.

@@ -152,6 +152,35 @@ void GameControllers::CloseAll()
     pads.clear();
 }
 
+void GameControllers::ForgetAll()
+{
+    repeater.ReleaseAll();
+    for (auto& entry : pads) {
+        static_cast<void>(entry.second.controller.release());
+    }
+    pads.clear();
+}
+
+void GameControllers::OpenPresent()
+{
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        if (SDL_IsGameController(index) == SDL_TRUE) {
+            Add(index);
+        }
+    }
+}
+
+void GameControllers::ReleaseHeld()
+{
+    repeater.ReleaseAll();
+    for (auto& entry : pads) {
+        Pad& pad = entry.second;
+        pad.stickDirection = Action::None;
+        pad.stickX = 0;
+        pad.stickY = 0;
+    }
+}
+
 void GameControllers::OnButton(std::int32_t instanceId, std::int32_t button, bool pressed)
 {
     if (pads.count(instanceId) == 0) {

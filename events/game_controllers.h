@@ -30,6 +30,15 @@ public:
     void OnControllerEvent(const SDL_Event& event) override;
     /// Closes every open pad and stops its repeat (the application does so when it goes).
     void CloseAll();
+    /// Stops the repeat and forgets every pad without closing it: SDL's game controller
+    /// subsystem was shut down, and it closed them itself.
+    void ForgetAll();
+    /// Opens every pad SDL knows the layout of that is plugged in now: for a program that
+    /// started SDL's game controllers before the toolkit could see their device-added events.
+    void OpenPresent();
+    /// Forgets every held direction (d-pad and stick) and stops its repeat; the pads stay open.
+    /// A direction still held acts again only once it is pressed anew.
+    void ReleaseHeld();
     /// How many pads are open as game controllers now.
     std::int32_t OpenedCount() const { return static_cast<std::int32_t>(pads.size()); }
     /// The repeat of the held direction, for tests that watch its timer.

@@ -62,6 +62,15 @@ std::vector<JoystickHandle>::iterator Joystick::Find(int instanceId)
     });
 }
 
+void Joystick::ForgetAll()
+{
+    arrivals.Stop();
+    for (JoystickHandle& handle : joysticks) {
+        static_cast<void>(handle.release());
+    }
+    joysticks.clear();
+}
+
 void Joystick::CloseAll()
 {
     arrivals.Stop();

@@ -27,6 +27,9 @@ public:
     void Open();
     /// Closes the opened joysticks in the order they were opened and forgets them.
     void CloseAll();
+    /// Forgets the opened joysticks without closing them: SDL's joystick subsystem was shut
+    /// down, and it closed them itself.
+    void ForgetAll();
     /// A joystick SDL reported after Open (SDL_JOYDEVICEADDED's device index): opened and
     /// reported unless it is open already.
     void OpenAdded(int deviceIndex);

@@ -77,6 +77,13 @@ void JoystickHatEventHandler::OnHatEvent(const SDL_JoyHatEvent& event)
     }
 }
 
+void JoystickHatEventHandler::Release()
+{
+    std::lock_guard<std::mutex> lock(repeatMutex);
+    hatState = 0;
+    StopRepeatLocked();
+}
+
 // Runs on SDL's timer thread.
 Uint32 JoystickHatEventHandler::RepeatCallback(Uint32 interval, void* param)
 {

@@ -26,6 +26,8 @@ public:
 
     /// Queues the newly pressed direction and starts or stops the repeat.
     void OnHatEvent(const SDL_JoyHatEvent& event) override;
+    /// Forgets the held direction and stops its repeat, as a centred hat does; queues nothing.
+    void Release();
 
 private:
     static std::uint32_t RepeatCallback(std::uint32_t interval, void* param);

@@ -19,11 +19,35 @@ JoystickWake::JoystickWake(std::vector<host::DeviceWatcher::Folder> folders, Lis
     watcher = std::make_unique<host::DeviceWatcher>(
         std::move(folders), kTimedUpdateGap, [] { WakeLoop(); }, poll);
     Refresh();
+    const char* hint = SDL_GetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS);
+    pollingHintWasSet = hint != nullptr;
+    pollingHintBefore = hint != nullptr ? hint : "";
+    SetSDLPolling(true);  // the loop is not asleep now
 }
 
 JoystickWake::~JoystickWake()
 {
     RemoveLoopService(*this);
+    if (pollingHintWasSet) {
+        SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, pollingHintBefore.c_str());
+    } else {
+        SDL_ResetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS);
+    }
+}
+
+void JoystickWake::SetSDLPolling(bool on)
+{
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, on ? "1" : "0");
+}
+
+void JoystickWake::BeforeWait()
+{
+    SetSDLPolling(false);
+}
+
+void JoystickWake::AfterWait()
+{
+    SetSDLPolling(true);
 }
 
 std::vector<host::DeviceWatcher::Folder> JoystickWake::DefaultFolders()

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: Zlib
 #pragma once
 // Lets the event loop sleep while joysticks are open. SDL, left to itself, polls every open
-// joystick about a thousand times a second while the loop waits; the application turns that
-// off (SDL_HINT_AUTO_UPDATE_JOYSTICKS) and this service updates SDL's joysticks on the loop's
-// thread only when there is something to take in:
+// joystick about a thousand times a second while the loop waits; this service turns that off
+// (SDL_HINT_AUTO_UPDATE_JOYSTICKS) for the loop's sleep only, and on again as soon as the loop
+// wakes, so that a program taking events itself (SDL_PollEvent in an action, in work of its
+// own) gets its pads' input as SDL gives it. While the loop sleeps it updates SDL's joysticks
+// on the loop's thread only when there is something to take in:
 //   - a joystick with a device path: when the device has input (a helper thread waits on it);
 //   - a device node appearing or going in /dev/input (or a hidraw node in /dev): updates for
 //     the next two seconds, since a node can appear before SDL's own monitor reports it;
@@ -52,6 +54,9 @@ public:
     LoopClock::time_point NextServiceTime(LoopClock::time_point now) const override;
     void Service(LoopClock::time_point now) override;
     void Observe(const SDL_Event& event) override;
+    // SDL's own polling off for the sleep, on again after it.
+    void BeforeWait() override;
+    void AfterWait() override;
 
     bool TimedUpdates() const { return timedUpdates; }
     unsigned long UpdateCount() const { return updates; }
@@ -69,6 +74,7 @@ public:
     static void UpdateSDLJoysticks();
 
 private:
+    static void SetSDLPolling(bool on);
     void ReportWatcherFailure();
     bool UpdatesDue() const;
 
@@ -82,6 +88,8 @@ private:
     unsigned long updates = 0;
     std::set<std::string> reportedUnwatchable;
     bool reportedWatcherFailure = false;
+    std::string pollingHintBefore;  // SDL_HINT_AUTO_UPDATE_JOYSTICKS as the service found it
+    bool pollingHintWasSet = false;
 };
 
 }  // namespace sdl

@@ -22,15 +22,38 @@ std::vector<ILoopService*>& Services()
     return services;
 }
 
+// Runs `work` and queues at once the frame it asked for: the loop may go to sleep next, and
+// only a queued RedrawEvent draws then. A request raised before stays for the loop, which
+// queues it after its next dispatch (so the loop's own first frames keep their order).
+template <typename Work>
+void QueuingItsFrame(Work work)
+{
+    const bool raisedBefore = std::exchange(redrawRequested, false);
+    work();
+    EventManager::QueueRedrawIfRequested();
+    redrawRequested = redrawRequested || raisedBefore;
+}
+
 // A service may add or remove services (itself included) while it runs.
 void RunDueServices(LoopClock::time_point now)
 {
+    QueuingItsFrame([now] {
+        const std::vector<ILoopService*> snapshot = Services();
+        for (ILoopService* service : snapshot) {
+            const auto& live = Services();
+            if (std::find(live.begin(), live.end(), service) != live.end() && service->NextServiceTime(now) <= now) {
+                service->Service(now);
+            }
+        }
+    });
+}
+
+// Each service is told, in the order added, before and after the loop sleeps.
+void TellServices(void (ILoopService::*hook)())
+{
     const std::vector<ILoopService*> snapshot = Services();
     for (ILoopService* service : snapshot) {
-        const auto& live = Services();
-        if (std::find(live.begin(), live.end(), service) != live.end() && service->NextServiceTime(now) <= now) {
-            service->Service(now);
-        }
+        (service->*hook)();
     }
 }
 
@@ -69,25 +92,25 @@ void RunPostedWork()
     if (due == 0) {
         return;
     }
-    // Only the work's own request queues a frame here; one raised before stays for the loop.
-    const bool raisedBefore = std::exchange(redrawRequested, false);
-    for (; due > 0; --due) {
-        std::function<void()> work;
-        {
-            const std::lock_guard<std::mutex> lock(posted.mutex);
-            if (posted.queue.empty()) {
-                break;
+    QueuingItsFrame([&posted, due]() mutable {
+        for (; due > 0; --due) {
+            std::function<void()> work;
+            {
+                const std::lock_guard<std::mutex> lock(posted.mutex);
+                if (posted.queue.empty()) {
+                    break;
+                }
+                work = std::move(posted.queue.front());
+                posted.queue.pop_front();
             }
-            work = std::move(posted.queue.front());
-            posted.queue.pop_front();
+            work();
         }
-        work();
-    }
-    EventManager::QueueRedrawIfRequested();
-    redrawRequested = redrawRequested || raisedBefore;
+    });
 }
 
-void ObserveTaken(const SDL_Event& event)
+}  // namespace
+
+void ObserveLoopEvent(const SDL_Event& event)
 {
     const std::vector<ILoopService*> snapshot = Services();
     for (ILoopService* service : snapshot) {
@@ -95,7 +118,11 @@ void ObserveTaken(const SDL_Event& event)
     }
 }
 
-}  // namespace
+void RunLoopWork()
+{
+    RunPostedWork();
+    RunDueServices(LoopClock::now());
+}
 
 void AddLoopService(ILoopService& service)
 {
@@ -187,19 +214,21 @@ int WaitForEvent(SDL_Event& event)
         now = LoopClock::now();
         const LoopClock::time_point due = EarliestServiceTime(now);
         int taken = 0;
+        TellServices(&ILoopService::BeforeWait);
         if (due == LoopClock::time_point::max()) {
             taken = SDL_WaitEvent(&event);
-            if (taken == 0) {
-                return 0;
-            }
         } else {
             const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(due - now, LoopClock::duration{}));
             // 0 is a timeout here (SDL_WaitEventTimeout does not tell it from a failure);
             // the services run and the loop waits again.
             taken = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(wait.count(), 1 << 30)));
         }
+        TellServices(&ILoopService::AfterWait);
+        if (taken == 0 && due == LoopClock::time_point::max()) {
+            return 0;
+        }
         if (taken == 1 && event.type != LoopWakeEvent()) {
-            ObserveTaken(event);
+            ObserveLoopEvent(event);
             return 1;
         }
     }
@@ -214,7 +243,7 @@ int PollForEvent(SDL_Event& event)
             return 0;
         }
         if (event.type != LoopWakeEvent()) {
-            ObserveTaken(event);
+            ObserveLoopEvent(event);
             return 1;
         }
     }

@@ -40,6 +40,11 @@ public:
     virtual void Service(LoopClock::time_point /*now*/) {}
     /// Sees every event the loop takes, before it is dispatched.
     virtual void Observe(const SDL_Event& /*event*/) {}
+    /// Told right before the loop sleeps in SDL's wait; what a service changes here for the
+    /// sleep it changes back in AfterWait.
+    virtual void BeforeWait() {}
+    /// Told as soon as the loop is back from SDL's wait, whatever woke it.
+    virtual void AfterWait() {}
 };
 
 /// Loop's thread: the loop runs the service from its next pass on (once, however often added); the caller keeps it
@@ -65,5 +70,14 @@ std::uint32_t LoopWakeEvent();
 int WaitForEvent(SDL_Event& event);
 /// Runs the services that are due, then takes a queued event if there is one (1) or not (0).
 int PollForEvent(SDL_Event& event);
+
+/// Loop's thread: what the loop does at the start of each pass (the posted work, then the
+/// services that are due), for a program whose own loop hands its events to the toolkit.
+/// A frame that the work or a service asked for (redrawRequested) is queued as a RedrawEvent
+/// at once, as in every pass, so that a loop about to sleep still draws it.
+void RunLoopWork();
+/// Loop's thread: shows an event to every service (ILoopService::Observe), as the loop does
+/// with each event it takes; for a program whose own loop takes the events.
+void ObserveLoopEvent(const SDL_Event& event);
 
 }  // namespace sdl

@@ -59,6 +59,18 @@ void Audio::Open()
     ArmStandby(LoopClock::duration{});
 }
 
+void Audio::OpenOnOwnStart()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log("Warning: Audio: SDL's audio could not be started (%s) - there will be no audio\n", SDL_GetError());
+        return;
+    }
+    Open();
+    if (audioStart == AudioStart::TakenOver) {
+        audioStart = AudioStart::Own;  // the start Open took over is the one made here
+    }
+}
+
 // The mixer does not say which SDL device it opened: it is the one that was not open before.
 constexpr std::uint32_t kDeviceIdsLooked = 64;
 
@@ -240,16 +252,21 @@ void Audio::Close()
 void Audio::LoadSounds()
 {
     for (std::int32_t sound = 0; sound < kFeedbackSoundCount; ++sound) {
-        const std::string path = GetSoundFilePath(sound);
-        ChunkHandle chunk(Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
-        if (!chunk) {
-            Log("Warning: Mix_LoadWAV %s failed (%s)\n", path.c_str(), SDL_GetError());
-            if (path.empty()) {  // the line above cannot say which file was missing
-                Log("Warning: Audio: could not find sound file %s in SoundSearchPaths\n", FileNameOf(sound).c_str());
-            }
-        }
-        chunks[sound] = std::move(chunk);  // loaded again: the earlier chunk is freed
+        chunks[sound] = LoadSound(sound);  // loaded again: the earlier chunk is freed
     }
+}
+
+ChunkHandle Audio::LoadSound(std::int32_t sound)
+{
+    const std::string path = GetSoundFilePath(sound);
+    ChunkHandle chunk(Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
+    if (!chunk) {
+        Log("Warning: Mix_LoadWAV %s failed (%s)\n", path.c_str(), SDL_GetError());
+        if (path.empty()) {  // the line above cannot say which file was missing
+            Log("Warning: Audio: could not find sound file %s in SoundSearchPaths\n", FileNameOf(sound).c_str());
+        }
+    }
+    return chunk;
 }
 
 Mix_Chunk* Audio::ChunkFor(std::int32_t sound) const

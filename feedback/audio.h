@@ -39,6 +39,9 @@ public:
 
     /// Opens the mixer and loads the six sounds; without a mixer the program stays silent.
     void Open();
+    /// As Open, on a start of SDL's audio of the handler's own (made here, given back at
+    /// standby and Close): for a program that may start and stop SDL's audio itself.
+    void OpenOnOwnStart();
     /// Frees the sounds and closes the mixer if Open opened it; Open may be called again later.
     void Close();
     /// Plays the sound the event is mapped to, if any.
@@ -49,6 +52,9 @@ public:
 
     /// Loads every sound again from the sound search paths; one that fails is logged and stays silent.
     void LoadSounds();
+    /// One sound loaded from the sound search paths in the open mixer's format; empty (logged)
+    /// when it cannot be.
+    static ChunkHandle LoadSound(std::int32_t sound);
     /// The loaded chunk of a sound, or null (missing, unreadable, or not loaded yet).
     Mix_Chunk* ChunkFor(std::int32_t sound) const;
     /// Where the sound's file was found on the sound search paths; empty when nowhere.

@@ -78,6 +78,18 @@ public:
     virtual void Clear() = 0;
     /// Ends a frame: shows what was drawn since Clear.
     virtual void Present() = 0;
+
+    // Added after the operations above, which keep their places.
+
+    /// Fills the rectangle with the colour blended over what lies below by its alpha bits (0xAARRGGBB):
+    /// 0xFF is FillRect, 0 draws nothing. An implementation that cannot blend fills opaquely
+    /// (what lies below is then hidden) unless the alpha is 0.
+    virtual void FillRectBlended(const Rect& rect, const Color& color)
+    {
+        if (AlphaOf(color) != 0) {
+            FillRect(rect, color);
+        }
+    }
 };
 
 }  // namespace sdl

@@ -11,9 +11,15 @@ FontCache fontCache;
 
 FontCache::~FontCache()
 {
+    CloseAll();
+}
+
+void FontCache::CloseAll()
+{
     for (auto& entry : fonts) {
         entry.second.reset();  // in key order
     }
+    fonts.clear();
 }
 
 std::string FontCache::KeyOf(const FontSpec& fontSpec)

@@ -20,6 +20,9 @@ public:
     FontCache() = default;
     /// Closes every font, in key order.
     virtual ~FontCache();
+    /// Closes every font now, in key order (before SDL_ttf is shut down); they are opened
+    /// again when next asked for.
+    void CloseAll();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 

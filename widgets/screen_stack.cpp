@@ -20,22 +20,31 @@ ScreenWidget& ScreenStack::Push(std::unique_ptr<ScreenWidget> screen)
     return static_cast<ScreenWidget&>(*AddChild(std::unique_ptr<Widget>(std::move(screen))));
 }
 
-// Makes a screen just added the top one: the one below is hidden, the new one laid out over
-// the whole stack and focused.
+// Makes a screen just added the top one: the ones below are hidden (unless it lets them show),
+// the new one laid out over the whole stack and focused.
 ScreenWidget& ScreenStack::Show(ScreenWidget& pushed)
 {
-    for (Widget* child : children) {
-        if (child != &pushed) {
-            child->SetVisible(false);
-        }
-    }
     pushed.SetPosition(Point{});
     pushed.SetSize(size);
     pushed.Layout();
-    pushed.SetVisible(true);
+    ShowFromTop();
     activeChild = &pushed;
     pushed.FocusFirst();
     return pushed;
+}
+
+// The top screen shows, and each one below as long as every screen above it lets it show.
+void ScreenStack::ShowFromTop()
+{
+    bool shows = true;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!IsLive(*child)) {
+            (*child)->SetVisible(false);
+            continue;
+        }
+        (*child)->SetVisible(shows);
+        shows = shows && !static_cast<ScreenWidget*>(*child)->CoversBelow();
+    }
 }
 
 bool ScreenStack::Accepts(const Widget* child) const
@@ -98,11 +107,8 @@ std::int32_t ScreenStack::Depth() const
 
 void ScreenStack::ShowTop()
 {
-    ScreenWidget* top = Top();
-    activeChild = top;
-    if (top != nullptr) {
-        top->SetVisible(true);
-    }
+    activeChild = Top();
+    ShowFromTop();
 }
 
 void ScreenStack::Pop()
@@ -118,6 +124,22 @@ void ScreenStack::Pop()
         RemoveChild(*top);  // owned: comes back and is destroyed
     }
     ShowTop();
+}
+
+void ScreenStack::Layout()
+{
+    for (Widget* child : children) {
+        child->SetPosition(Point{});
+        child->SetSize(size);
+        child->Layout();
+    }
+}
+
+void ScreenStack::Clear()
+{
+    while (Top() != nullptr) {
+        Pop();
+    }
 }
 
 bool ScreenStack::HandleAction(Action action)

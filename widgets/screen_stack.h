@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
-/// A stack of full-window screens; only the top one shows and takes actions. Pushing a screen
+/// A stack of full-window screens; only the top one takes actions, and only the top one shows,
+/// unless it lets the screens below show through (a DialogWidget). Pushing a screen
 /// shows it and gives it the focus; Back that nothing on the top screen uses pops it (with the
 /// Cancel feedback event) and the focus is back where it was below. Back on the first screen
 /// calls onBackAtRoot (by default nothing happens; a program may quit there).
@@ -42,6 +43,9 @@ public:
     ScreenWidget& Push(std::unique_ptr<ScreenWidget> screen);
     /// Takes the top screen away (destroyed once no action runs) and shows the one below; no sound.
     void Pop();
+    /// Takes every screen away (destroyed once no action runs), leaving the stack empty; no
+    /// sound, and onBackAtRoot is not called.
+    void Clear();
     /// The screen that shows, or null when the stack is empty.
     ScreenWidget* Top() const;
     /// How many screens are on the stack, not counting those popped and waiting to be destroyed.
@@ -64,6 +68,8 @@ public:
     bool HandleAction(Action action) override;
     /// Back that the top screen left pops it with the Back feedback event, or calls onBackAtRoot.
     bool OnAction(Action action) override;
+    /// Every screen is given the whole stack again and lays itself out (after a resize).
+    void Layout() override;
 
     std::function<void()> onBackAtRoot;  ///< what Back on the first screen does; empty leaves Back unused
 
@@ -71,6 +77,7 @@ private:
     bool IsLive(const Widget* child) const;
     bool Accepts(const Widget* child) const;
     void ShowTop();
+    void ShowFromTop();
     ScreenWidget& Show(ScreenWidget& pushed);
 
     std::int32_t dispatchDepth = 0;      ///< actions given to the stack still running

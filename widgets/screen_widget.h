@@ -23,6 +23,9 @@ public:
 
     /// Gives the focus to the remembered widget, or to the first focusable one.
     void FocusFirst();
+    /// Whether the screen hides the screens below it on a ScreenStack; a screen that does not
+    /// (a dialog) leaves them showing, though only the top one takes actions.
+    virtual bool CoversBelow() const { return true; }
 };
 
 }  // namespace sdl

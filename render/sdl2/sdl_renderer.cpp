@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Zlib
 // SDL2 back end: SDL2's 2D renderer drawing into one window.
-// Implements: every IRenderer operation; textures from SVG text, UTF-8 text and image files;
-// texture renderers that redirect the shared SDL renderer; logged draw failures.
-// Leaves out: sub-pixel positions (floats are truncated toward zero before they reach SDL).
+// Implements: every IRenderer operation (fills blended by alpha included); textures from SVG text, UTF-8 text and image
+// files; texture renderers that redirect the shared SDL renderer; logged draw failures. Leaves out: sub-pixel positions
+// (floats are truncated toward zero before they reach SDL).
 
 #include "render/sdl2/sdl_renderer.h"
 
@@ -94,6 +94,11 @@ ITexture* SDLRenderer::CreateTextureFromSurface(SDL_Surface* surface)
             Log("SDLRenderer::CreateTextureFromSurface SDL_CreateTextureFromSurface failed\n");
         }
     }
+    return WrapTexture(made);
+}
+
+ITexture* SDLRenderer::WrapTexture(SDL_Texture* made)
+{
     return new SDLTexture(made);
 }
 
@@ -135,14 +140,14 @@ ITexture* SDLRenderer::CopySurfaceToTexture(SDL_Surface& surface)
 
 ITexture* SDLRenderer::CreateTexture(const Size& size, const char* format)
 {
-    return new SDLTexture(SDL_CreateTexture(native, GetSDLPixelFormat(format), SDL_TEXTUREACCESS_STREAMING,
-                                            Truncate(size.w), Truncate(size.h)));
+    return WrapTexture(SDL_CreateTexture(native, GetSDLPixelFormat(format), SDL_TEXTUREACCESS_STREAMING,
+                                         Truncate(size.w), Truncate(size.h)));
 }
 
 ITexture* SDLRenderer::CreateRenderTargetTexture(const Size& size)
 {
-    return new SDLTexture(SDL_CreateTexture(native, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            Truncate(size.w), Truncate(size.h)));
+    return WrapTexture(SDL_CreateTexture(native, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Truncate(size.w),
+                                         Truncate(size.h)));
 }
 
 IRenderer* SDLRenderer::CreateTextureRenderer(ITexture& texture)
@@ -183,6 +188,18 @@ void SDLRenderer::FillRect(const Rect& rect, const Color& color)
     const SDL_Rect area = ToSdlRect(rect);
     SDL_SetRenderDrawColor(native, RedOf(color), GreenOf(color), BlueOf(color), 255);
     SDL_RenderFillRect(native, &area);
+}
+
+// Blends whatever blend mode the renderer was left in (a program's own renderer keeps its own).
+void SDLRenderer::FillRectBlended(const Rect& rect, const Color& color)
+{
+    const SDL_Rect area = ToSdlRect(rect);
+    SDL_BlendMode previous = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(native, &previous);
+    SDL_SetRenderDrawBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(native, RedOf(color), GreenOf(color), BlueOf(color), AlphaOf(color));
+    SDL_RenderFillRect(native, &area);
+    SDL_SetRenderDrawBlendMode(native, previous);
 }
 
 void SDLRenderer::DrawRect(const Rect& rect, const Color& color)

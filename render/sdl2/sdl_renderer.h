@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace sdl {
@@ -38,6 +39,7 @@ public:
     void RenderTextureRotated(ITexture& texture, const Point& position, float angle) override;
     void RenderTextureScaled(ITexture& texture, const Point& position, float scaleX, float scaleY) override;
     void FillRect(const Rect& rect, const Color& color) override;
+    void FillRectBlended(const Rect& rect, const Color& color) override;
     void DrawRect(const Rect& rect, const Color& color) override;
     Rect SetClipRect(const Rect& rect) override;
     void Clear() override;
@@ -49,6 +51,8 @@ protected:
 
     /// Turns a surface (which may be null) into a texture object and frees the surface.
     ITexture* CreateTextureFromSurface(SDL_Surface* surface);
+    /// Every texture this renderer makes becomes a texture object here (`made` may be null).
+    virtual ITexture* WrapTexture(SDL_Texture* made);
 
     /// What this renderer draws through: its own renderer, or one borrowed by a texture renderer.
     SDL_Renderer* native = nullptr;

@@ -9,12 +9,25 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "app/log.h"
 
 namespace sdl {
 
 SDLTexture::SDLTexture(SDL_Texture* nativeTexture) : native(nativeTexture) {}
+
+SDLTexture::SDLTexture(SDL_Texture* nativeTexture, std::shared_ptr<const bool> gone)
+    : native(nativeTexture), rendererGone(std::move(gone))
+{
+}
+
+SDLTexture::~SDLTexture()
+{
+    if (rendererGone && *rendererGone) {
+        static_cast<void>(native.release());  // freed already, with its renderer
+    }
+}
 
 Rect SDLTexture::GetRect()
 {

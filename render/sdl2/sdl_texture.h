@@ -3,6 +3,8 @@
 /// @file
 /// A texture of the SDL2 back end: one SDL texture, owned, or none at all.
 
+#include <memory>
+
 #include "../../app/native_handles.h"
 #include "../itexture.h"
 
@@ -15,7 +17,12 @@ class SDLTexture : public ITexture {
 public:
     /// Takes ownership of the native texture, which may be null (a texture without an image).
     explicit SDLTexture(SDL_Texture* native);
-    ~SDLTexture() override = default;
+    /// As above, for a renderer that a program owns: once `rendererGone` reads true, the
+    /// renderer has destroyed the native texture with itself, and this object lets it go
+    /// without touching SDL.
+    SDLTexture(SDL_Texture* native, std::shared_ptr<const bool> rendererGone);
+    /// Destroys the native texture, unless its renderer is known to have done so.
+    ~SDLTexture() override;
     SDLTexture(const SDLTexture&) = delete;
     SDLTexture& operator=(const SDLTexture&) = delete;
 
@@ -28,6 +35,7 @@ public:
 
 private:
     NativeTextureHandle native;
+    std::shared_ptr<const bool> rendererGone;  ///< null when the renderer outlives its textures
 };
 
 }  // namespace sdl

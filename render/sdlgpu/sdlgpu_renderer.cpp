@@ -155,6 +155,13 @@ void SDLGPURenderer::FillRect(const Rect& rect, const Color& color)
     GPU_RectangleFilled(target, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, OpaqueColor(color));
 }
 
+// The GPU layer blends a rectangle whose colour is not opaque.
+void SDLGPURenderer::FillRectBlended(const Rect& rect, const Color& color)
+{
+    GPU_RectangleFilled(target, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h,
+                        SDL_Color{RedOf(color), GreenOf(color), BlueOf(color), AlphaOf(color)});
+}
+
 void SDLGPURenderer::DrawRect(const Rect& rect, const Color& color)
 {
     GPU_Rectangle(target, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, OpaqueColor(color));

@@ -37,6 +37,7 @@ public:
     void RenderTextureRotated(ITexture& texture, const Point& position, float angle) override;
     void RenderTextureScaled(ITexture& texture, const Point& position, float scaleX, float scaleY) override;
     void FillRect(const Rect& rect, const Color& color) override;
+    void FillRectBlended(const Rect& rect, const Color& color) override;
     void DrawRect(const Rect& rect, const Color& color) override;
     Rect SetClipRect(const Rect& rect) override;
     void Clear() override;

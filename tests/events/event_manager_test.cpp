@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "events/joystick_handlers.h"
 #include "events/key_map.h"
+#include "events/loop_services.h"
 #include "tests/support/recording_renderer.h"
 #include "tests/support/sdl_test_env.h"
 #include "tests/support/test_widgets.h"
@@ -399,6 +401,52 @@ std::map<sdl::KeyMapKey, Action> DocumentedKeyTable()
         }
     }
     return table;
+}
+
+// Work the loop does between events (a timed service) may ask for a frame: the frame comes
+// at once, not with whatever event wakes the loop next. A guard ends a loop that sleeps on.
+TEST(EventLoopServices, RedrawAskedForByAServiceDrawsOneFrameAtOnce)
+{
+    padui_test::SdlSession session{SDL_INIT_EVENTS | SDL_INIT_VIDEO | SDL_INIT_TIMER};
+    RecordingRenderer renderer;
+    sdl::CurrentRenderer = &renderer;
+    class QuitAtThirdFrame : public ProbeWidget {
+    public:
+        void Draw(sdl::IRenderer& target) override
+        {
+            ProbeWidget::Draw(target);
+            if (draws == 3) {
+                PushAll({TypedEvent(SDL_QUIT)});
+            }
+        }
+    } widget;
+    class RedrawOnce : public sdl::ILoopService {
+    public:
+        sdl::LoopClock::time_point NextServiceTime(sdl::LoopClock::time_point /*now*/) const override { return due; }
+        void Service(sdl::LoopClock::time_point /*now*/) override
+        {
+            due = sdl::LoopClock::time_point::max();
+            sdl::redrawRequested = true;
+        }
+        sdl::LoopClock::time_point due = sdl::LoopClock::now() + std::chrono::milliseconds(30);
+    } service;
+    sdl::AddLoopService(service);
+    const SDL_TimerID guard = SDL_AddTimer(
+        2000,
+        [](Uint32, void*) -> Uint32 {
+            PushAll({TypedEvent(SDL_QUIT)});
+            return 0;
+        },
+        nullptr);
+    PushAll({TypedEvent(SDL_WINDOWEVENT)});  // the first event and its frame come before the service is due
+    const Uint32 start = SDL_GetTicks();
+    sdl::EventManager().Run(widget);
+    SDL_RemoveTimer(guard);
+    sdl::RemoveLoopService(service);
+    sdl::CurrentRenderer = nullptr;
+    EXPECT_EQ(widget.draws, 3);
+    EXPECT_LT(SDL_GetTicks() - start, 1000u) << "the frame waited for the guard";
+    EXPECT_EQ(service.due, sdl::LoopClock::time_point::max()) << "the service never ran";
 }
 
 // The keyboard table in docs/controllers.md is the one the loop uses: every row there is in

@@ -19,9 +19,11 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/settings.h"
 #include "events/controller_settings.h"
 #include "events/game_controllers.h"
 #include "events/loop_services.h"
+#include "feedback/audio_settings.h"
 #include "tests/support/sdl_test_env.h"
 
 namespace {
@@ -303,21 +305,79 @@ TEST(JoystickWakeVirtual, VirtualJoystickIsUpdatedOnATimerWhileOpen)
     SDL_ResetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS);
 }
 
-// The application turns SDL's polling off for its life, unless the program asks otherwise.
-TEST(JoystickWakeApplication, ApplicationTurnsSDLPollingOffForItsLife)
+// Sees, in the order services were added, whether SDL polls its joysticks right before the
+// loop sleeps.
+class PollingAtSleep : public sdl::ILoopService {
+public:
+    PollingAtSleep() { sdl::AddLoopService(*this); }
+    ~PollingAtSleep() override { sdl::RemoveLoopService(*this); }
+    void BeforeWait() override { polled.push_back(JoystickWake::SDLPollsJoysticks()); }
+    std::vector<bool> polled;
+};
+
+// One pass of the loop with an event waiting, so that it sleeps for no time.
+void OneLoopPass()
+{
+    SDL_Event event{};
+    event.type = SDL_USEREVENT + 42;
+    SDL_PushEvent(&event);
+    sdl::WaitForEvent(event);
+}
+
+// The application keeps SDL's polling off while its loop sleeps, and on otherwise, unless the
+// program asks for SDL's polling all along.
+TEST(JoystickWakeApplication, SDLPollingIsOffOnlyWhileTheLoopSleeps)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    {
-        sdl::Application application("test");
-        EXPECT_FALSE(JoystickWake::SDLPollsJoysticks());
+    for (const bool waitOnDevices : {true, false}) {
+        sdl::ControllerSettings.waitOnDevices = waitOnDevices;
+        {
+            sdl::Application application("test");
+            application.Init();
+            PollingAtSleep probe;
+            OneLoopPass();
+            EXPECT_EQ(probe.polled, std::vector<bool>{!waitOnDevices}) << "waitOnDevices " << waitOnDevices;
+            EXPECT_TRUE(JoystickWake::SDLPollsJoysticks()) << "awake, waitOnDevices " << waitOnDevices;
+        }
+        EXPECT_TRUE(JoystickWake::SDLPollsJoysticks()) << "after the application";
+        EXPECT_TRUE(sdl::ControllerSettings.waitOnDevices == true) << "not reset at teardown";
     }
-    EXPECT_TRUE(JoystickWake::SDLPollsJoysticks());
-    sdl::ControllerSettings.waitOnDevices = false;
+}
+
+// A program that owns no loop of its own but takes events itself now and then (here in work
+// posted to the loop) gets its pad's input from SDL_PollEvent, as SDL gives it.
+TEST(JoystickWakeApplication, ProgramPollingEventsItselfGetsPadInput)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    rendererName = "SDL2";
+    sdl::AudioSettings.standbyAfterMs = 0;
+    sdl::Application application("test");
+    application.Init();
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, 2, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* pad = SDL_JoystickOpen(device);
+    ASSERT_NE(pad, nullptr);
+    int pressesSeen = -1;
+    application.Post([pad, &pressesSeen] {
+        pressesSeen = 0;
+        SDL_JoystickSetVirtualButton(pad, 1, SDL_PRESSED);
+        SDL_Event event;
+        const Uint32 patience = SDL_GetTicks() + 1000;
+        while (pressesSeen == 0 && SDL_GetTicks() < patience) {
+            while (SDL_PollEvent(&event) != 0) {
+                pressesSeen += event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == 1 ? 1 : 0;
+            }
+            SDL_Delay(1);
+        }
+        sdl::Application::Quit();
+    });
     {
-        sdl::Application application("test");
-        EXPECT_TRUE(JoystickWake::SDLPollsJoysticks());
+        padui_test::CapturedStdout quiet;
+        application.Run();
     }
-    EXPECT_TRUE(sdl::ControllerSettings.waitOnDevices == true) << "not reset at teardown";
+    EXPECT_EQ(pressesSeen, 1);
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(device);
 }
 
 }  // namespace

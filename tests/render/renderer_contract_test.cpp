@@ -53,6 +53,14 @@ const DrawCase kDrawCases[] = {
          f.Renderer().FillRect(sdl::Rect{4, 4, 10, 6}, 0x00FF0000);
      },
      {{4, 4, kRed}, {13, 9, kRed}, {14, 9, kBlack}, {13, 10, kBlack}, {3, 4, kBlack}}},
+    {"FillRectBlendedMixesByTheAlphaBits",
+     [](BackendFixture& f) {
+         f.Renderer().FillRect(sdl::Rect{0, 0, 32, 48}, kRed);
+         f.Renderer().FillRectBlended(sdl::Rect{0, 0, 64, 20}, 0x800000FF);   // half blue over red and black
+         f.Renderer().FillRectBlended(sdl::Rect{0, 24, 64, 24}, 0x0000FF00);  // alpha 0: nothing
+         f.Renderer().FillRectBlended(sdl::Rect{40, 30, 8, 8}, 0xFF00FF00);   // alpha 0xFF: as FillRect
+     },
+     {{5, 5, 0x7F0080}, {50, 5, 0x000080}, {5, 30, kRed}, {50, 26, kBlack}, {44, 34, kGreen}, {49, 34, kBlack}}},
     {"DrawRectOutlinesOnly",
      [](BackendFixture& f) {
          f.Renderer().DrawRect(sdl::Rect{10, 10, 20, 10}, 0x00FF00);

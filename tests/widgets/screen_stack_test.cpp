@@ -16,6 +16,7 @@
 #include "tests/support/recording_renderer.h"
 #include "tests/support/test_widgets.h"
 #include "widgets/button_widget.h"
+#include "widgets/dialog_widget.h"
 #include "widgets/focus.h"
 
 namespace {
@@ -165,6 +166,62 @@ TEST(ScreenStack, OnlyTheTopScreenIsDrawn)
     stack.Draw(renderer);
     EXPECT_EQ(below.draws, 0);
     EXPECT_EQ(above.draws, 1);
+}
+
+// A dialog lets the screens below show, down to the first screen that covers: only the top
+// takes actions. Popping it, or pushing a full screen over it, covers them again.
+TEST(ScreenStack, ADialogLetsTheScreensBelowShowAndKeepsTheActions)
+{
+    sdl::ScreenStack stack;
+    stack.SetSize(sdl::Size{800, 600});
+    auto& hidden = stack.Push<sdl::ScreenWidget>().Add<ProbeWidget>(true, true);
+    auto& game = stack.Push<sdl::ScreenWidget>().Add<ProbeWidget>(true, true);
+    auto made = std::make_unique<sdl::DialogWidget>(sdl::Size{200, 100});
+    auto& inDialog = made->Add<ProbeWidget>(true, true);
+    auto& dialog = static_cast<sdl::DialogWidget&>(stack.Push(std::move(made)));
+    stack.Push<sdl::DialogWidget>(sdl::Size{100, 50});  // a dialog over a dialog
+    padui_test::RecordingRenderer renderer;
+    stack.Draw(renderer);
+    EXPECT_EQ(hidden.draws, 0);
+    EXPECT_EQ(game.draws, 1);
+    EXPECT_EQ(inDialog.draws, 1);
+
+    stack.Pop();
+    stack.HandleAction(Action::Select);
+    EXPECT_EQ(inDialog.offered, std::vector<Action>{Action::Select});
+    EXPECT_TRUE(game.offered.empty());
+    // Centred, its one child filling the panel inside the padding.
+    EXPECT_EQ(dialog.PanelRect().x, 300.0f);
+    EXPECT_EQ(dialog.PanelRect().y, 250.0f);
+    EXPECT_EQ(inDialog.GetAbsoluteRect().x, 300.0f + dialog.padding);
+    EXPECT_EQ(inDialog.size.w, 200.0f - 2 * dialog.padding);
+
+    stack.Push<sdl::ScreenWidget>();
+    EXPECT_FALSE(game.parent->visible);
+    EXPECT_FALSE(dialog.visible);
+}
+
+// Clear empties the stack, even from an action of a screen on it (destroyed afterwards),
+// with no sound and without asking the program's handler.
+TEST(ScreenStack, ClearTakesEveryScreenAwaySilently)
+{
+    padui_test::RecordingFeedback feedback;
+    sdl::ScreenStack stack;
+    int backAtRoot = 0;
+    stack.onBackAtRoot = [&backAtRoot] { ++backAtRoot; };
+    bool destroyed = false;
+    stack.Push<sdl::ScreenWidget>().Add<Sentinel>(destroyed);
+    auto& second = stack.Push<sdl::ScreenWidget>();
+    second.Add<sdl::ButtonWidget>("Quit", [&stack] { stack.Clear(); });
+    second.FocusFirst();
+    stack.HandleAction(Action::Select);
+    EXPECT_EQ(stack.Depth(), 0);
+    EXPECT_EQ(stack.Top(), nullptr);
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(stack.children.empty()) << "the screen that ran the action is destroyed once it is done";
+    EXPECT_EQ(backAtRoot, 0);
+    EXPECT_EQ(feedback.events, std::vector<sdl::FeedbackEvent>{sdl::kSelectEvent});
+    EXPECT_FALSE(stack.HandleAction(Action::Down));
 }
 
 }  // namespace
