@@ -60,6 +60,9 @@ public:
     virtual void Clear() = 0;
     /// Ends a frame: shows what was drawn since Clear.
     virtual void Present() = 0;
+    /// How frames reach the display: its refresh rate and whether Present waits for vsync. An
+    /// implementation that cannot tell reports neither (animations then assume 60 Hz).
+    virtual FramePacing GetFramePacing() { return FramePacing{}; }
 };
 
 }  // namespace sdl

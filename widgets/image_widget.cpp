@@ -4,6 +4,7 @@
 #include "render/irenderer.h"
 #include "resources/draw.h"
 #include "resources/image_texture_cache.h"
+#include "widgets/focus.h"
 #include "widgets/focus_ring.h"
 
 namespace sdl {
@@ -80,8 +81,15 @@ void ImageWidget::Draw(IRenderer& renderer)
         }
     }
     Widget::Draw(renderer);
-    if (visible && focused) {
+    if (visible && focused && !FocusLookMoving(*this)) {
         DrawFocusRing(renderer, GetAbsoluteRect());
+    }
+}
+
+void ImageWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
+{
+    if (layer == FocusLayer::OverContent) {
+        DrawFocusRing(renderer, rect);
     }
 }
 
