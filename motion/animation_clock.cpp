@@ -32,20 +32,30 @@ LoopClock::time_point AnimationClock::Now() const
 void AnimationClock::SetTimeSource(TimeSource timeSource)
 {
     source = std::move(timeSource);
+    if (running) {
+        Stop();
+    }
 }
 
-// A renderer whose Present waits for the display's refresh paces the frames itself; a hidden
-// window presents nothing, so the timer paces them then.
-LoopClock::duration AnimationClock::PacingPeriod()
+LoopClock::duration AnimationClock::DisplayFramePeriod()
 {
     const FramePacing pacing = CurrentRenderer != nullptr ? CurrentRenderer->GetFramePacing() : FramePacing{};
-    if (pacing.vsync && !EventManager::WindowHidden()) {
-        return LoopClock::duration::zero();
-    }
     const double rate = pacing.refreshRate > 0.0f ? pacing.refreshRate : kFallbackRefreshRate;
     // Rounded up, so that N periods never fall short of N refreshes.
     const auto nanoseconds = static_cast<LoopClock::rep>(std::ceil(1e9 / rate));
     return std::chrono::duration_cast<LoopClock::duration>(std::chrono::nanoseconds(nanoseconds));
+}
+
+// Where Present waits for the display's refresh, the refresh paces the frames: the timer asks
+// for the next frame half a period after the last began, so that it is never what holds a
+// frame back. It still bounds the rate where a renderer reports vsync and does not wait (SDL's
+// software renderer does), and where a hidden window presents nothing. An injected time
+// source has no refresh to wait for: the timer paces it alone.
+LoopClock::duration AnimationClock::PacingPeriod() const
+{
+    const LoopClock::duration refresh = DisplayFramePeriod();
+    const bool vsync = CurrentRenderer != nullptr && CurrentRenderer->GetFramePacing().vsync;
+    return vsync && !source && !EventManager::WindowHidden() ? refresh / 2 : refresh;
 }
 
 void AnimationClock::RunUntil(LoopClock::time_point end)

@@ -3,8 +3,8 @@
 /// @file
 /// The animation clock: the time every animation is read at, and the frames animations need.
 /// While any animation runs, the event loop draws a frame per display refresh: paced by the
-/// renderer's vsync where Present waits for it, else by a timer at the display's refresh rate
-/// (60 Hz when the display does not say). When the last animation has reached its end in a
+/// renderer's vsync where Present waits for it (with a timer at twice the refresh rate as a
+/// bound), else by a timer at the display's refresh rate (60 Hz when the display does not say). When the last animation has reached its end in a
 /// drawn frame, the clock leaves the loop's services, and the loop waits again with no timer
 /// at all: idle costs what it cost before anything moved.
 ///
@@ -34,13 +34,17 @@ public:
     /// The time animations are read at now.
     LoopClock::time_point Now() const;
     /// Reads the time from `source` from now on; an empty source goes back to the steady clock.
+    /// Frames due on the old time are forgotten: the clock waits for the next animation.
     void SetTimeSource(TimeSource source);
     /// Some animation runs until `end`: frames are drawn until one is drawn at or after it.
     void RunUntil(LoopClock::time_point end);
     /// True from the first RunUntil until a frame has shown the end of every animation.
     bool Running() const { return running; }
-    /// The time between two frames while animations run; 0 when Present waits for vsync.
+    /// The timer's time between two frames while animations run (taken when they start): the
+    /// display's refresh period, or half of it where Present waits for vsync.
     LoopClock::duration FramePeriod() const { return period; }
+    /// The current renderer's refresh period (60 Hz when it does not say).
+    static LoopClock::duration DisplayFramePeriod();
     /// Frames drawn while animations ran, since the process started.
     std::uint64_t AnimationFrames() const { return frames; }
 
@@ -53,7 +57,7 @@ public:
 
 private:
     AnimationClock() = default;
-    static LoopClock::duration PacingPeriod();
+    LoopClock::duration PacingPeriod() const;
     void Stop();
 
     TimeSource source;

@@ -47,7 +47,8 @@ protected:
     /// The focus moved from `previous` (which may be gone by now: it is only compared) to
     /// `target`, where `from` is where its look showed before the move (ShownFocusRect, taken
     /// before anything moved): the look slides from there to `target` over `duration`.
-    void SlideFocus(const Widget* previous, Widget& target, const Rect& from, LoopClock::duration duration);
+    void SlideFocus(const Widget* previous, Widget& target, const Rect& from, LoopClock::duration duration,
+                    const CubicBezier& curve = MotionSettings.easing);
     /// Draws one part of the moving highlight while it moves and its widget still has the focus.
     void DrawFocusSlide(IRenderer& renderer, FocusLayer layer);
 

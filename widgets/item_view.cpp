@@ -25,10 +25,6 @@ bool IsVertical(Action direction)
     return direction == Action::Up || direction == Action::Down;
 }
 
-LoopClock::duration Milliseconds(std::int32_t count)
-{
-    return std::chrono::milliseconds(count);
-}
 
 ContentRect Union(const ContentRect& a, const ContentRect& b)
 {
@@ -154,7 +150,7 @@ bool ItemView::Step(Action direction)
         return true;
     }
     MoveTo(target, IsVertical(direction) ? kVerticalScrollEvent : kHorizontalScrollEvent,
-           Milliseconds(MotionSettings.scrollMs));
+           NextGlide(MotionSettings.scrollMs));
     return true;
 }
 
@@ -166,14 +162,30 @@ bool ItemView::Page(std::int32_t delta)
         return true;
     }
     MoveTo(target, PagesHorizontally() ? kHorizontalScrollEvent : kVerticalScrollEvent,
-           Milliseconds(MotionSettings.pageMs));
+           NextGlide(MotionSettings.pageMs));
     return true;
+}
+
+// A move that comes within twice its time of the last one is a held direction (a key's or a
+// pad's repeat, at whatever rate): it glides at an even speed over the time since the last one,
+// so that the view runs on steadily, arriving as the next repeat comes, instead of easing out
+// and in again at every repeat. A lone move eases over its own time.
+ItemView::Glide ItemView::NextGlide(std::int32_t timeMs)
+{
+    const LoopClock::duration time = std::chrono::milliseconds(timeMs);
+    const LoopClock::time_point now = AnimationClock::Instance().Now();
+    const LoopClock::duration since = now - lastMove;
+    lastMove = now;
+    if (since > LoopClock::duration::zero() && since < 2 * time) {
+        return Glide{std::max(since, time / 4), kLinearEasing};
+    }
+    return Glide{time, MotionSettings.easing};
 }
 
 // The state moves at once; the scroll glides and the focus highlight slides over the same
 // time, so that a highlight that stays where it is on screen (the view scrolled by what the
 // focus moved) does not wobble.
-void ItemView::MoveTo(std::int32_t index, FeedbackEvent event, LoopClock::duration glide)
+void ItemView::MoveTo(std::int32_t index, FeedbackEvent event, const Glide& glide)
 {
     const bool holdsFocus = HoldsFocus();
     Widget* previous = holdsFocus ? FocusedLeaf(*this) : nullptr;
@@ -182,7 +194,7 @@ void ItemView::MoveTo(std::int32_t index, FeedbackEvent event, LoopClock::durati
     Refresh(glide);  // may destroy the previous item: from here on it is only compared
     FollowWithFocus(holdsFocus);
     if (Widget* now = holdsFocus ? FocusedLeaf(*this) : nullptr; now != nullptr && now != previous) {
-        SlideFocus(previous, *now, shownBefore, glide);
+        SlideFocus(previous, *now, shownBefore, glide.duration, glide.curve);
     }
     UserFeedbackManager::Signal(event);
     ReportCurrent();
@@ -406,7 +418,12 @@ void ItemView::Place(Widget& item, const ContentRect& rect)
 
 // Places the items, keeps the current one in view, and (with a data source) makes the items
 // near the visible window and lets go of those far from it.
-void ItemView::Refresh(LoopClock::duration glide)
+void ItemView::Refresh()
+{
+    Refresh(Glide{});
+}
+
+void ItemView::Refresh(const Glide& glide)
 {
     if (!HasDataSource()) {
         PlaceChildren();
@@ -417,9 +434,9 @@ void ItemView::Refresh(LoopClock::duration glide)
     current = std::clamp(current, 0, ItemCount() - 1);
     const ContentPoint before = scroll;
     ScrollToShow(RectToShow());
-    if (glide > LoopClock::duration::zero() && (before.x != scroll.x || before.y != scroll.y)) {
+    if (glide.duration > LoopClock::duration::zero() && (before.x != scroll.x || before.y != scroll.y)) {
         // The picture stays where it was and glides to the new scroll.
-        scrollLag.Displace(ContentPoint{before.x - scroll.x, before.y - scroll.y}, glide);
+        scrollLag.Displace(ContentPoint{before.x - scroll.x, before.y - scroll.y}, glide.duration, glide.curve);
     }
     if (HasDataSource()) {
         MakeNearItems();

@@ -188,12 +188,21 @@ private:
         bool inSight = true;       ///< drawn, or not let go of its textures since
     };
 
+    /// How the picture follows one move by the user.
+    struct Glide {
+        LoopClock::duration duration{};  ///< none: it shows at once
+        CubicBezier curve;
+    };
+
     bool Step(Action direction);
     bool Page(std::int32_t delta);
-    void MoveTo(std::int32_t index, FeedbackEvent event, LoopClock::duration glide);
-    /// Places the items and scrolls to the current one; a scroll that changes glides over
-    /// `glide` (none: it shows at once).
-    void Refresh(LoopClock::duration glide = LoopClock::duration::zero());
+    /// The glide of a move whose own time is `time`: eased, or even for a held direction.
+    Glide NextGlide(std::int32_t timeMs);
+    void MoveTo(std::int32_t index, FeedbackEvent event, const Glide& glide);
+    /// Places the items and scrolls to the current one; a scroll that changes glides (with no
+    /// glide, as in the overload without one, it shows at once).
+    void Refresh(const Glide& glide);
+    void Refresh();
     /// The current item's rectangle, widened by the context the view keeps around it.
     ContentRect RectToShow() const;
     /// The items drawn now: those at the scroll and, while the view glides, those on its way.
@@ -221,6 +230,7 @@ private:
     ItemFactory factory;
     std::map<std::int32_t, MadeItem> made;  ///< data source: index -> item
     Animated<ContentPoint> scrollLag;       ///< the scroll drawn minus `scroll`, easing to nothing
+    LoopClock::time_point lastMove;         ///< when the user last moved, on the animation clock
 };
 
 }  // namespace sdl
