@@ -287,4 +287,37 @@ TEST_F(MotionLoop, OneFocusMoveCostsAFramePerRefreshOfItsTime)
     EXPECT_EQ(static_cast<double>(frames.size()), std::ceil(150.0 / period) + 1);
 }
 
+// A screen that says when it is destroyed.
+class WatchedScreen : public sdl::ScreenWidget {
+public:
+    ~WatchedScreen() override { *gone = true; }
+    bool* gone = nullptr;
+};
+
+// A pop leaves the stack at once; the popped screen slides out to the right, drawn until the
+// slide ends, and is destroyed then.
+TEST_F(MotionLoop, APoppedScreenSlidesOutThenGoes)
+{
+    bool gone = false;
+    auto& top = stack.Push<WatchedScreen>();
+    top.gone = &gone;
+    top.Add<Swatch>(kOnTheNewScreen).SetSize(sdl::Size{50, 50});
+    top.FocusFirst();
+    RunUntil(399, {});  // the push is over
+    std::vector<Frame> frames = RunUntil(450, {{400, Action::Back}});
+    EXPECT_EQ(stack.Depth(), 1);
+    EXPECT_FALSE(gone);
+    const std::vector<Frame> rest = RunUntil(1000, {});
+    frames.insert(frames.end(), rest.begin(), rest.end());
+    EXPECT_TRUE(gone);
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames.front().Fill(ColourOf(kOnTheNewScreen)).x, 0.0f);
+    for (std::size_t i = 1; i + 1 < frames.size(); ++i) {
+        EXPECT_GT(frames[i].Fill(ColourOf(kOnTheNewScreen)).x, frames[i - 1].Fill(ColourOf(kOnTheNewScreen)).x);
+    }
+    EXPECT_EQ(frames.back().Fill(ColourOf(kOnTheNewScreen)).w, -1.0f);  // not drawn any more
+    EXPECT_EQ(frames.back().Fill(ColourOf(0)).x, 100.0f);              // the list's screen is back in place
+    EXPECT_FALSE(sdl::AnimationClock::Instance().Running());
+}
+
 }  // namespace
