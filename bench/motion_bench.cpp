@@ -288,8 +288,7 @@ void Drive(sdl::Application& app, Screens& screens, Results& results)
 {
     pthread_setname_np(pthread_self(), "bench-driver");
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    const double periodMs =
-        OnLoop(app, [] { return Milliseconds(sdl::AnimationClock::DisplayFramePeriod()).count(); });
+    const double periodMs = OnLoop(app, [] { return Milliseconds(sdl::AnimationClock::DisplayFramePeriod()).count(); });
     const bool vsync = OnLoop(app, [] { return sdl::CurrentRenderer->GetFramePacing().vsync; });
     char setup[160];
     std::snprintf(setup, sizeof setup, "motion: video driver %s, back end SDLGPU, refresh period %.3f ms, vsync %s",
@@ -361,10 +360,10 @@ void Report(const Results& results, const std::string& framesFile)
     const double worst = sorted.empty() ? 0.0 : sorted.back();
     const double p99 = sorted.empty() ? 0.0 : sorted[sorted.size() * 99 / 100];
     const double span = results.held.empty() ? 0.0 : results.held.back().at - results.held.front().at;
-    std::printf("motion: Down held through the list: %d moves, %zu frames in %.1f s (%.1f a second), "
-                "median %.2f ms, 99th percentile %.2f ms\n",
-                results.heldMoves, ms.size(), span, span > 0.0 ? static_cast<double>(ms.size()) / span : 0.0,
-                Median(ms), p99);
+    std::printf(
+        "motion: Down held through the list: %d moves, %zu frames in %.1f s (%.1f a second), "
+        "median %.2f ms, 99th percentile %.2f ms\n",
+        results.heldMoves, ms.size(), span, span > 0.0 ? static_cast<double>(ms.size()) / span : 0.0, Median(ms), p99);
     std::printf("motion: frames per move %g (expected %d)\n", results.framesPerMove, results.expectedFrames);
     std::printf("motion: after the last animation %ld wakeups, %ld ms CPU in 10 s\n", results.idle.wakeups,
                 results.idle.ticks * 1000 / results.ticksPerSecond);
@@ -378,7 +377,7 @@ int main(int argc, char** argv)
     const std::string framesFile = argc > 1 ? argv[1] : "motion-frames.dat";
     FontSearchPaths.push_back("fonts");
     sdl::RendererCreators["MotionBench"] = [](const sdl::Size& size, const std::string& title,
-                                               bool fullscreen) -> sdl::IRenderer* {
+                                              bool fullscreen) -> sdl::IRenderer* {
         return new TimedRenderer(size, title, fullscreen);
     };
     rendererName = "MotionBench";

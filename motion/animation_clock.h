@@ -4,9 +4,10 @@
 /// The animation clock: the time every animation is read at, and the frames animations need.
 /// While any animation runs, the event loop draws a frame per display refresh: paced by the
 /// renderer's vsync where Present waits for it (with a timer at twice the refresh rate as a
-/// bound), else by a timer at the display's refresh rate (60 Hz when the display does not say). When the last animation has reached its end in a
-/// drawn frame, the clock leaves the loop's services, and the loop waits again with no timer
-/// at all: idle costs what it cost before anything moved.
+/// bound), else by a timer at the display's refresh rate (60 Hz when the display does not
+/// say). When the last animation has reached its end in a drawn frame, the clock leaves the
+/// loop's services, and the loop waits again with no timer at all: idle costs what it cost
+/// before anything moved.
 ///
 /// The clock is a loop service (events/loop_services.h) only while animations run. It asks for
 /// frames by queueing a RedrawEvent, so the loop's rule of one queued redraw at a time holds:

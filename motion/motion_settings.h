@@ -21,12 +21,12 @@ enum class ScreenTransition : std::int32_t {
 
 /// The durations, curve and switches of the toolkit's animations; the toolkit reads the one MotionSettings.
 struct MotionSettingsRecord {
-    bool reducedMotion = false;     ///< no animation at all: every change shows at once
-    std::int32_t focusMs = 150;     ///< the focus highlight sliding from one widget to the next
-    std::int32_t scrollMs = 150;    ///< a list or grid moving by one item (the highlight with it)
-    std::int32_t pageMs = 250;      ///< a list or grid moving by a page
-    std::int32_t screenMs = 250;    ///< a screen pushed or popped
-    CubicBezier easing = kStandardEasing;                   ///< the curve of all of them
+    bool reducedMotion = false;            ///< no animation at all: every change shows at once
+    std::int32_t focusMs = 150;            ///< the focus highlight sliding from one widget to the next
+    std::int32_t scrollMs = 150;           ///< a list or grid moving by one item (the highlight with it)
+    std::int32_t pageMs = 250;             ///< a list or grid moving by a page
+    std::int32_t screenMs = 250;           ///< a screen pushed or popped
+    CubicBezier easing = kStandardEasing;  ///< the curve of all of them
     ScreenTransition screenTransition = ScreenTransition::Slide;  ///< see ScreenTransition
 };
 

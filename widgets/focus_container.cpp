@@ -78,8 +78,8 @@ Rect FocusContainer::SlidingFocusRect(const Widget& widget) const
 
 // The highlight is drawn at the target's laid-out rectangle plus a lag that eases to nothing.
 // A slide that goes on from this container's own slide keeps its steps, so it keeps its speed.
-void FocusContainer::SlideFocus(const Widget* previous, Widget& target, const Rect& from,
-                                LoopClock::duration duration, const CubicBezier& curve)
+void FocusContainer::SlideFocus(const Widget* previous, Widget& target, const Rect& from, LoopClock::duration duration,
+                                const CubicBezier& curve)
 {
     if (MotionReduced() || duration <= LoopClock::duration::zero()) {
         return;

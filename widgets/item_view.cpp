@@ -25,7 +25,6 @@ bool IsVertical(Action direction)
     return direction == Action::Up || direction == Action::Down;
 }
 
-
 ContentRect Union(const ContentRect& a, const ContentRect& b)
 {
     const double left = std::min(a.x, b.x);

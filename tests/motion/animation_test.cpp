@@ -33,8 +33,11 @@ double BezierCoordinate(double t, double c1, double c2)
 // on curves that stall (control points on the axes) or overshoot in progress.
 TEST(CubicBezier, EaseFindsThePointOfTheCurveAtEachTime)
 {
-    const CubicBezier curves[] = {sdl::kStandardEasing, sdl::kLinearEasing, {0.0f, 0.0f, 1.0f, 0.0f},
-                                  {0.05f, 0.7f, 0.1f, 1.0f}, {0.3f, -0.2f, 0.7f, 1.3f}};
+    const CubicBezier curves[] = {sdl::kStandardEasing,
+                                  sdl::kLinearEasing,
+                                  {0.0f, 0.0f, 1.0f, 0.0f},
+                                  {0.05f, 0.7f, 0.1f, 1.0f},
+                                  {0.3f, -0.2f, 0.7f, 1.3f}};
     for (const CubicBezier& curve : curves) {
         for (int i = 0; i <= 100; ++i) {
             const double t = i / 100.0;

@@ -84,11 +84,11 @@ struct MotionCase {
     const char* name;
     bool reduced;
     std::vector<Input> inputs;
-    long end;                 // ms: when the last animation ends
-    float highlightY;         // where the highlight ends, in the window
-    int current;              // the list's current item at the end
-    bool steadyWhileHeld;     // the list glides on every frame and the highlight stays put
-    bool pushesScreen;        // Select pushes a screen
+    long end;              // ms: when the last animation ends
+    float highlightY;      // where the highlight ends, in the window
+    int current;           // the list's current item at the end
+    bool steadyWhileHeld;  // the list glides on every frame and the highlight stays put
+    bool pushesScreen;     // Select pushes a screen
 };
 
 // Frames at each input and, while something moves, one per refresh: the loop is stepped by
@@ -282,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Motion, MotionThroughTheLoop, ::testing::ValuesIn(kMoti
 TEST_F(MotionLoop, OneFocusMoveCostsAFramePerRefreshOfItsTime)
 {
     const auto frames = RunUntil(1000, {{0, Action::Down}});
-    const double period = std::chrono::duration<double, std::milli>(sdl::AnimationClock::Instance().FramePeriod()).count();
+    const double period =
+        std::chrono::duration<double, std::milli>(sdl::AnimationClock::Instance().FramePeriod()).count();
     EXPECT_NEAR(period, 1000.0 / 60.0, 1e-3);
     EXPECT_EQ(static_cast<double>(frames.size()), std::ceil(150.0 / period) + 1);
 }
@@ -316,7 +317,7 @@ TEST_F(MotionLoop, APoppedScreenSlidesOutThenGoes)
         EXPECT_GT(frames[i].Fill(ColourOf(kOnTheNewScreen)).x, frames[i - 1].Fill(ColourOf(kOnTheNewScreen)).x);
     }
     EXPECT_EQ(frames.back().Fill(ColourOf(kOnTheNewScreen)).w, -1.0f);  // not drawn any more
-    EXPECT_EQ(frames.back().Fill(ColourOf(0)).x, 100.0f);              // the list's screen is back in place
+    EXPECT_EQ(frames.back().Fill(ColourOf(0)).x, 100.0f);               // the list's screen is back in place
     EXPECT_FALSE(sdl::AnimationClock::Instance().Running());
 }
 

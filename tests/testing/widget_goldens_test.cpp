@@ -12,8 +12,8 @@
 
 #include "app/settings.h"
 #include "resources/file_search.h"
-#include "testing/golden_gtest.h"
 #include "testing/golden.h"
+#include "testing/golden_gtest.h"
 #include "testing/headless_app.h"
 #include "tests/support/backend_fixture.h"
 #include "tests/support/sdl_test_env.h"
