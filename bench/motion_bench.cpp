@@ -18,6 +18,7 @@
 #include <SDL.h>
 #include <dirent.h>
 #include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,10 +62,19 @@ double SecondsSinceStart(Clock::time_point at)
     return std::chrono::duration<double>(at - programStart).count();
 }
 
+// CPU time of the whole process (the GL driver may draw on threads of its own), microseconds.
+double ProcessCpuMicros()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 // Frames as the loop draws them: from taking the redraw event (layout, drawing) to Present.
 struct FrameRecord {
-    double at = 0.0;  // seconds since the program started
-    double ms = 0.0;
+    double at = 0.0;     // seconds since the program started
+    double ms = 0.0;     // wall time
+    double cpuMs = 0.0;  // CPU time of the process meanwhile
 };
 
 class FrameTimes final : public sdl::ILoopService {
@@ -73,14 +83,17 @@ public:
     {
         if (event.type == sdl::RedrawEvent) {
             started = Clock::now();
+            cpuStarted = ProcessCpuMicros();
         }
     }
     void Presented()
     {
         const Clock::time_point now = Clock::now();
-        records.push_back(FrameRecord{SecondsSinceStart(started), Milliseconds(now - started).count()});
+        records.push_back(FrameRecord{SecondsSinceStart(started), Milliseconds(now - started).count(),
+                                      (ProcessCpuMicros() - cpuStarted) / 1000.0});
     }
     Clock::time_point started = Clock::now();
+    double cpuStarted = 0.0;
     std::vector<FrameRecord> records;
 };
 
@@ -219,12 +232,18 @@ void PushGrid(Screens& screens)
     gridScreen.FocusFirst();
 }
 
-// Frames drawn back to back as the loop draws them, on the loop's thread; microseconds each.
-std::vector<double> DrawFrames(int count)
+struct FrameSample {
+    double wall = 0.0;  // microseconds
+    double cpu = 0.0;   // microseconds of the process
+};
+
+// Frames drawn back to back as the loop draws them, on the loop's thread.
+std::vector<FrameSample> DrawFrames(int count)
 {
-    std::vector<double> micros;
+    std::vector<FrameSample> samples;
     for (int i = 0; i < count; ++i) {
         const Clock::time_point start = Clock::now();
+        const double cpuStart = ProcessCpuMicros();
         for (sdl::Widget* running : sdl::RunningWidgets) {
             sdl::PrepareFrame(*running);
         }
@@ -233,14 +252,15 @@ std::vector<double> DrawFrames(int count)
             running->Draw(*sdl::CurrentRenderer);
         }
         sdl::CurrentRenderer->Present();
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        samples.push_back(FrameSample{std::chrono::duration<double, std::micro>(Clock::now() - start).count(),
+                                      ProcessCpuMicros() - cpuStart});
     }
-    return micros;
+    return samples;
 }
 
 struct FrameCost {
-    double still = 0.0;
-    double moving = 0.0;
+    FrameSample still;   // medians
+    FrameSample moving;  // medians
 };
 
 // A move is made on a clock held still; frames are then drawn with the clock held half-way
@@ -256,20 +276,30 @@ FrameCost MeasureFrameCost(sdl::Application& app, sdl::Action move)
     const sdl::LoopClock::time_point moved = OnLoop(app, [&] { return *held; });
     Send(move);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    std::vector<double> still;
-    std::vector<double> moving;
-    for (int round = 0; round < 8; ++round) {
-        for (const bool halfWay : {false, true}) {
-            const auto micros = OnLoop(app, [&] {
+    std::vector<FrameSample> still;
+    std::vector<FrameSample> moving;
+    for (int round = 0; round < 16; ++round) {
+        for (const bool halfWay : {round % 2 == 0, round % 2 != 0}) {
+            const auto samples = OnLoop(app, [&] {
                 *held = moved + std::chrono::milliseconds(halfWay ? 75 : 1000);
-                return DrawFrames(60);
+                return DrawFrames(31);
             });
-            (halfWay ? moving : still).insert((halfWay ? moving : still).end(), micros.begin() + 1, micros.end());
+            auto& into = halfWay ? moving : still;
+            into.insert(into.end(), samples.begin() + 1, samples.end());  // the first makes textures
         }
     }
     OnLoop(app, [&] { clock.SetTimeSource({}); });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    return FrameCost{Median(still), Median(moving)};
+    auto medians = [](const std::vector<FrameSample>& samples) {
+        std::vector<double> wall;
+        std::vector<double> cpu;
+        for (const FrameSample& sample : samples) {
+            wall.push_back(sample.wall);
+            cpu.push_back(sample.cpu);
+        }
+        return FrameSample{Median(wall), Median(cpu)};
+    };
+    return FrameCost{medians(still), medians(moving)};
 }
 
 struct Results {
@@ -309,10 +339,18 @@ void Drive(sdl::Application& app, Screens& screens, Results& results)
     // 2. 100 cells showing: a move that only slides the focus, then one that also scrolls.
     OnLoop(app, [&] { PushGrid(screens); });
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    // Mesa's software GL presents the first frames of a new screen slowly (15 to 30 ms, in its
+    // copy to the X server) until the screen's content has changed once; a move there and back
+    // first, so that both kinds of frame are measured after it.
+    for (const sdl::Action move : {sdl::Action::Right, sdl::Action::Left}) {
+        Send(move);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
     results.slide = MeasureFrameCost(app, sdl::Action::Right);
     OnLoop(app, [&] { screens.grid->SetCurrentIndex(81); });  // row 8 of the 10 showing
     results.slideAndGlide = MeasureFrameCost(app, sdl::Action::Down);
     OnLoop(app, [&] { screens.stack->Pop(); });
+
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
     // 3. Down held through the list at the pad's repeat rate.
@@ -346,24 +384,33 @@ void Report(const Results& results, const std::string& framesFile)
     std::printf("%s\n", results.setup.c_str());
     for (const auto& [label, cost] : {std::pair<const char*, FrameCost>{"focus sliding", results.slide},
                                       {"focus sliding, grid gliding", results.slideAndGlide}}) {
-        std::printf("motion: frame at 100 visible items, %s: %.0f us, still frame %.0f us, ratio %.3f\n", label,
-                    cost.moving, cost.still, cost.still > 0.0 ? cost.moving / cost.still : 0.0);
+        std::printf(
+            "motion: frame at 100 visible items, %s: process CPU %.0f us against %.0f us still, ratio "
+            "%.3f; wall %.0f us against %.0f us, ratio %.3f\n",
+            label, cost.moving.cpu, cost.still.cpu, cost.moving.cpu / cost.still.cpu, cost.moving.wall, cost.still.wall,
+            cost.moving.wall / cost.still.wall);
     }
     std::vector<double> ms;
+    std::vector<double> cpuMs;
     std::ofstream out(framesFile);
     for (const FrameRecord& frame : results.held) {
         ms.push_back(frame.ms);
-        out << frame.at - results.held.front().at << ' ' << frame.ms << '\n';
+        cpuMs.push_back(frame.cpuMs);
+        out << frame.at - results.held.front().at << ' ' << frame.ms << ' ' << frame.cpuMs << '\n';
     }
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
     const double worst = sorted.empty() ? 0.0 : sorted.back();
     const double p99 = sorted.empty() ? 0.0 : sorted[sorted.size() * 99 / 100];
+    const auto over = std::count_if(ms.begin(), ms.end(), [](double frame) { return frame > 16.7; });
+    const double worstCpu = cpuMs.empty() ? 0.0 : *std::max_element(cpuMs.begin(), cpuMs.end());
     const double span = results.held.empty() ? 0.0 : results.held.back().at - results.held.front().at;
     std::printf(
         "motion: Down held through the list: %d moves, %zu frames in %.1f s (%.1f a second), "
-        "median %.2f ms, 99th percentile %.2f ms\n",
-        results.heldMoves, ms.size(), span, span > 0.0 ? static_cast<double>(ms.size()) / span : 0.0, Median(ms), p99);
+        "median %.2f ms, 99th percentile %.2f ms, %ld over 16.7 ms; CPU time of the process per frame: "
+        "median %.2f ms, worst %.2f ms\n",
+        results.heldMoves, ms.size(), span, span > 0.0 ? static_cast<double>(ms.size()) / span : 0.0, Median(ms), p99,
+        static_cast<long>(over), Median(cpuMs), worstCpu);
     std::printf("motion: frames per move %g (expected %d)\n", results.framesPerMove, results.expectedFrames);
     std::printf("motion: after the last animation %ld wakeups, %ld ms CPU in 10 s\n", results.idle.wakeups,
                 results.idle.ticks * 1000 / results.ticksPerSecond);

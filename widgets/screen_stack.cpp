@@ -119,15 +119,14 @@ void ScreenStack::Pop()
     if (top == nullptr) {
         return;
     }
+    StartTransition(top, 1.0f);  // while it is still a child: the one that slides out
     if (dispatchDepth > 0) {
         top->SetVisible(false);
         popping.push_back(top);  // the screen may be running the action that asked for this
-    }
-    ShowTop();
-    StartTransition(top, 1.0f);
-    if (dispatchDepth == 0) {
+    } else {
         LetGo(*top);
     }
+    ShowTop();
 }
 
 void ScreenStack::LetGo(ScreenWidget& popped)

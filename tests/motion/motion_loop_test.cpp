@@ -295,30 +295,44 @@ public:
     bool* gone = nullptr;
 };
 
-// A pop leaves the stack at once; the popped screen slides out to the right, drawn until the
-// slide ends, and is destroyed then.
-TEST_F(MotionLoop, APoppedScreenSlidesOutThenGoes)
+// A pop leaves the stack at once, whether Back pops the screen or the program does (outside
+// any action); the popped screen slides out to the right, drawn until the slide ends, and is
+// destroyed then; the screen below takes the actions at once.
+class PoppedScreens : public MotionLoop, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PoppedScreens, SlideOutThenGo)
 {
+    const bool byBack = GetParam();
     bool gone = false;
     auto& top = stack.Push<WatchedScreen>();
     top.gone = &gone;
     top.Add<Swatch>(kOnTheNewScreen).SetSize(sdl::Size{50, 50});
     top.FocusFirst();
     RunUntil(399, {});  // the push is over
-    std::vector<Frame> frames = RunUntil(450, {{400, Action::Back}});
+    if (!byBack) {
+        stack.Pop();
+    }
+    std::vector<Frame> frames = RunUntil(450, byBack ? std::vector<Input>{{400, Action::Back}} : std::vector<Input>{});
     EXPECT_EQ(stack.Depth(), 1);
     EXPECT_FALSE(gone);
-    const std::vector<Frame> rest = RunUntil(1000, {});
+    const std::vector<Frame> rest = RunUntil(699, {});
     frames.insert(frames.end(), rest.begin(), rest.end());
     EXPECT_TRUE(gone);
     ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames.front().at, 400);
     EXPECT_EQ(frames.front().Fill(ColourOf(kOnTheNewScreen)).x, 0.0f);
     for (std::size_t i = 1; i + 1 < frames.size(); ++i) {
         EXPECT_GT(frames[i].Fill(ColourOf(kOnTheNewScreen)).x, frames[i - 1].Fill(ColourOf(kOnTheNewScreen)).x);
     }
+    EXPECT_GE(frames.back().at, 650);
     EXPECT_EQ(frames.back().Fill(ColourOf(kOnTheNewScreen)).w, -1.0f);  // not drawn any more
     EXPECT_EQ(frames.back().Fill(ColourOf(0)).x, 100.0f);               // the list's screen is back in place
     EXPECT_FALSE(sdl::AnimationClock::Instance().Running());
+    RunUntil(1000, {{700, Action::Down}});
+    EXPECT_EQ(list->CurrentIndex(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Motion, PoppedScreens, ::testing::Values(true, false),
+                         [](const auto& row) { return std::string(row.param ? "ByBack" : "ByTheProgram"); });
 
 }  // namespace
