@@ -3,6 +3,7 @@
 // Shared set-up for the in-process benchmarks: headless SDL and a window renderer of a
 // named back end.
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,5 +18,15 @@ void InitOnce();
 std::unique_ptr<sdl::IRenderer> MakeRenderer(const std::string& backend, float width, float height);
 
 std::string FontPath();
+
+// What a thread cost so far: CPU clock ticks (user and system) and voluntary context switches.
+struct ThreadCost {
+    long ticks = 0;
+    long wakeups = 0;
+};
+
+// The cost of every thread of this process so far, by thread name (threads of one name summed),
+// from /proc/self/task.
+std::map<std::string, ThreadCost> ThreadCosts();
 
 }  // namespace padui_bench

@@ -16,7 +16,6 @@
 //   bench_motion [FRAMES_FILE]   (run from the build folder; FRAMES_FILE: seconds, frame ms)
 
 #include <SDL.h>
-#include <dirent.h>
 #include <pthread.h>
 #include <time.h>
 #include <unistd.h>
@@ -29,7 +28,6 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -37,6 +35,7 @@
 
 #include "app/application.h"
 #include "app/settings.h"
+#include "bench/bench_support.h"
 #include "events/event_manager.h"
 #include "events/loop_services.h"
 #include "motion/animation_clock.h"
@@ -144,45 +143,15 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-struct ThreadCost {
-    long ticks = 0;
-    long wakeups = 0;
-};
-
-// CPU ticks and voluntary context switches of every thread of this process but `skipped`.
-ThreadCost ProcessCost(const std::string& skipped)
+// What every thread but `skipped` cost so far.
+padui_bench::ThreadCost ProcessCost(const std::string& skipped)
 {
-    ThreadCost total;
-    const std::string tasks = "/proc/self/task/";
-    DIR* folder = opendir(tasks.c_str());
-    while (dirent* entry = folder != nullptr ? readdir(folder) : nullptr) {
-        if (entry->d_name[0] == '.') {
-            continue;
+    padui_bench::ThreadCost total;
+    for (const auto& [name, cost] : padui_bench::ThreadCosts()) {
+        if (name != skipped) {
+            total.ticks += cost.ticks;
+            total.wakeups += cost.wakeups;
         }
-        const std::string task = tasks + entry->d_name;
-        std::string name;
-        std::getline(std::ifstream(task + "/comm"), name);
-        if (name == skipped) {
-            continue;
-        }
-        std::string stat;
-        std::getline(std::ifstream(task + "/stat"), stat);
-        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-        std::string field;
-        for (int i = 3; i <= 15 && fields >> field; ++i) {
-            if (i == 14 || i == 15) {
-                total.ticks += std::stol(field);
-            }
-        }
-        std::ifstream status(task + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
-                total.wakeups += std::stol(line.substr(line.find(':') + 1));
-            }
-        }
-    }
-    if (folder != nullptr) {
-        closedir(folder);
     }
     return total;
 }
@@ -310,7 +279,7 @@ struct Results {
     int heldMoves = 0;
     double framesPerMove = 0.0;
     int expectedFrames = 0;
-    ThreadCost idle;
+    padui_bench::ThreadCost idle;
     long ticksPerSecond = 1;
 };
 
@@ -371,10 +340,10 @@ void Drive(sdl::Application& app, Screens& screens, Results& results)
     results.held = OnLoop(app, [] { return frameTimes.records; });
 
     // 4. Right after that burst: nothing to do for 10 s.
-    const ThreadCost before = ProcessCost("bench-driver");
+    const padui_bench::ThreadCost before = ProcessCost("bench-driver");
     std::this_thread::sleep_for(std::chrono::seconds(10));
-    const ThreadCost after = ProcessCost("bench-driver");
-    results.idle = ThreadCost{after.ticks - before.ticks, after.wakeups - before.wakeups};
+    const padui_bench::ThreadCost after = ProcessCost("bench-driver");
+    results.idle = padui_bench::ThreadCost{after.ticks - before.ticks, after.wakeups - before.wakeups};
     results.ticksPerSecond = sysconf(_SC_CLK_TCK);
     sdl::Application::Quit();
 }
