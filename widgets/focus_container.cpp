@@ -19,6 +19,11 @@ Rect Sum(const Rect& a, const Rect& b)
     return Rect{a.x + b.x, a.y + b.y, a.w + b.w, a.h + b.h};
 }
 
+// There is one focus, so one highlight moves at a time: the one the last slide started. A
+// container's older slide to a widget that has the focus again is not drawn a second time.
+// Compared only, never followed.
+const FocusContainer* slidingHost = nullptr;
+
 }  // namespace
 
 bool FocusContainer::HandleAction(Action action)
@@ -68,7 +73,7 @@ void FocusContainer::Draw(IRenderer& renderer)
 
 bool FocusContainer::SlidesFocusTo(const Widget& widget) const
 {
-    return slideTarget == &widget && AnimationClock::Instance().Now() < slideUntil;
+    return slidingHost == this && slideTarget == &widget && AnimationClock::Instance().Now() < slideUntil;
 }
 
 Rect FocusContainer::SlidingFocusRect(const Widget& widget) const
@@ -85,18 +90,19 @@ void FocusContainer::SlideFocus(const Widget* previous, Widget& target, const Re
         return;
     }
     const LoopClock::time_point now = AnimationClock::Instance().Now();
-    const bool goesOn = previous != nullptr && slideTarget == previous && now < slideUntil;
+    const bool goesOn = slidingHost == this && previous != nullptr && slideTarget == previous && now < slideUntil;
     if (!goesOn) {
         slideLag.Set(Rect{});
     }
     slideLag.Displace(Difference(Difference(from, target.GetAbsoluteRect()), slideLag.Value()), duration, curve);
     slideTarget = &target;
     slideUntil = now + duration;
+    slidingHost = this;
 }
 
 void FocusContainer::DrawFocusSlide(IRenderer& renderer, FocusLayer layer)
 {
-    if (slideTarget == nullptr || AnimationClock::Instance().Now() >= slideUntil) {
+    if (slidingHost != this || slideTarget == nullptr || AnimationClock::Instance().Now() >= slideUntil) {
         return;
     }
     Widget* leaf = FocusedLeaf(*this);

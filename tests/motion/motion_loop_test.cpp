@@ -148,6 +148,7 @@ protected:
         sdl::CurrentRenderer = &renderer;
         sdl::RunningWidgets.push_back(&stack);
         auto& screen = stack.Push<sdl::ScreenWidget>();
+        listScreen = &screen;
         list = &screen.Add<sdl::ListWidget>();
         list->SetPosition(sdl::Point{100, 100});
         list->SetSize(sdl::Size{200, 100});
@@ -202,6 +203,7 @@ protected:
     RecordingRenderer renderer;
     sdl::EventManager loop;
     sdl::ScreenStack stack;
+    sdl::ScreenWidget* listScreen = nullptr;
     sdl::ListWidget* list = nullptr;
     bool pushedAtOnce = false;
     sdl::LoopClock::time_point start = sdl::LoopClock::now();
@@ -286,6 +288,27 @@ TEST_F(MotionLoop, OneFocusMoveCostsAFramePerRefreshOfItsTime)
         std::chrono::duration<double, std::milli>(sdl::AnimationClock::Instance().FramePeriod()).count();
     EXPECT_NEAR(period, 1000.0 / 60.0, 1e-3);
     EXPECT_EQ(static_cast<double>(frames.size()), std::ceil(150.0 / period) + 1);
+}
+
+// One focus, one highlight: moving into the list, out to a widget beside it and back within the
+// slides' time, each frame draws the focus look once, and it ends on the item.
+TEST_F(MotionLoop, OneHighlightMovesWhicheverContainerMovedItLast)
+{
+    constexpr int kBeside = 6000;
+    listScreen->Add<Swatch>(kBeside).SetSize(sdl::Size{100, 60});
+    listScreen->children.back()->SetPosition(sdl::Point{400, 100});
+    const auto frames = RunUntil(1000, {{0, Action::Down}, {20, Action::Right}, {40, Action::Left}});
+    ASSERT_FALSE(frames.empty());
+    for (const Frame& frame : frames) {
+        EXPECT_EQ(std::count_if(frame.calls.begin(), frame.calls.end(),
+                                [](const Call& call) {
+                                    return call.op == "FillRect" && call.color == Settings.theme.focusColor;
+                                }),
+                  1)
+            << "at " << frame.at;
+    }
+    EXPECT_EQ(frames.back().Highlight().y, 120.0f);
+    EXPECT_EQ(list->CurrentIndex(), 1);
 }
 
 // A screen that says when it is destroyed.
