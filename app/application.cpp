@@ -15,6 +15,7 @@
 #include "events/joystick_wake.h"
 #include "events/loop_services.h"
 #include "feedback/audio_settings.h"
+#include "motion/motion_settings.h"
 #include "render/render_factory.h"
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
@@ -75,6 +76,7 @@ Application::~Application()
     ResetAudioSettings();
     ResetJoystickSettings();
     ResetControllerSettings();
+    ResetMotionSettings();
     ResetSearchPaths(ImageSearchPaths);
     ResetSearchPaths(FontSearchPaths);
     ResetSearchPaths(SoundSearchPaths);

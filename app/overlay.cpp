@@ -13,6 +13,7 @@
 #include "feedback/audio.h"
 #include "feedback/mixer_sounds.h"
 #include "feedback/user_feedback_manager.h"
+#include "motion/animation_clock.h"
 #include "render/sdl2/sdl_borrowed_renderer.h"
 #include "resources/font_cache.h"
 #include "resources/image_texture_cache.h"
@@ -241,7 +242,8 @@ void Overlay::SetActive(bool value)
 
 bool Overlay::NeedsRedraw() const
 {
-    return needsRedraw || redrawRequested;
+    // While something moves, every frame of the program's shows the next step of it.
+    return needsRedraw || redrawRequested || AnimationClock::Instance().Running();
 }
 
 bool Overlay::HandleEvent(const SDL_Event& event)

@@ -90,8 +90,8 @@ public:
     /// drew; no clear and no present, and the renderer's draw colour, blend mode and clip are
     /// left as they were. Nothing while inactive.
     void Draw();
-    /// True when the picture changed since the last Draw (or the overlay was shown or hidden):
-    /// for a program that draws only when something changed.
+    /// True when the picture changed since the last Draw (or the overlay was shown or hidden),
+    /// and while an animation runs: for a program that draws only when something changed.
     bool NeedsRedraw() const;
 
     /// Shows the overlay and gives it the input, or hides it and gives the input back. On

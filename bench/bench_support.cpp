@@ -4,11 +4,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "app/settings.h"
 #include "render/render_factory.h"
@@ -54,6 +57,44 @@ void Quietly(const std::function<void()>& work)
 std::string FontPath()
 {
     return std::string(PADUI_FONT_DIR) + "/Arimo-Regular.ttf";
+}
+
+// CPU ticks and voluntary context switches of every thread of this process, by name.
+std::map<std::string, ThreadCost> ThreadCosts()
+{
+    std::map<std::string, ThreadCost> costs;
+    const std::string tasks = "/proc/self/task/";
+    DIR* folder = opendir(tasks.c_str());
+    while (dirent* entry = folder != nullptr ? readdir(folder) : nullptr) {
+        if (entry->d_name[0] == '.') {
+            continue;
+        }
+        const std::string task = tasks + entry->d_name;
+        std::string name;
+        std::getline(std::ifstream(task + "/comm"), name);
+        std::string stat;
+        std::getline(std::ifstream(task + "/stat"), stat);
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        ThreadCost cost;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i == 14 || i == 15) {
+                cost.ticks += std::stol(field);
+            }
+        }
+        std::ifstream status(task + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+                cost.wakeups = std::stol(line.substr(line.find(':') + 1));
+            }
+        }
+        costs[name].ticks += cost.ticks;
+        costs[name].wakeups += cost.wakeups;
+    }
+    if (folder != nullptr) {
+        closedir(folder);
+    }
+    return costs;
 }
 
 }  // namespace padui_bench

@@ -4,6 +4,7 @@
 // named back end.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -22,5 +23,14 @@ std::string FontPath();
 // Runs the work with standard output going nowhere: the toolkit's reports would mix with the
 // benchmark's own output.
 void Quietly(const std::function<void()>& work);
+// What a thread cost so far: CPU clock ticks (user and system) and voluntary context switches.
+struct ThreadCost {
+    long ticks = 0;
+    long wakeups = 0;
+};
+
+// The cost of every thread of this process so far, by thread name (threads of one name summed),
+// from /proc/self/task.
+std::map<std::string, ThreadCost> ThreadCosts();
 
 }  // namespace padui_bench

@@ -6,7 +6,6 @@
 //   bench_streaming_pad   (run from the build folder, on an X display)
 
 #include <SDL.h>
-#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -15,63 +14,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "app/application.h"
+#include "bench/bench_support.h"
 #include "demo/hello_label.h"
 #include "events/joystick_wake.h"
 #include "resources/file_search.h"
-
-namespace {
-
-struct ThreadCost {
-    long ticks = 0;
-    long wakeups = 0;
-};
-
-// CPU ticks and voluntary context switches of every thread of this process, by name.
-std::map<std::string, ThreadCost> ThreadCosts()
-{
-    std::map<std::string, ThreadCost> costs;
-    const std::string tasks = "/proc/self/task/";
-    DIR* folder = opendir(tasks.c_str());
-    while (dirent* entry = folder != nullptr ? readdir(folder) : nullptr) {
-        if (entry->d_name[0] == '.') {
-            continue;
-        }
-        const std::string task = tasks + entry->d_name;
-        std::string name;
-        std::getline(std::ifstream(task + "/comm"), name);
-        std::string stat;
-        std::getline(std::ifstream(task + "/stat"), stat);
-        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-        std::string field;
-        ThreadCost cost;
-        for (int i = 3; i <= 15 && fields >> field; ++i) {
-            if (i == 14 || i == 15) {
-                cost.ticks += std::stol(field);
-            }
-        }
-        std::ifstream status(task + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
-                cost.wakeups = std::stol(line.substr(line.find(':') + 1));
-            }
-        }
-        costs[name].ticks += cost.ticks;
-        costs[name].wakeups += cost.wakeups;
-    }
-    if (folder != nullptr) {
-        closedir(folder);
-    }
-    return costs;
-}
-
-}  // namespace
 
 int main()
 {
@@ -98,13 +48,13 @@ int main()
         std::thread measure([&] {
             pthread_setname_np(pthread_self(), "bench-measure");
             std::this_thread::sleep_for(std::chrono::seconds(5));  // start-up sound and audio standby over
-            const auto before = ThreadCosts();
+            const auto before = padui_bench::ThreadCosts();
             std::this_thread::sleep_for(std::chrono::seconds(10));
-            const auto after = ThreadCosts();
+            const auto after = padui_bench::ThreadCosts();
             const long ticks = sysconf(_SC_CLK_TCK);
             for (const char* name : {"bench_streaming", "padui-devices"}) {
                 const auto& a = after.at(name);
-                const auto& b = before.count(name) != 0 ? before.at(name) : ThreadCost{};
+                const auto& b = before.count(name) != 0 ? before.at(name) : padui_bench::ThreadCost{};
                 std::printf("streaming pad, a report every %d us: thread %s cpu_ms=%ld wakeups=%ld over 10 s\n",
                             periodMicroseconds, name, (a.ticks - b.ticks) * 1000 / ticks, a.wakeups - b.wakeups);
             }

@@ -90,6 +90,9 @@ public:
             FillRect(rect, color);
         }
     }
+    /// How frames reach the display: its refresh rate and whether Present waits for vsync. An
+    /// implementation that cannot tell reports neither (animations then assume 60 Hz).
+    virtual FramePacing GetFramePacing() { return FramePacing{}; }
 };
 
 }  // namespace sdl

@@ -28,6 +28,12 @@ struct Size {
     float h = 0.0f;  ///< height
 };
 
+/// How a drawing target shows its frames, for pacing animations.
+struct FramePacing {
+    float refreshRate = 0.0f;  ///< the display's refreshes per second; 0 when unknown
+    bool vsync = false;        ///< Present waits for the next refresh
+};
+
 /// 0xAARRGGBB. Drawing and text ignore the alpha bits; only ITexture::SetColor reads them.
 using Color = std::uint32_t;
 

@@ -5,10 +5,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "app/log.h"
 #include "app/settings.h"
+#include "motion/animation_clock.h"
+#include "motion/motion_settings.h"
 #include "render/render_factory.h"
 #include "render/sdl2/window_capture.h"
 #include "resources/image_texture_cache.h"
@@ -39,6 +42,14 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     application = std::make_unique<Application>(options.title);
     application->Init();
+    if (options.motion) {
+        ownClock = true;
+        const LoopClock::time_point start = LoopClock::now();
+        AnimationClock::Instance().SetTimeSource(
+            [this, start] { return start + std::chrono::milliseconds(clockMilliseconds); });
+    } else {
+        MotionSettings.reducedMotion = true;  // the application puts it back when it goes
+    }
     const std::string previousName = rendererName;
     rendererName = options.backend;
     const Size size{static_cast<float>(Settings.windowWidth), static_cast<float>(Settings.windowHeight)};
@@ -67,6 +78,14 @@ HeadlessApp::~HeadlessApp()
     renderer.reset();
     pad.reset();
     application.reset();
+    if (ownClock) {
+        AnimationClock::Instance().SetTimeSource({});
+    }
+}
+
+void HeadlessApp::AdvanceTime(std::int64_t milliseconds)
+{
+    clockMilliseconds += milliseconds;
 }
 
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static): input and pictures belong to this app

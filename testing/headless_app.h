@@ -29,6 +29,10 @@ namespace sdl::testing {
 struct HeadlessOptions {
     std::string backend = "SDLGPU";  ///< or "SDL2"
     std::string title = "test";      ///< the window's title
+    /// False (the default): reduced motion, so every change shows at once and pictures are
+    /// the same on every run. True: animations run on a clock that stands still until the test
+    /// moves it with AdvanceTime, so a test can look at a frame in the middle of a move.
+    bool motion = false;
 };
 
 /// A real application on a hidden window, whose loop a test drives step by step.
@@ -60,6 +64,9 @@ public:
     /// The virtual controller's joystick id (plugging it in if needed).
     std::int32_t ControllerId();
 
+    /// With motion: moves the animation clock on by `milliseconds`; the next RunUntilIdle draws
+    /// the frame that is due then (one frame, however far the clock moved).
+    void AdvanceTime(std::int64_t milliseconds);
     /// Dispatches every queued event and the frames they ask for, and draws a frame if one is
     /// due, until nothing is left; returns the events dispatched. A held direction keeps queueing
     /// repeats: release it (HoldButton(button, false), MoveStick(axis, 0)) before waiting for idle.
@@ -74,6 +81,8 @@ private:
     _SDL_Joystick* Pad();
 
     std::unique_ptr<Application> application;
+    std::int64_t clockMilliseconds = 0;  ///< the animation clock's time since the start, with motion
+    bool ownClock = false;               ///< the animation clock reads clockMilliseconds
     std::unique_ptr<IRenderer> renderer;
     EventManager loop;
     JoystickHandle pad;

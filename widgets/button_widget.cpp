@@ -7,6 +7,7 @@
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
 #include "render/irenderer.h"
+#include "widgets/focus.h"
 #include "widgets/focus_ring.h"
 
 namespace sdl {
@@ -34,9 +35,11 @@ void ButtonWidget::Draw(IRenderer& renderer)
         return;
     }
     const Theme& theme = Settings.theme;
-    if (focused) {
-        renderer.FillRect(GetAbsoluteRect(), theme.focusFillColor);
-    } else if (filled) {
+    // While a focus highlight moves here, the container that moves it draws the focus look.
+    const bool ownFocusLook = focused && !FocusLookMoving(*this);
+    if (ownFocusLook) {
+        DrawFocusLook(renderer, GetAbsoluteRect(), FocusLayer::UnderContent);
+    } else if (filled && !focused) {
         renderer.FillRect(GetAbsoluteRect(), fillColor);
     }
     if (texturesFocused != focused) {
@@ -49,9 +52,9 @@ void ButtonWidget::Draw(IRenderer& renderer)
     for (const CachedTexture& entry : cachedTextures) {
         renderer.DrawTexture(*entry.texture, Point{origin.x + entry.offset.x, origin.y + entry.offset.y});
     }
-    if (focused) {
-        DrawFocusOutline(renderer);
-    } else if (drawOutline && (theme.showOutlines || forceOutline)) {
+    if (ownFocusLook) {
+        DrawFocusLook(renderer, GetAbsoluteRect(), FocusLayer::OverContent);
+    } else if (!focused && drawOutline && (theme.showOutlines || forceOutline)) {
         renderer.DrawRect(GetAbsoluteRect(), theme.outlineColor);
     }
 }
@@ -67,9 +70,13 @@ void ButtonWidget::CreateCachedTextures(IRenderer& renderer)
     texturesFocused = focused;
 }
 
-void ButtonWidget::DrawFocusOutline(IRenderer& renderer) const
+void ButtonWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
 {
-    DrawFocusRing(renderer, GetAbsoluteRect());
+    if (layer == FocusLayer::UnderContent) {
+        renderer.FillRect(rect, Settings.theme.focusFillColor);
+    } else {
+        DrawFocusRing(renderer, rect);
+    }
 }
 
 }  // namespace sdl

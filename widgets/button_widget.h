@@ -25,6 +25,8 @@ public:
     bool HandleAction(Action action) override;
     /// The fill (focus look or fillColor), the text, then the focus outline while focused.
     void Draw(IRenderer& renderer) override;
+    /// The focus fill under the text, the focus ring over it.
+    void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
     /// Renders the text in the colour of the current focus state.
     void CreateCachedTextures(IRenderer& renderer) override;
 
@@ -35,8 +37,6 @@ public:
     Color fillColor = 0x303030;  ///< the colour of that fill
 
 private:
-    void DrawFocusOutline(IRenderer& renderer) const;
-
     bool texturesFocused = false;  ///< the focus state the cached text was rendered for
 };
 

@@ -10,6 +10,7 @@
 #include "render/irenderer.h"
 #include "render/itexture.h"
 #include "resources/text_texture.h"
+#include "widgets/focus.h"
 #include "widgets/focus_ring.h"
 
 namespace sdl {
@@ -56,19 +57,30 @@ void ChoiceRowWidget::Draw(IRenderer& renderer)
     if (cachedTextures.empty()) {
         CreateCachedTextures(renderer);
     }
-    if (!focused) {
+    // While a focus highlight moves here, the container that moves it draws the focus look.
+    const bool ownFocusLook = focused && !FocusLookMoving(*this);
+    if (!ownFocusLook) {
         DrawChosenChip(renderer);
     }
     Widget::Draw(renderer);
-    if (focused) {
-        DrawFocusRing(renderer, GetAbsoluteRect());
+    if (ownFocusLook) {
+        DrawFocusLook(renderer, GetAbsoluteRect(), FocusLayer::OverContent);
     }
 }
 
 void ChoiceRowWidget::DrawFocusBackground(IRenderer& renderer)
 {
-    renderer.FillRect(GetAbsoluteRect(), Settings.theme.focusFillColor);
+    DrawFocusLook(renderer, GetAbsoluteRect(), FocusLayer::UnderContent);
     DrawChosenChip(renderer);
+}
+
+void ChoiceRowWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
+{
+    if (layer == FocusLayer::UnderContent) {
+        renderer.FillRect(rect, Settings.theme.focusFillColor);
+    } else {
+        DrawFocusRing(renderer, rect);
+    }
 }
 
 void ChoiceRowWidget::DrawChosenChip(IRenderer& renderer) const

@@ -29,6 +29,8 @@ public:
     bool HandleAction(Action action) override;
     /// The chosen value's chip, the texts, then the focus ring round the row while focused.
     void Draw(IRenderer& renderer) override;
+    /// The focus fill under the texts, the focus ring over them.
+    void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
     /// The label at the left, the values side by side at the right, each centred on its chip.
     void CreateCachedTextures(IRenderer& renderer) override;
 

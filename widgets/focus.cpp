@@ -286,4 +286,36 @@ Widget* FindFocusInDirection(Widget& scope, Widget& from, Action direction)
     return target;
 }
 
+bool FocusLookMoving(const Widget& widget)
+{
+    for (const Widget* above = widget.parent; above != nullptr; above = above->parent) {
+        const auto* container = dynamic_cast<const FocusContainer*>(above);
+        if (container != nullptr && container->SlidesFocusTo(widget)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Rect ShownFocusRect(const Widget& widget)
+{
+    Rect shown = widget.GetAbsoluteRect();
+    for (const Widget* above = widget.parent; above != nullptr; above = above->parent) {
+        const auto* container = dynamic_cast<const FocusContainer*>(above);
+        if (container == nullptr) {
+            continue;
+        }
+        if (container->SlidesFocusTo(widget)) {
+            // It draws the highlight itself, unmoved by what it and the containers below it
+            // offset; the containers above it still move it.
+            shown = container->SlidingFocusRect(widget);
+            continue;
+        }
+        const Point offset = container->DrawOffset();
+        shown.x += offset.x;
+        shown.y += offset.y;
+    }
+    return shown;
+}
+
 }  // namespace sdl

@@ -7,6 +7,7 @@
 /// their memory of where it was.
 
 #include "../events/action.h"
+#include "../render/render_types.h"
 
 namespace sdl {
 
@@ -49,5 +50,22 @@ Widget* FindFocusInDirection(Widget& scope, Widget& from, Action direction);
 
 /// Pixels of distance along the direction that one pixel of gap across it is worth.
 constexpr float kMinorAxisWeight = 2.0f;
+
+/// The moving highlight. The focus itself moves at once (MoveFocus); what is drawn follows.
+/// The container that moved the focus (a screen, a list or grid) slides the focus look from
+/// where it showed to the new widget over MotionSettings.focusMs (a list or grid: over its
+/// scroll's duration, so that the two arrive together), drawing the new widget's look
+/// (Widget::DrawFocusLook) itself: the part under the content before its children, the part
+/// over it after them. Meanwhile the widget draws its content only (FocusLookMoving). The
+/// highlight goes from where it is now (a slide on its way, or the old widget as drawn, a
+/// list's glide included) towards the new widget's laid-out rectangle; a move mid-way goes on
+/// from where the highlight is, with no jump. Reduced motion: nothing slides.
+
+/// True while a container above `widget` draws its focus look as a moving highlight.
+bool FocusLookMoving(const Widget& widget);
+
+/// Where the focus look of `widget` shows now, in window coordinates: where a highlight moving
+/// to it is, else the widget's rectangle as drawn (moved by any list still gliding above it).
+Rect ShownFocusRect(const Widget& widget);
 
 }  // namespace sdl

@@ -6,6 +6,7 @@
 /// children, so a button that is not focused never sees Select. The active child stays set when
 /// the focus leaves the container: it is the container's memory of where the focus was.
 
+#include "../motion/animated.h"
 #include "container.h"
 
 namespace sdl {
@@ -29,6 +30,32 @@ public:
     /// Whether the container moves the focus to the nearest widget on the screen when its
     /// children cannot move it further (screens).
     virtual bool MovesFocusGeometrically() const { return false; }
+    /// How far the children are drawn from where they are laid out at this moment (a list
+    /// gliding to its new scroll, a screen sliding in); nothing by default.
+    virtual Point DrawOffset() const { return Point{}; }
+
+    /// Its own look, the moving focus highlight's part under the content, the children, then
+    /// the highlight's part over them (see focus.h); nothing while hidden.
+    void Draw(IRenderer& renderer) override;
+
+    /// True while a focus highlight this container moves is on its way to `widget`.
+    bool SlidesFocusTo(const Widget& widget) const;
+    /// Where that highlight is now, in window coordinates.
+    Rect SlidingFocusRect(const Widget& widget) const;
+
+protected:
+    /// The focus moved from `previous` (which may be gone by now: it is only compared) to
+    /// `target`, where `from` is where its look showed before the move (ShownFocusRect, taken
+    /// before anything moved): the look slides from there to `target` over `duration`.
+    void SlideFocus(const Widget* previous, Widget& target, const Rect& from, LoopClock::duration duration,
+                    const CubicBezier& curve = MotionSettings.easing);
+    /// Draws one part of the moving highlight while it moves and its widget still has the focus.
+    void DrawFocusSlide(IRenderer& renderer, FocusLayer layer);
+
+private:
+    const Widget* slideTarget = nullptr;  ///< compared only, never followed: it may be gone
+    Animated<Rect> slideLag;              ///< the highlight's place minus the target's rectangle
+    LoopClock::time_point slideUntil;
 };
 
 }  // namespace sdl

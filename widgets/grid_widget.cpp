@@ -94,12 +94,17 @@ std::int32_t GridWidget::PageStep() const
 
 std::pair<std::int32_t, std::int32_t> GridWidget::VisibleRange() const
 {
+    return VisibleRangeAt(scroll);
+}
+
+std::pair<std::int32_t, std::int32_t> GridWidget::VisibleRangeAt(const ContentPoint& at) const
+{
     if (ItemCount() == 0 || size.h <= 0.0f) {
         return {0, -1};
     }
     const double lastRow = LastRow();
-    const double firstShown = std::clamp(std::floor(scroll.y / RowPitch()), 0.0, lastRow);
-    const double lastShown = std::clamp(std::ceil((scroll.y + size.h) / RowPitch()) - 1, 0.0, lastRow);
+    const double firstShown = std::clamp(std::floor(at.y / RowPitch()), 0.0, lastRow);
+    const double lastShown = std::clamp(std::ceil((at.y + size.h) / RowPitch()) - 1, 0.0, lastRow);
     const std::int64_t first = RowStart(static_cast<std::int64_t>(firstShown));
     const std::int64_t last =
         std::min<std::int64_t>(ItemCount(), RowStart(static_cast<std::int64_t>(lastShown) + 1)) - 1;
@@ -118,14 +123,18 @@ ContentPoint GridWidget::ContentEnd() const
 void GridWidget::ScrollToShow(const ContentRect& item)
 {
     const double pitch = RowPitch();
-    const auto row = std::llround(item.y / pitch);
+    const auto firstRow = std::llround(item.y / pitch);
+    const auto lastRow = std::max(firstRow, std::llround((item.y + item.h + spacing) / pitch) - 1);
     const auto topRow = std::llround(scroll.y / pitch);
     const auto rowsShown = std::max(1LL, static_cast<long long>(std::floor((size.h + spacing) / pitch)));
     long long newTop = topRow;
-    if (row < topRow) {
-        newTop = row;
-    } else if (row >= topRow + rowsShown) {
-        newTop = row - rowsShown + 1;
+    if (scrollContext == ScrollContext::Centered) {
+        const long long highestTop = std::max(0LL, static_cast<long long>(LastRow()) - rowsShown + 1);
+        newTop = std::min((firstRow + lastRow) / 2 - (rowsShown - 1) / 2, highestTop);
+    } else if (firstRow < topRow) {
+        newTop = firstRow;
+    } else if (lastRow >= topRow + rowsShown) {
+        newTop = lastRow - rowsShown + 1;
     }
     scroll = ContentPoint{0.0, static_cast<double>(std::max(0LL, newTop)) * pitch};
 }

@@ -25,6 +25,9 @@ protected:
     bool MovesAlong(Action direction) const override;
     std::int32_t PageStep() const override;
     std::pair<std::int32_t, std::int32_t> VisibleRange() const override;
+    std::pair<std::int32_t, std::int32_t> VisibleRangeAt(const ContentPoint& at) const override;
+    /// Whole rows: the rows the rectangle covers come into view with the least movement, or,
+    /// centred, its middle row on the middle row of the view, as far as the rows reach.
     void ScrollToShow(const ContentRect& item) override;
     ContentPoint ContentEnd() const override;
     void PlaceChildren() override;

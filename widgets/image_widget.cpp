@@ -10,6 +10,7 @@
 #include "resources/draw.h"
 #include "resources/image_loader.h"
 #include "resources/image_texture_cache.h"
+#include "widgets/focus.h"
 #include "widgets/focus_ring.h"
 
 namespace sdl {
@@ -252,8 +253,15 @@ void ImageWidget::Draw(IRenderer& renderer)
         }
     }
     Widget::Draw(renderer);
-    if (visible && focused) {
+    if (visible && focused && !FocusLookMoving(*this)) {
         DrawFocusRing(renderer, GetAbsoluteRect());
+    }
+}
+
+void ImageWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
+{
+    if (layer == FocusLayer::OverContent) {
+        DrawFocusRing(renderer, rect);
     }
 }
 

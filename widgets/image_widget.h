@@ -43,6 +43,8 @@ public:
 
     /// The picture from the image cache in its area, then the focus ring over it while focused.
     void Draw(IRenderer& renderer) override;
+    /// The focus ring over the content; nothing under it, so that the picture stays visible.
+    void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
     /// Lets go of the texture this widget shows; the cache and other widgets keep theirs.
     void ReleaseCachedTextures() override;
     /// With loadsInBackground, starts loading the picture (after the pictures in sight) unless it

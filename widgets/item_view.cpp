@@ -8,7 +8,9 @@
 #include "app/log.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
+#include "motion/motion_settings.h"
 #include "render/irenderer.h"
+#include "render/offset_renderer.h"
 #include "render/rect_math.h"
 #include "widgets/focus.h"
 
@@ -21,6 +23,13 @@ constexpr std::int32_t kMostItems = std::numeric_limits<std::int32_t>::max();
 bool IsVertical(Action direction)
 {
     return direction == Action::Up || direction == Action::Down;
+}
+
+ContentRect Union(const ContentRect& a, const ContentRect& b)
+{
+    const double left = std::min(a.x, b.x);
+    const double top = std::min(a.y, b.y);
+    return ContentRect{left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
 }
 
 }  // namespace
@@ -139,7 +148,8 @@ bool ItemView::Step(Action direction)
         UserFeedbackManager::Signal(kEndOfListEvent);
         return true;
     }
-    MoveTo(target, IsVertical(direction) ? kVerticalScrollEvent : kHorizontalScrollEvent);
+    MoveTo(target, IsVertical(direction) ? kVerticalScrollEvent : kHorizontalScrollEvent,
+           NextGlide(MotionSettings.scrollMs));
     return true;
 }
 
@@ -150,17 +160,42 @@ bool ItemView::Page(std::int32_t delta)
         UserFeedbackManager::Signal(kEndOfListEvent);
         return true;
     }
-    MoveTo(target, PagesHorizontally() ? kHorizontalScrollEvent : kVerticalScrollEvent);
+    MoveTo(target, PagesHorizontally() ? kHorizontalScrollEvent : kVerticalScrollEvent,
+           NextGlide(MotionSettings.pageMs));
     return true;
 }
 
-void ItemView::MoveTo(std::int32_t index, FeedbackEvent event)
+// A move that comes within twice its time of the last one is a held direction (a key's or a
+// pad's repeat, at whatever rate): it glides at an even speed over the time since the last one,
+// so that the view runs on steadily, arriving as the next repeat comes, instead of easing out
+// and in again at every repeat. A lone move eases over its own time.
+ItemView::Glide ItemView::NextGlide(std::int32_t timeMs)
+{
+    const LoopClock::duration time = std::chrono::milliseconds(timeMs);
+    const LoopClock::time_point now = AnimationClock::Instance().Now();
+    const LoopClock::duration since = now - lastMove;
+    lastMove = now;
+    if (since > LoopClock::duration::zero() && since < 2 * time) {
+        return Glide{std::max(since, time / 4), kLinearEasing};
+    }
+    return Glide{time, MotionSettings.easing};
+}
+
+// The state moves at once; the scroll glides and the focus highlight slides over the same
+// time, so that a highlight that stays where it is on screen (the view scrolled by what the
+// focus moved) does not wobble.
+void ItemView::MoveTo(std::int32_t index, FeedbackEvent event, const Glide& glide)
 {
     const bool holdsFocus = HoldsFocus();
     travel = index > current ? 1 : (index < current ? -1 : travel);
+    Widget* previous = holdsFocus ? FocusedLeaf(*this) : nullptr;
+    const Rect shownBefore = previous != nullptr ? ShownFocusRect(*previous) : Rect{};
     current = index;
-    Refresh();
+    Refresh(glide);  // may destroy the previous item: from here on it is only compared
     FollowWithFocus(holdsFocus);
+    if (Widget* now = holdsFocus ? FocusedLeaf(*this) : nullptr; now != nullptr && now != previous) {
+        SlideFocus(previous, *now, shownBefore, glide.duration, glide.curve);
+    }
     UserFeedbackManager::Signal(event);
     ReportCurrent();
 }
@@ -231,6 +266,12 @@ void ItemView::PrepareForFrame()
     ReportCurrent();
 }
 
+Point ItemView::DrawOffset() const
+{
+    const ContentPoint lag = scrollLag.Value();
+    return Point{static_cast<float>(-lag.x), static_cast<float>(-lag.y)};
+}
+
 Point ItemView::GetChildOffset()
 {
     if (HasDataSource()) {
@@ -254,24 +295,57 @@ void ItemView::Draw(IRenderer& renderer)
     }
     // An empty clip rectangle would switch clipping off: then nothing of the view shows.
     if (clip.w > 0 && clip.h > 0) {
-        const auto [first, last] = VisibleRange();
-        for (std::int64_t index = first; index <= last; ++index) {
-            if (Widget* item = ItemAt(static_cast<std::int32_t>(index))) {
-                item->Draw(renderer);
-            }
+        DrawFocusSlide(renderer, FocusLayer::UnderContent);
+        const Point offset = DrawOffset();
+        if (offset.x != 0.0f || offset.y != 0.0f) {
+            OffsetRenderer gliding(renderer, offset);
+            DrawItems(gliding);
+        } else {
+            DrawItems(renderer);
         }
+        DrawFocusSlide(renderer, FocusLayer::OverContent);
     }
     renderer.SetClipRect(previous);
+}
+
+void ItemView::DrawItems(IRenderer& renderer)
+{
+    const auto [first, last] = ShownRange();
+    for (std::int64_t index = first; index <= last; ++index) {
+        if (Widget* item = ItemAt(static_cast<std::int32_t>(index))) {
+            item->Draw(renderer);
+        }
+    }
+}
+
+std::pair<std::int32_t, std::int32_t> ItemView::ShownRange() const
+{
+    const auto atScroll = VisibleRange();
+    const ContentPoint lag = scrollLag.Value();
+    if (lag.x == 0.0 && lag.y == 0.0) {
+        return atScroll;
+    }
+    const auto onTheWay = VisibleRangeAt(ContentPoint{scroll.x + lag.x, scroll.y + lag.y});
+    if (onTheWay.first > onTheWay.second) {
+        return atScroll;
+    }
+    if (atScroll.first > atScroll.second) {
+        return onTheWay;
+    }
+    return {std::min(atScroll.first, onTheWay.first), std::max(atScroll.second, onTheWay.second)};
 }
 
 void ItemView::ScrollToShow(const ContentRect& item)
 {
     const ContentPoint end = ContentEnd();
-    auto follow = [](double& offset, double start, double length, double view, double total) {
+    const bool centred = scrollContext == ScrollContext::Centered;
+    auto follow = [centred](double& offset, double start, double length, double view, double total) {
         if (view <= 0.0) {
             return;  // not laid out yet
         }
-        if (start < offset || length > view) {
+        if (centred) {
+            offset = start + (length - view) / 2.0;
+        } else if (start < offset || length > view) {
             offset = start;
         } else if (start + length > offset + view) {
             offset = start + length - view;
@@ -280,6 +354,35 @@ void ItemView::ScrollToShow(const ContentRect& item)
     };
     follow(scroll.x, item.x, item.w, size.w, end.x);
     follow(scroll.y, item.y, item.h, size.h, end.y);
+}
+
+// One more item on each side along the directions the view moves in, where there is one; on
+// an axis where the widened rectangle does not fit the view, the item alone.
+ContentRect ItemView::RectToShow() const
+{
+    const ContentRect item = ItemRect(current);
+    if (scrollContext != ScrollContext::OneItem) {
+        return item;
+    }
+    ContentRect wide = item;
+    for (const Action direction : {Action::Left, Action::Right, Action::Up, Action::Down}) {
+        if (!MovesAlong(direction)) {
+            continue;
+        }
+        const std::int32_t neighbour = StepFrom(current, direction);
+        if (neighbour >= 0 && neighbour != current) {
+            wide = Union(wide, ItemRect(neighbour));
+        }
+    }
+    if (wide.w > size.w) {
+        wide.x = item.x;
+        wide.w = item.w;
+    }
+    if (wide.h > size.h) {
+        wide.y = item.y;
+        wide.h = item.h;
+    }
+    return wide;
 }
 
 ContentPoint ItemView::ContentEnd() const
@@ -317,6 +420,11 @@ void ItemView::Place(Widget& item, const ContentRect& rect)
 // near the visible window and lets go of those far from it.
 void ItemView::Refresh()
 {
+    Refresh(Glide{});
+}
+
+void ItemView::Refresh(const Glide& glide)
+{
     if (!HasDataSource()) {
         PlaceChildren();
     }
@@ -324,7 +432,12 @@ void ItemView::Refresh()
         return;
     }
     current = std::clamp(current, 0, ItemCount() - 1);
-    ScrollToShow(ItemRect(current));
+    const ContentPoint before = scroll;
+    ScrollToShow(RectToShow());
+    if (glide.duration > LoopClock::duration::zero() && (before.x != scroll.x || before.y != scroll.y)) {
+        // The picture stays where it was and glides to the new scroll.
+        scrollLag.Displace(ContentPoint{before.x - scroll.x, before.y - scroll.y}, glide.duration, glide.curve);
+    }
     if (HasDataSource()) {
         MakeNearItems();
         ReleaseFarItems();
@@ -363,7 +476,7 @@ void ItemView::PrepareItemsAhead()
 // sight, whatever it is made of (a leaf, or a container of several widgets).
 void ItemView::ReleaseOutOfSightTextures()
 {
-    const auto [first, last] = VisibleRange();
+    const auto [first, last] = ShownRange();
     for (auto& [index, entry] : made) {
         const bool inSight = index >= first && index <= last;
         if (!inSight && entry.inSight) {
@@ -375,7 +488,7 @@ void ItemView::ReleaseOutOfSightTextures()
 
 void ItemView::MakeNearItems()
 {
-    const auto [first, last] = VisibleRange();
+    const auto [first, last] = ShownRange();
     const std::int64_t around = std::max(0, itemsKeptAround);
     const std::int64_t from = std::max<std::int64_t>(0, std::min(first, current) - around);
     const std::int64_t to = std::min<std::int64_t>(dataCount - 1, std::int64_t{std::max(last, current)} + around);
@@ -395,7 +508,7 @@ void ItemView::MakeNearItems()
 
 void ItemView::ReleaseFarItems()
 {
-    const auto [first, last] = VisibleRange();
+    const auto [first, last] = ShownRange();
     const std::int64_t around = 2 * std::int64_t{std::max(0, itemsKeptAround)};
     const std::int64_t keepFrom = std::min(first, current) - around;
     const std::int64_t keepTo = std::max(last, current) + around;

@@ -3,7 +3,14 @@
 /// @file
 /// What lists and grids share: a run of items with one current item that holds the focus while
 /// the view does, moves by direction and by page with the matching feedback events, scrolls so
-/// the current item is wholly visible, and draws only the items inside its rectangle, clipped.
+/// the current item is wholly visible (and, by default, one more item beyond it: see
+/// ScrollContext), and draws only the items inside its rectangle, clipped.
+///
+/// Motion: a move by the user changes the current item, the focus and the scroll at once;
+/// what is drawn glides from the old scroll to the new over MotionSettings.scrollMs (pageMs for
+/// a page), and the focus highlight slides with it, over the same time, so that the two arrive
+/// together (see focus.h). A move while the view glides goes on from where it is.
+/// SetCurrentIndex and changes of the items show at once.
 ///
 /// Items are either the view's children (added with Add<T> or AddChild, indexed in order) or
 /// come from a data source (a count and a function that makes the widget for an index): then
@@ -16,6 +23,8 @@
 /// is done in 64 bits, and places in the content are doubles (exact for every item), while
 /// the made items get window places relative to the scrolled window, which stay small floats.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +46,23 @@ enum class Orientation : std::int32_t {
 struct ContentPoint {
     double x = 0.0;  ///< from the content's left edge
     double y = 0.0;  ///< from the content's top edge
+};
+
+/// A place in the content moves as two numbers.
+template <>
+struct MotionTraits<ContentPoint> {
+    static constexpr std::size_t kSize = 2;  ///< numbers in the value
+    /// The value as numbers.
+    static std::array<double, kSize> ToArray(const ContentPoint& p) { return {p.x, p.y}; }
+    /// The numbers as a value.
+    static ContentPoint FromArray(const std::array<double, kSize>& a) { return ContentPoint{a[0], a[1]}; }
+};
+
+/// How much a list or grid shows around its current item when it scrolls to it.
+enum class ScrollContext : std::int32_t {
+    Edge = 0,     ///< the least movement: the current item just inside the edge it came to
+    OneItem = 1,  ///< one more item beyond the current one, where there is one and it fits
+    Centered = 2  ///< the current item on the view's middle line (its row, in a grid), as far as the content reaches
 };
 /// A rectangle in the content of a view, before scrolling.
 struct ContentRect {
@@ -85,6 +111,8 @@ public:
     void Draw(IRenderer& renderer) override;
     /// Moves the view's own children by the scroll; a data source's items are placed scrolled already.
     Point GetChildOffset() override;
+    /// How far the items are drawn from their places while the view glides to a new scroll.
+    Point DrawOffset() const override;
     Widget* FocusEntry() override;
     void OnFocusEntered(Widget& child) override;
     bool ClipsChildren() const override { return true; }
@@ -101,13 +129,14 @@ public:
     /// the first one included, and again when the current item is made anew (a new data
     /// source, ItemsChanged over it, the item removed).
     std::function<void(std::int32_t index)> onCurrentChanged;
-    bool wrap = false;                 ///< past the last item comes the first
-    float spacing = 0.0f;              ///< between items
-    Size itemSize{0.0f, 0.0f};         ///< data-source items, grid cells
-    std::int32_t itemsKeptAround = 4;  ///< made beyond each side of the visible ones
+    bool wrap = false;                                     ///< past the last item comes the first
+    float spacing = 0.0f;                                  ///< between items
+    Size itemSize{0.0f, 0.0f};                             ///< data-source items, grid cells
+    std::int32_t itemsKeptAround = 4;                      ///< made beyond each side of the visible ones
     /// Data source: how many items past the visible ones in the direction of travel (the last
     /// move's) are made and told to PrepareAhead, such as the next page; 0: none.
     std::int32_t loadAhead = 0;
+    ScrollContext scrollContext = ScrollContext::OneItem;  ///< what shows around the current item
 
 protected:
     /// The item's rectangle relative to the start of the content (before scrolling).
@@ -123,8 +152,16 @@ protected:
     virtual std::int32_t PageStep() const = 0;
     /// First and last index whose rectangles meet the visible window; first > last when none.
     virtual std::pair<std::int32_t, std::int32_t> VisibleRange() const = 0;
-    /// Brings the item wholly into view (both axes, the least movement), never scrolling past
-    /// the end of the content.
+    /// The same for the window scrolled to `at`; by default the visible window's, so that a view
+    /// that does not say draws only what shows at its scroll while it glides.
+    virtual std::pair<std::int32_t, std::int32_t> VisibleRangeAt(const ContentPoint& at) const
+    {
+        static_cast<void>(at);
+        return VisibleRange();
+    }
+    /// Brings the item wholly into view (both axes, the least movement; centred on the middle
+    /// line with ScrollContext::Centered), never scrolling past the end of the content. With
+    /// ScrollContext::OneItem the view asks for the item with its neighbours.
     virtual void ScrollToShow(const ContentRect& item);
     /// The extent of all items together: up to the end of the last one.
     virtual ContentPoint ContentEnd() const;
@@ -154,10 +191,26 @@ private:
         bool inSight = true;       ///< drawn, or not let go of its textures since
     };
 
+    /// How the picture follows one move by the user.
+    struct Glide {
+        LoopClock::duration duration{};  ///< none: it shows at once
+        CubicBezier curve;
+    };
+
     bool Step(Action direction);
     bool Page(std::int32_t delta);
-    void MoveTo(std::int32_t index, FeedbackEvent event);
+    /// The glide of a move whose own time is `time`: eased, or even for a held direction.
+    Glide NextGlide(std::int32_t timeMs);
+    void MoveTo(std::int32_t index, FeedbackEvent event, const Glide& glide);
+    /// Places the items and scrolls to the current one; a scroll that changes glides (with no
+    /// glide, as in the overload without one, it shows at once).
+    void Refresh(const Glide& glide);
     void Refresh();
+    /// The current item's rectangle, widened by the context the view keeps around it.
+    ContentRect RectToShow() const;
+    /// The items drawn now: those at the scroll and, while the view glides, those on its way.
+    std::pair<std::int32_t, std::int32_t> ShownRange() const;
+    void DrawItems(IRenderer& renderer);
     void MakeNearItems();
     void ReleaseFarItems();
     void ReleaseOutOfSightTextures();
@@ -184,6 +237,8 @@ private:
     std::int32_t reported = -1;  ///< the current item onCurrentChanged last heard of; -1: none
     ItemFactory factory;
     std::map<std::int32_t, MadeItem> made;  ///< data source: index -> item
+    Animated<ContentPoint> scrollLag;       ///< the scroll drawn minus `scroll`, easing to nothing
+    LoopClock::time_point lastMove;         ///< when the user last moved, on the animation clock
 };
 
 }  // namespace sdl

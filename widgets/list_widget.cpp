@@ -81,8 +81,13 @@ std::int32_t ListWidget::PageStep() const
 
 std::pair<std::int32_t, std::int32_t> ListWidget::VisibleRange() const
 {
+    return VisibleRangeAt(scroll);
+}
+
+std::pair<std::int32_t, std::int32_t> ListWidget::VisibleRangeAt(const ContentPoint& at) const
+{
     const std::int32_t total = ItemCount();
-    const double from = Vertical() ? scroll.y : scroll.x;
+    const double from = Vertical() ? at.y : at.x;
     const double to = from + Along(size);
     if (total == 0 || to <= from) {
         return {0, -1};

@@ -26,6 +26,7 @@ protected:
     bool MovesAlong(Action direction) const override;
     std::int32_t PageStep() const override;
     std::pair<std::int32_t, std::int32_t> VisibleRange() const override;
+    std::pair<std::int32_t, std::int32_t> VisibleRangeAt(const ContentPoint& at) const override;
     void PlaceChildren() override;
     bool PagesHorizontally() const override { return orientation == Orientation::Horizontal; }
 

@@ -2,11 +2,14 @@
 #include "widgets/screen_stack.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "app/log.h"
 #include "app/settings.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
+#include "motion/motion_settings.h"
+#include "render/offset_renderer.h"
 
 namespace sdl {
 
@@ -24,12 +27,22 @@ ScreenWidget& ScreenStack::Push(std::unique_ptr<ScreenWidget> screen)
 // the new one laid out over the whole stack and focused.
 ScreenWidget& ScreenStack::Show(ScreenWidget& pushed)
 {
+    // The screen that slides out: the top one shown before, unless the new one lets it show.
+    Widget* covered = nullptr;
+    if (pushed.CoversBelow()) {
+        for (Widget* child : children) {
+            if (child != &pushed && child->visible && IsLive(child)) {
+                covered = child;
+            }
+        }
+    }
     pushed.SetPosition(Point{});
     pushed.SetSize(size);
     pushed.Layout();
     ShowFromTop();
     activeChild = &pushed;
     pushed.FocusFirst();
+    StartTransition(covered, -1.0f);
     return pushed;
 }
 
@@ -117,11 +130,14 @@ void ScreenStack::Pop()
     if (top == nullptr) {
         return;
     }
+    // While it is still a child: the one that slides out. A screen that let the ones below show
+    // (a dialog) goes at once.
+    StartTransition(top->CoversBelow() ? top : nullptr, 1.0f);
     if (dispatchDepth > 0) {
         top->SetVisible(false);
         popping.push_back(top);  // the screen may be running the action that asked for this
     } else {
-        RemoveChild(*top);  // owned: comes back and is destroyed
+        LetGo(*top);
     }
     ShowTop();
 }
@@ -142,6 +158,89 @@ void ScreenStack::Clear()
     }
 }
 
+void ScreenStack::LetGo(ScreenWidget& popped)
+{
+    std::unique_ptr<Widget> owned = RemoveChild(popped);
+    if (owned && outgoing == &popped && slide.Running()) {
+        leaving = std::move(owned);  // destroyed once it has slid out
+    }
+}  // otherwise an owned screen is destroyed here
+
+void ScreenStack::StartTransition(Widget* leavingScreen, float side)
+{
+    if (leavingScreen == nullptr || MotionReduced() || MotionSettings.screenTransition != ScreenTransition::Slide ||
+        MotionSettings.screenMs <= 0) {
+        return;
+    }
+    leaving.reset();  // a screen still sliding out of an earlier change is not shown any more
+    outgoing = leavingScreen;
+    outgoingSide = side;
+    slide.Set(0.0f);
+    slide.Displace(-side * size.w, std::chrono::milliseconds(MotionSettings.screenMs));
+}
+
+Widget* ScreenStack::Outgoing() const
+{
+    if (outgoing == nullptr || !slide.Running()) {
+        return nullptr;
+    }
+    if (outgoing == leaving.get()) {
+        return outgoing;
+    }
+    const bool child = std::find(children.begin(), children.end(), outgoing) != children.end();
+    return child ? outgoing : nullptr;
+}
+
+void ScreenStack::Draw(IRenderer& renderer)
+{
+    if (!visible) {
+        return;
+    }
+    const float across = slide.Value();
+    if (across == 0.0f) {
+        FocusContainer::Draw(renderer);
+        return;
+    }
+    Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call): the screens are drawn here
+    if (Widget* out = Outgoing()) {
+        Point at{across + outgoingSide * size.w, 0.0f};
+        if (out->parent != this) {  // a popped screen, out of the children: placed from the window's corner
+            const Point origin = GetAbsolutePosition();
+            at = Point{at.x + origin.x, at.y + origin.y};
+        }
+        OffsetRenderer sliding(renderer, at);
+        // Hidden to focus and input since it left; shown to this one drawing only.
+        out->visible = true;
+        out->Draw(sliding);
+        out->visible = false;
+    }
+    OffsetRenderer sliding(renderer, Point{across, 0.0f});
+    for (Widget* child : children) {
+        child->Draw(sliding);  // only the top one is visible
+    }
+}
+
+void ScreenStack::ReleaseCachedTextures()
+{
+    FocusContainer::ReleaseCachedTextures();
+    if (leaving) {
+        leaving->ReleaseCachedTextures();
+    }
+}
+
+void ScreenStack::PrepareForFrame()
+{
+    if (outgoing != nullptr && !slide.Running()) {
+        outgoing = nullptr;
+        leaving.reset();
+    }
+}
+
+Point ScreenStack::DrawOffset() const
+{
+    return Point{slide.Value(), 0.0f};
+}
+
 bool ScreenStack::HandleAction(Action action)
 {
     ++dispatchDepth;
@@ -152,7 +251,7 @@ bool ScreenStack::HandleAction(Action action)
     const std::vector<ScreenWidget*> popped = std::move(popping);
     popping.clear();
     for (ScreenWidget* screen : popped) {
-        RemoveChild(*screen);  // owned: comes back and is destroyed
+        LetGo(*screen);
     }
     return handled;
 }

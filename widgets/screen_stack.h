@@ -12,7 +12,14 @@
 /// outermost action given to the stack is done, since its own code may still be running.
 ///
 /// Only screens are children: Add<T> of a widget that is not a ScreenWidget does not compile,
-// and AddChild of one is refused with a logged line.
+/// and AddChild of one is refused with a logged line.
+///
+/// Motion (MotionSettings.screenTransition, screenMs): the stack changes at once (Top, Depth,
+/// the focus); the picture follows. A pushed screen slides in from the right while the one it
+/// covers slides out to the left; on a pop, the screen below slides in from the left while the
+/// popped one slides out to the right. A popped screen that the stack owns is kept for that
+/// slide, hidden and out of the children, and destroyed when it is over (at once with reduced
+/// motion or ScreenTransition::None).
 
 #include <functional>
 #include <memory>
@@ -70,6 +77,15 @@ public:
     bool OnAction(Action action) override;
     /// Every screen is given the whole stack again and lays itself out (after a resize).
     void Layout() override;
+    /// The stack's own look, then, while screens change, the one leaving and the top one where
+    /// the slide has them; otherwise the children as any container draws them.
+    void Draw(IRenderer& renderer) override;
+    /// Also the textures of a popped screen still sliding out.
+    void ReleaseCachedTextures() override;
+    /// Lets go of a popped screen once its slide is over.
+    void PrepareForFrame() override;
+    /// Where the top screen is drawn while it slides in.
+    Point DrawOffset() const override;
 
     std::function<void()> onBackAtRoot;  ///< what Back on the first screen does; empty leaves Back unused
 
@@ -79,9 +95,20 @@ private:
     void ShowTop();
     void ShowFromTop();
     ScreenWidget& Show(ScreenWidget& pushed);
+    /// The screen that showed before `coming` (null when none) slides out to `side` (-1 left,
+    /// +1 right) while the top slides in from the other side.
+    void StartTransition(Widget* leavingScreen, float side);
+    /// Takes a popped screen out of the children: destroyed, or kept while it slides out.
+    void LetGo(ScreenWidget& popped);
+    /// The screen sliding out, while it still exists, or null.
+    Widget* Outgoing() const;
 
     std::int32_t dispatchDepth = 0;      ///< actions given to the stack still running
     std::vector<ScreenWidget*> popping;  ///< popped during an action, destroyed once it is done
+    Animated<float> slide;               ///< where the top screen is drawn, across; eases to 0
+    Widget* outgoing = nullptr;          ///< the screen sliding out (compared until found alive)
+    float outgoingSide = 0.0f;           ///< -1: out to the left, +1: out to the right
+    std::unique_ptr<Widget> leaving;     ///< a popped screen kept while it slides out
 };
 
 }  // namespace sdl

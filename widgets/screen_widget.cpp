@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: Zlib
 #include "widgets/screen_widget.h"
 
+#include <chrono>
+
 #include "app/settings.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
+#include "motion/motion_settings.h"
 #include "widgets/focus.h"
 
 namespace sdl {
@@ -29,7 +32,9 @@ bool ScreenWidget::OnAction(Action action)
         UserFeedbackManager::Signal(kEndOfListEvent);
         return true;
     }
+    const Rect shownBefore = ShownFocusRect(*from);
     MoveFocus(*this, *to);
+    SlideFocus(from, *to, shownBefore, std::chrono::milliseconds(MotionSettings.focusMs));
     UserFeedbackManager::Signal(vertical ? kVerticalScrollEvent : kHorizontalScrollEvent);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "render/irenderer.h"
 #include "widgets/container.h"
+#include "widgets/focus.h"
 
 namespace sdl {
 
@@ -26,7 +27,7 @@ void Widget::Draw(IRenderer& renderer)
         return;
     }
     const Theme& theme = Settings.theme;
-    if (focused) {
+    if (focused && !FocusLookMoving(*this)) {
         DrawFocusBackground(renderer);
     }
     if (cachedTextures.empty()) {
@@ -44,6 +45,13 @@ void Widget::Draw(IRenderer& renderer)
 void Widget::DrawFocusBackground(IRenderer& renderer)
 {
     renderer.FillRect(GetAbsoluteRect(), Settings.theme.focusColor);
+}
+
+void Widget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
+{
+    if (layer == FocusLayer::UnderContent) {
+        renderer.FillRect(rect, Settings.theme.focusColor);
+    }
 }
 
 void Widget::ReleaseCachedTextures()

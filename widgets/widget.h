@@ -33,6 +33,13 @@ enum class VerticalAlignment : std::int32_t {
     Center = 2   ///< centred between the insets
 };
 
+/// The two parts of a focus look: what goes under the widget's content (a fill) and what goes
+/// over it (a ring), so that a moving highlight can be drawn with other widgets between them.
+enum class FocusLayer : std::int32_t {
+    UnderContent = 0,  ///< drawn before the content
+    OverContent = 1    ///< drawn after it
+};
+
 /// A pre-rendered piece of a widget's look, drawn at the same place every frame.
 struct CachedTexture {
     Point offset;        ///< relative to the widget's top-left corner
@@ -58,8 +65,8 @@ public:
     virtual Widget* FindNextFocus() { return nullptr; }
     /// The previous widget inside this one to take the focus, or null when there is none left.
     virtual Widget* FindPreviousFocus() { return nullptr; }
-    /// Focus fill, then the cached textures (made on demand), then the outline.
-    /// Focus fill, then the cached textures (made on demand), then the outline; nothing while hidden.
+    /// Focus fill, then the cached textures (made on demand), then the outline; nothing while
+    /// hidden. The fill is left out while a focus highlight moves to the widget (see focus.h).
     virtual void Draw(IRenderer& renderer);
     /// Lets go of the cached textures; Draw makes them again when next needed.
     virtual void ReleaseCachedTextures();
@@ -77,6 +84,10 @@ public:
     virtual void OnPositionChanged(const Point& previousPosition);
     /// Places the children inside the widget; nothing for a widget without any.
     virtual void Layout() {}
+    /// Draws one part of the widget's focus look into `rect` (window coordinates), which need
+    /// not be the widget's own: a focus highlight moving to this widget draws its look on the
+    /// way. The base fills the rectangle with the theme's focusColor under the content.
+    virtual void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer);
 
     /// Stores the size and tells OnSizeChanged.
     void SetSize(const Size& newSize);

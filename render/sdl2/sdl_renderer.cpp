@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Zlib
 // SDL2 back end: SDL2's 2D renderer drawing into one window.
-// Implements: every IRenderer operation (fills blended by alpha included); textures from SVG text, UTF-8 text and image
-// files; texture renderers that redirect the shared SDL renderer; logged draw failures. Leaves out: sub-pixel positions
-// (floats are truncated toward zero before they reach SDL).
+// Implements: every IRenderer operation (fills blended by alpha included); textures from SVG text,
+// UTF-8 text and image files; texture renderers that redirect the shared SDL renderer; logged draw
+// failures; the frame pacing (display refresh rate, vsync) that animations are timed by.
+// Leaves out: sub-pixel positions (floats are truncated toward zero before they reach SDL).
 
 #include "render/sdl2/sdl_renderer.h"
 
@@ -236,6 +237,26 @@ void SDLRenderer::Clear()
 void SDLRenderer::Present()
 {
     SDL_RenderPresent(native);
+}
+
+FramePacing SDLRenderer::GetFramePacing()
+{
+    return FramePacingOf(native);
+}
+
+FramePacing FramePacingOf(SDL_Renderer* renderer)
+{
+    FramePacing pacing;
+    SDL_RendererInfo info{};
+    if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) {
+        pacing.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    SDL_DisplayMode mode{};
+    SDL_Window* window = renderer != nullptr ? SDL_RenderGetWindow(renderer) : nullptr;
+    if (window != nullptr && SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) {
+        pacing.refreshRate = static_cast<float>(mode.refresh_rate);
+    }
+    return pacing;
 }
 
 std::string RendererFlagsText(std::uint32_t flags)

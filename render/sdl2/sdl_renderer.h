@@ -44,6 +44,8 @@ public:
     Rect SetClipRect(const Rect& rect) override;
     void Clear() override;
     void Present() override;
+    /// The refresh rate of the window's display, and whether SDL's renderer presents with vsync.
+    FramePacing GetFramePacing() override;
 
 protected:
     /// For texture renderers: draws through a renderer that someone else owns; no window.
@@ -67,6 +69,10 @@ private:
 
 /// The flag words of the renderer report, e.g. "software, render to texture".
 std::string RendererFlagsText(std::uint32_t flags);
+
+/// How an SDL renderer's frames reach the display: the refresh rate of its window's display
+/// (0 when SDL does not know it) and whether it presents with vsync.
+FramePacing FramePacingOf(SDL_Renderer* renderer);
 
 /// The creator registered under "SDL2".
 IRenderer* CreateSDLRenderer(const Size& size, const std::string& title, bool fullscreen);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // SDLGPU back end: draws through the GPU layer into the window it opens.
 // Implements: every IRenderer operation; textures from SVG text, UTF-8 text and image
-// files; texture renderers with targets of their own; the window title.
+// files; texture renderers with targets of their own; the window title; the frame pacing.
 // Leaves out: logging of draw failures (the GPU layer reports them at its debug level).
 
 #include "render/sdlgpu/sdlgpu_renderer.h"
@@ -15,6 +15,7 @@
 #include "app/native_handles.h"
 #include "platform/gpu/gpu.h"
 #include "render/render_factory.h"
+#include "render/sdl2/sdl_renderer.h"
 #include "render/sdlgpu/sdlgpu_texture.h"
 #include "render/sdlgpu/sdlgpu_texture_renderer.h"
 #include "render/surface_sources.h"
@@ -184,6 +185,12 @@ void SDLGPURenderer::Clear()
 void SDLGPURenderer::Present()
 {
     GPU_Flip(target);
+}
+
+// The layer draws through an SDL renderer of its own, so its pacing is that renderer's.
+FramePacing SDLGPURenderer::GetFramePacing()
+{
+    return target != nullptr && target->context != nullptr ? FramePacingOf(target->context->renderer) : FramePacing{};
 }
 
 IRenderer* CreateSDLGPURenderer(const Size& size, const std::string& title, bool fullscreen)

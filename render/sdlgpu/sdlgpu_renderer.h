@@ -42,6 +42,8 @@ public:
     Rect SetClipRect(const Rect& rect) override;
     void Clear() override;
     void Present() override;
+    /// The refresh rate of the window's display, and whether the layer presents with vsync.
+    FramePacing GetFramePacing() override;
 
 protected:
     /// For texture renderers: draws into the given target (which may be null).

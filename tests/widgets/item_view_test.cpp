@@ -47,7 +47,8 @@ struct MoveCase {
 };
 
 // Items of 20 x 20 in a 100 x 100 view: five fit along a list, a grid has 4 columns of 25 x 20.
-std::unique_ptr<sdl::ItemView> MakeView(Kind kind, int count)
+// The view scrolls by the least movement (ScrollContext::Edge) unless told otherwise.
+std::unique_ptr<sdl::ItemView> MakeView(Kind kind, int count, sdl::ScrollContext context = sdl::ScrollContext::Edge)
 {
     std::unique_ptr<sdl::ItemView> view;
     if (kind == Kind::Grid) {
@@ -58,6 +59,7 @@ std::unique_ptr<sdl::ItemView> MakeView(Kind kind, int count)
         view = std::make_unique<sdl::ListWidget>(kind == Kind::VerticalList ? sdl::Orientation::Vertical
                                                                             : sdl::Orientation::Horizontal);
     }
+    view->scrollContext = context;
     view->SetSize(sdl::Size{100, 100});
     for (int i = 0; i < count; ++i) {
         auto& item = view->Add<ProbeWidget>(false, true);
@@ -170,6 +172,57 @@ TEST(ItemView, GridScrollsByWholeRows)
     EXPECT_EQ(view->ItemAt(5)->GetAbsoluteRect().y, 0.0f);  // row 1 at the top
 }
 
+struct ContextCase {
+    const char* name;
+    Kind kind;
+    sdl::ScrollContext context;
+    float viewHeight;
+    std::vector<int> currents;  // set one after the other
+    float expectedY;            // of the last current item, in the view
+};
+
+// 20-pixel items (rows, in a grid of 4 columns), 40 of them, in a view 100 wide.
+const ContextCase kContextCases[] = {
+    {"OneItemShowsTheNextBelow", Kind::VerticalList, sdl::ScrollContext::OneItem, 100, {1, 2, 3, 4}, 60},
+    {"OneItemShowsThePreviousAbove", Kind::VerticalList, sdl::ScrollContext::OneItem, 100, {9, 8, 7, 6, 5}, 20},
+    {"OneItemAtTheLastHasNoneBeyond", Kind::VerticalList, sdl::ScrollContext::OneItem, 100, {39}, 80},
+    {"OneItemAtTheFirstHasNoneBefore", Kind::VerticalList, sdl::ScrollContext::OneItem, 100, {9, 0}, 0},
+    {"OneItemInAViewTooShortForThreeIsTheEdge", Kind::VerticalList, sdl::ScrollContext::OneItem, 50, {5}, 30},
+    {"EdgeMovesTheLeast", Kind::VerticalList, sdl::ScrollContext::Edge, 100, {1, 2, 3, 4}, 80},
+    {"CenteredHoldsTheMiddleLine", Kind::VerticalList, sdl::ScrollContext::Centered, 100, {5, 6, 20}, 40},
+    {"CenteredStopsAtTheStart", Kind::VerticalList, sdl::ScrollContext::Centered, 100, {9, 1}, 20},
+    {"CenteredStopsAtTheEnd", Kind::VerticalList, sdl::ScrollContext::Centered, 100, {38}, 60},
+    {"GridOneItemShowsTheNextRow", Kind::Grid, sdl::ScrollContext::OneItem, 60, {4, 8, 13}, 20},
+    {"GridCenteredHoldsTheMiddleRow", Kind::Grid, sdl::ScrollContext::Centered, 60, {21}, 20},
+    {"GridCenteredStopsAtTheLastRow", Kind::Grid, sdl::ScrollContext::Centered, 60, {39}, 40},
+};
+
+class ScrollContexts : public ::testing::TestWithParam<ContextCase> {};
+
+TEST_P(ScrollContexts, KeepWhatTheyPromiseAroundTheCurrentItem)
+{
+    const ContextCase& c = GetParam();
+    std::unique_ptr<sdl::ItemView> view = MakeView(c.kind, 40, c.context);
+    view->SetSize(sdl::Size{100, c.viewHeight});
+    for (int current : c.currents) {
+        view->SetCurrentIndex(current);
+    }
+    const sdl::Rect shown = view->ItemAt(c.currents.back())->GetAbsoluteRect();
+    EXPECT_EQ(shown.y, c.expectedY);
+    EXPECT_GE(shown.y, 0.0f);  // wholly in view, whatever the context
+    EXPECT_LE(shown.y + shown.h, c.viewHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemView, ScrollContexts, ::testing::ValuesIn(kContextCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Lists and grids keep one item beyond the current one in view unless a program asks otherwise.
+TEST(ItemView, ShowsOneItemBeyondTheCurrentByDefault)
+{
+    EXPECT_EQ(sdl::ListWidget().scrollContext, sdl::ScrollContext::OneItem);
+    EXPECT_EQ(sdl::GridWidget().scrollContext, sdl::ScrollContext::OneItem);
+}
+
 TEST(ItemView, SelectAndBackRunTheirCallbacksWithOkAndCancel)
 {
     std::unique_ptr<sdl::ItemView> view = MakeView(Kind::VerticalList, 3);
@@ -255,12 +308,14 @@ TEST(ItemView, TheFocusFollowsTheCurrentItem)
 }
 
 // A screen with a data-source list of 20 items of 20 pixels, five showing, whose items show
-// the numbers in `data`; item 10 is current and focused, at the bottom of the view.
+// the numbers in `data`; item 10 is current and focused, at the bottom of the view (the list
+// scrolls by the least movement).
 class ChangingListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         list = &screen.Add<sdl::ListWidget>();
+        list->scrollContext = sdl::ScrollContext::Edge;
         list->SetSize(sdl::Size{100, 100});
         list->itemSize = sdl::Size{0, 20};
         for (int i = 0; i < 20; ++i) {
@@ -487,6 +542,7 @@ public:
 TEST(ItemView, CompositeItemsOutOfSightHoldNoTextures)
 {
     sdl::ListWidget list;
+    list.scrollContext = sdl::ScrollContext::Edge;
     list.SetSize(sdl::Size{100, 100});
     list.itemSize = sdl::Size{0, 20};
     list.SetDataSource(100, [](std::int32_t /*index*/) {

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: Zlib
+#include "render/offset_renderer.h"
+
+namespace sdl {
+
+ITexture* OffsetRenderer::CreateTextureFromSVG(const std::string& svg)
+{
+    return inner.CreateTextureFromSVG(svg);
+}
+
+ITexture* OffsetRenderer::CreateTextureFromSVG(const std::string& svg, int width, int height)
+{
+    return inner.CreateTextureFromSVG(svg, width, height);
+}
+
+ITexture* OffsetRenderer::RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color)
+{
+    return inner.RenderTextToTexture(font, text, color);
+}
+
+ITexture* OffsetRenderer::CreateTextureFromFile(const std::string& path)
+{
+    return inner.CreateTextureFromFile(path);
+}
+
+ITexture* OffsetRenderer::CreateTexture(const Size& size, const char* format)
+{
+    return inner.CreateTexture(size, format);
+}
+
+ITexture* OffsetRenderer::CreateRenderTargetTexture(const Size& size)
+{
+    return inner.CreateRenderTargetTexture(size);
+}
+
+IRenderer* OffsetRenderer::CreateTextureRenderer(ITexture& texture)
+{
+    return inner.CreateTextureRenderer(texture);
+}
+
+void OffsetRenderer::DrawTexture(ITexture& texture, const Point& position)
+{
+    inner.DrawTexture(texture, Moved(position));
+}
+
+void OffsetRenderer::RenderTextureRotated(ITexture& texture, const Point& position, float angle)
+{
+    inner.RenderTextureRotated(texture, Moved(position), angle);
+}
+
+void OffsetRenderer::RenderTextureScaled(ITexture& texture, const Point& position, float scaleX, float scaleY)
+{
+    inner.RenderTextureScaled(texture, Moved(position), scaleX, scaleY);
+}
+
+void OffsetRenderer::FillRect(const Rect& rect, const Color& color)
+{
+    inner.FillRect(Moved(rect), color);
+}
+
+void OffsetRenderer::DrawRect(const Rect& rect, const Color& color)
+{
+    inner.DrawRect(Moved(rect), color);
+}
+
+// An empty rectangle means no clipping at all, wherever it lies: it passes through as it is.
+Rect OffsetRenderer::SetClipRect(const Rect& rect)
+{
+    const bool empty = rect.w <= 0.0f || rect.h <= 0.0f;
+    const Rect previous = inner.SetClipRect(empty ? rect : Moved(rect));
+    if (previous.w <= 0.0f || previous.h <= 0.0f) {
+        return previous;
+    }
+    return Rect{previous.x - shift.x, previous.y - shift.y, previous.w, previous.h};
+}
+
+void OffsetRenderer::Clear()
+{
+    inner.Clear();
+}
+
+void OffsetRenderer::Present()
+{
+    inner.Present();
+}
+
+FramePacing OffsetRenderer::GetFramePacing()
+{
+    return inner.GetFramePacing();
+}
+
+}  // namespace sdl
