@@ -129,10 +129,10 @@ public:
     /// the first one included, and again when the current item is made anew (a new data
     /// source, ItemsChanged over it, the item removed).
     std::function<void(std::int32_t index)> onCurrentChanged;
-    bool wrap = false;                                     ///< past the last item comes the first
-    float spacing = 0.0f;                                  ///< between items
-    Size itemSize{0.0f, 0.0f};                             ///< data-source items, grid cells
-    std::int32_t itemsKeptAround = 4;                      ///< made beyond each side of the visible ones
+    bool wrap = false;                 ///< past the last item comes the first
+    float spacing = 0.0f;              ///< between items
+    Size itemSize{0.0f, 0.0f};         ///< data-source items, grid cells
+    std::int32_t itemsKeptAround = 4;  ///< made beyond each side of the visible ones
     /// Data source: how many items past the visible ones in the direction of travel (the last
     /// move's) are made and told to PrepareAhead, such as the next page; 0: none.
     std::int32_t loadAhead = 0;
