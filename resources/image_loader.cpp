@@ -12,6 +12,7 @@
 
 #include "app/log.h"
 #include "events/loop_services.h"
+#include "resources/image_header.h"
 
 namespace sdl {
 
@@ -51,6 +52,19 @@ SDL_Surface* ScaleDown(SDL_Surface* picture, int maxWidth, int maxHeight)
     return scaled;
 }
 
+// Empty when the declared size can be decoded, else why not.
+std::string RefusedSize(const void* data, std::size_t size)
+{
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    if (!DeclaredImageSize(static_cast<const unsigned char*>(data), size, width, height) ||
+        (width <= kMaxImageSide && height <= kMaxImageSide && width * height <= kMaxImagePixels)) {
+        return std::string();
+    }
+    return "the declared size " + std::to_string(width) + " x " + std::to_string(height) + " is too large (at most " +
+           std::to_string(kMaxImageSide) + " a side and " + std::to_string(kMaxImagePixels) + " pixels)";
+}
+
 }  // namespace
 
 SDL_Surface* DecodeImageFile(const std::string& path, int maxWidth, int maxHeight, std::string& error)
@@ -74,6 +88,12 @@ SDL_Surface* DecodeImageFile(const std::string& path, int maxWidth, int maxHeigh
     if (bytes == nullptr) {
         SDL_free(data);
         error = size == 0 ? "no bytes could be read" : "the file is too large";
+        return nullptr;
+    }
+    error = RefusedSize(data, size);
+    if (!error.empty()) {
+        SDL_RWclose(bytes);
+        SDL_free(data);
         return nullptr;
     }
     SDL_Surface* picture = IMG_Load_RW(bytes, 1);

@@ -127,6 +127,22 @@ void Container::ReleaseCachedTextures()
     }
 }
 
+void Container::CancelPendingWork()
+{
+    for (Widget* child : children) {
+        child->CancelPendingWork();
+    }
+}
+
+std::size_t Container::HeldTextureBytes() const
+{
+    std::size_t bytes = Widget::HeldTextureBytes();
+    for (const Widget* child : children) {
+        bytes += child->HeldTextureBytes();
+    }
+    return bytes;
+}
+
 void Container::OnSizeChanged(const Size& newSize)
 {
     for (Widget* child : children) {

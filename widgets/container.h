@@ -30,6 +30,10 @@ public:
     void Draw(IRenderer& renderer) override;
     /// Lets every child let go of its cached textures too.
     void ReleaseCachedTextures() override;
+    /// Passes it on to every child.
+    void CancelPendingWork() override;
+    /// Its own textures and those of every child.
+    std::size_t HeldTextureBytes() const override;
     /// Passes the new size on to every child and drops its own cached look.
     void OnSizeChanged(const Size& newSize) override;
     /// A single child fills the container; otherwise each child lays itself out.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #include "widgets/image_widget.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "app/log.h"
@@ -175,6 +177,23 @@ void ImageWidget::PrepareAhead()
         return;
     }
     StartLoad(key, maxWidth, maxHeight, true);
+}
+
+void ImageWidget::CancelPendingWork()
+{
+    CancelLoad();
+}
+
+std::size_t ImageWidget::HeldTextureBytes() const
+{
+    std::size_t bytes = Widget::HeldTextureBytes();
+    if (shown) {
+        bytes += TextureBytes(*shown);
+    }
+    if (arrived) {
+        bytes += static_cast<std::size_t>(arrived->w) * static_cast<std::size_t>(arrived->h) * 4u;
+    }
+    return bytes;
 }
 
 void ImageWidget::StartLoad(const std::string& key, int maxWidth, int maxHeight, bool ahead)

@@ -50,6 +50,10 @@ public:
     /// With loadsInBackground, starts loading the picture (after the pictures in sight) unless it
     /// is shown, cached, on its way or failed.
     void PrepareAhead() override;
+    /// Cancels a background load still on its way; the picture shown is kept.
+    void CancelPendingWork() override;
+    /// The texture it shows and a picture that arrived but is not a texture yet, besides its own.
+    std::size_t HeldTextureBytes() const override;
     /// A new size needs the picture placed again; the texture is looked up afresh.
     void OnSizeChanged(const Size& newSize) override;
 

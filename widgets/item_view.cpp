@@ -2,8 +2,10 @@
 #include "widgets/item_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "app/log.h"
 #include "feedback/feedback_events.h"
@@ -446,6 +448,7 @@ void ItemView::Refresh(const Glide& glide)
         }
         ReleaseOutOfSightTextures();
         PrepareItemsAhead();
+        KeepWithinTextureBudget();
     }
 }
 
@@ -480,9 +483,60 @@ void ItemView::ReleaseOutOfSightTextures()
     for (auto& [index, entry] : made) {
         const bool inSight = index >= first && index <= last;
         if (!inSight && entry.inSight) {
-            entry.widget->ReleaseCachedTextures();
+            if (textureBudgetBytes == 0) {
+                entry.widget->ReleaseCachedTextures();
+            } else {
+                entry.widget->CancelPendingWork();
+            }
         }
         entry.inSight = inSight;
+    }
+}
+
+std::size_t ItemView::HeldItemTextureBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [index, entry] : made) {
+        bytes += entry.widget->HeldTextureBytes();
+    }
+    return bytes;
+}
+
+void ItemView::KeepWithinTextureBudget()
+{
+    if (textureBudgetBytes == 0) {
+        return;
+    }
+    struct Holder {
+        std::int64_t distance;  ///< from the current item
+        std::int32_t index;
+        Widget* widget;
+    };
+    std::size_t held = 0;
+    std::vector<Holder> outOfSight;
+    for (const auto& [index, entry] : made) {
+        const std::size_t bytes = entry.widget->HeldTextureBytes();
+        held += bytes;
+        if (!entry.inSight && bytes > 0) {
+            outOfSight.push_back(Holder{std::abs(std::int64_t{index} - current), index, entry.widget});
+        }
+    }
+    if (held <= textureBudgetBytes) {
+        return;
+    }
+    // Farthest first; of two as far, the one behind the direction of travel.
+    std::sort(outOfSight.begin(), outOfSight.end(), [this](const Holder& a, const Holder& b) {
+        if (a.distance != b.distance) {
+            return a.distance > b.distance;
+        }
+        return travel >= 0 ? a.index < b.index : a.index > b.index;
+    });
+    for (const Holder& holder : outOfSight) {
+        if (held <= textureBudgetBytes) {
+            break;
+        }
+        held -= holder.widget->HeldTextureBytes();
+        holder.widget->ReleaseCachedTextures();
     }
 }
 

@@ -103,6 +103,8 @@ public:
     /// Makes the index (clamped) the current item and scrolls to it; the focus follows when the
     /// view holds it. No feedback event.
     void SetCurrentIndex(std::int32_t index);
+    /// Bytes of textures the made items hold now (see textureBudgetBytes).
+    std::size_t HeldItemTextureBytes() const;
     /// How many items exist right now (all of them without a data source).
     std::int32_t MadeItemCount() const { return static_cast<std::int32_t>(children.size()); }
 
@@ -136,6 +138,13 @@ public:
     /// Data source: how many items past the visible ones in the direction of travel (the last
     /// move's) are made and told to PrepareAhead, such as the next page; 0: none.
     std::int32_t loadAhead = 0;
+    /// Data source: the most bytes of textures (4 per pixel, pictures decoded but not yet made
+    /// textures included) the made items hold together. With a budget, an item that leaves sight
+    /// keeps its textures (only its unfinished work stops), so that it shows at once when it
+    /// comes back; while the items hold more, those farthest from the current item let go of
+    /// theirs first, and an item in sight never does. 0: no budget, and an item lets go of its
+    /// textures as it leaves sight.
+    std::size_t textureBudgetBytes = 0;
     ScrollContext scrollContext = ScrollContext::OneItem;  ///< what shows around the current item
 
 protected:
@@ -214,6 +223,9 @@ private:
     void MakeNearItems();
     void ReleaseFarItems();
     void ReleaseOutOfSightTextures();
+    /// Lets the items out of sight, farthest from the current one first, go of their textures
+    /// until the made items hold no more than textureBudgetBytes.
+    void KeepWithinTextureBudget();
     /// The items past the visible ones in the direction of travel, loadAhead of them, clamped to
     /// the items; first > last when none.
     std::pair<std::int64_t, std::int64_t> AheadRange() const;

@@ -54,6 +54,24 @@ void Widget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer lay
     }
 }
 
+std::size_t TextureBytes(ITexture& texture)
+{
+    const Rect rect = texture.GetRect();
+    return rect.w > 0.0f && rect.h > 0.0f ? static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4u
+                                          : 0u;
+}
+
+std::size_t Widget::HeldTextureBytes() const
+{
+    std::size_t bytes = 0;
+    for (const CachedTexture& cached : cachedTextures) {
+        if (cached.texture) {
+            bytes += TextureBytes(*cached.texture);
+        }
+    }
+    return bytes;
+}
+
 void Widget::ReleaseCachedTextures()
 {
     cachedTextures.clear();

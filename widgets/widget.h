@@ -8,6 +8,7 @@
 /// is locked. Another thread never touches a widget; it hands its result to the loop with
 /// Application::Post, which runs it on the loop's thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ enum class FocusLayer : std::int32_t {
     UnderContent = 0,  ///< drawn before the content
     OverContent = 1    ///< drawn after it
 };
+
+/// Bytes a texture's pixels take, counted as 4 per pixel of its size.
+std::size_t TextureBytes(ITexture& texture);
 
 /// A pre-rendered piece of a widget's look, drawn at the same place every frame.
 struct CachedTexture {
@@ -76,6 +80,13 @@ public:
     /// travel): starts what it needs so that it shows at once, such as a picture loaded in the
     /// background. Does nothing by default.
     virtual void PrepareAhead() {}
+    /// Called on an item that left sight but keeps its textures (a list with a texture budget):
+    /// stops work started for it that is not done yet, such as a picture on its way. Does
+    /// nothing by default.
+    virtual void CancelPendingWork() {}
+    /// Bytes of the textures the widget holds now, counted as 4 per pixel (decoded pictures not yet
+    /// made textures included): by default those of cachedTextures.
+    virtual std::size_t HeldTextureBytes() const;
     /// How far the children are shifted inside this widget (scrolling); none by default.
     virtual Point GetChildOffset() { return Point{}; }
     /// Told after SetSize; the default drops the cached textures, which no longer fit.

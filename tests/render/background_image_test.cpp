@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "events/action.h"
 #include "events/event_manager.h"
 #include "events/loop_services.h"
+#include "motion/motion_settings.h"
 #include "render/itexture.h"
 #include "resources/draw.h"
 #include "resources/file_search.h"
@@ -24,6 +27,8 @@
 #include "tests/support/image_fixtures.h"
 #include "widgets/grid_widget.h"
 #include "widgets/image_widget.h"
+#include "widgets/prepare_frame.h"
+#include "widgets/screen_stack.h"
 #include "widgets/screen_widget.h"
 #include "widgets/tile_widget.h"
 
@@ -123,6 +128,9 @@ TEST_P(BackgroundImage, BadFilesAreLoggedAndKeepThePlaceholder)
     padui_test::WriteFile(dir.File("empty.png"), "");
     ASSERT_TRUE(std::filesystem::create_directory(dir.File("folder.png")));
     padui_test::WriteSolidPng(dir.File("wait.png"), 10, 10, 0xFFFF00);
+    // A picture of 100000 x 100000 by its header: refused before anything is allocated for it.
+    padui_test::WriteFile(dir.File("huge.png"),
+                          std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 29));
     struct Row {
         const char* image;
         std::string logged;
@@ -133,6 +141,10 @@ TEST_P(BackgroundImage, BadFilesAreLoggedAndKeepThePlaceholder)
         {"empty.png", "ImageWidget: could not load image=" + dir.File("empty.png") + ", error=", true},
         {"missing.png", "Draw::LoadTexture: could not find image=missing.png\n", false},
         {"folder.png", "Draw::LoadTexture: could not find image=folder.png\n", true},
+        {"huge.png",
+         "ImageWidget: could not load image=" + dir.File("huge.png") +
+             ", error=the declared size 100000 x 100000 is too large (at most 16384 a side and 67108864 pixels)\n",
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.image);
@@ -264,6 +276,164 @@ TEST_P(BackgroundImage, TheNextPageInTheDirectionOfTravelLoadsAhead)
     ASSERT_EQ(grid.CurrentIndex(), 10);
     EXPECT_EQ(loading(0, 9), 10);
     EXPECT_EQ(loading(20, 29), 0);
+}
+
+// A grid of 40 covers of 30 x 30 (3600 bytes each) in a view two rows of five high, with the
+// items made far around it and a budget of `budgetCovers` covers.
+class CoverGrid {
+public:
+    CoverGrid(padui_test::TempDir& dir, std::size_t budgetCovers)
+    {
+        for (int i = 0; i < kCount; ++i) {
+            covers.push_back("cover" + std::to_string(i) + ".png");
+            padui_test::WriteSolidPng(dir.File(covers.back()), 30, 30, 0xFF00FF);
+        }
+        screen.SetSize(sdl::Size{500, 200});
+        grid = &screen.Add<sdl::GridWidget>(5);
+        grid->SetSize(sdl::Size{500, 200});
+        grid->itemSize = sdl::Size{100, 100};
+        grid->itemsKeptAround = 20;
+        grid->textureBudgetBytes = budgetCovers * kCoverBytes;
+        grid->SetDataSource(kCount, [this](std::int32_t index) {
+            auto tile = std::make_unique<sdl::TileWidget>(covers[static_cast<size_t>(index)]);
+            tile->loadsInBackground = true;
+            return tile;
+        });
+        screen.FocusFirst();
+    }
+    std::size_t Held(std::int32_t index) const
+    {
+        const sdl::Widget* item = grid->ItemAt(index);
+        return item == nullptr ? 0 : item->HeldTextureBytes();
+    }
+
+    static constexpr int kCount = 40;
+    static constexpr std::size_t kCoverBytes = 30 * 30 * 4;
+    std::vector<std::string> covers;
+    sdl::ScreenWidget screen;
+    sdl::GridWidget* grid = nullptr;
+};
+
+TEST_P(BackgroundImage, TheTextureBudgetLetsTheFarthestItemsGoFirstAndNeverThoseInSight)
+{
+    BackendFixture fixture(GetParam(), 500, 200);
+    sdl::MotionSettings.reducedMotion = true;
+    CoverGrid covers(dir, 16);
+    // As the loop does: the layouts catch up, then the frame is drawn.
+    const auto frame = [&] {
+        sdl::PrepareFrame(covers.screen);
+        covers.screen.Draw(fixture.Renderer());
+    };
+    const auto show = [&] {
+        frame();
+        Settle();
+        frame();
+        sdl::PrepareFrame(covers.screen);
+    };
+    show();
+    const sdl::Rect view = covers.grid->GetAbsoluteRect();
+    const auto inSight = [&](std::int32_t index) {
+        const sdl::Widget* item = covers.grid->ItemAt(index);
+        if (item == nullptr) {
+            return false;
+        }
+        const sdl::Rect rect = item->GetAbsoluteRect();
+        return rect.y + rect.h > view.y && rect.y < view.y + view.h;
+    };
+    // Down a row at a time to the last: the items in sight always hold their pictures; the
+    // others keep theirs nearest first, up to the budget and never beyond it.
+    for (int row = 1; row < 8; ++row) {
+        ASSERT_TRUE(covers.screen.HandleAction(sdl::Action::Down));
+        show();
+        const std::int32_t current = covers.grid->CurrentIndex();
+        std::size_t shown = 0;
+        std::int64_t farthestKept = -1;
+        std::int64_t nearestLetGo = CoverGrid::kCount;
+        for (std::int32_t index = 0; index < CoverGrid::kCount; ++index) {
+            const std::int64_t distance = std::abs(index - current);
+            if (inSight(index)) {
+                EXPECT_EQ(covers.Held(index), CoverGrid::kCoverBytes) << "row " << row << " item " << index;
+                ++shown;
+            } else if (covers.Held(index) > 0) {
+                farthestKept = std::max(farthestKept, distance);
+            } else if (index < current) {  // above: seen before, so let go
+                nearestLetGo = std::min(nearestLetGo, distance);
+            }
+        }
+        EXPECT_EQ(shown, 10u) << "row " << row;
+        EXPECT_LT(farthestKept, nearestLetGo) << "row " << row;
+        EXPECT_LE(covers.grid->HeldItemTextureBytes(), 16 * CoverGrid::kCoverBytes) << "row " << row;
+    }
+    // At the last row, six of the thirty above keep theirs: the budget is used, not exceeded.
+    EXPECT_EQ(covers.grid->HeldItemTextureBytes(), 16 * CoverGrid::kCoverBytes);
+    ASSERT_FALSE(inSight(29));
+    EXPECT_EQ(covers.Held(29), CoverGrid::kCoverBytes);
+    // Those kept show at once when they come back: no file is opened for them.
+    const std::int64_t opened = Draw::FilesOpened();
+    ASSERT_TRUE(covers.screen.HandleAction(sdl::Action::Up));
+    frame();
+    EXPECT_EQ(Draw::FilesOpened() - opened, 0);
+    EXPECT_EQ(sdl::ImageLoader::Shared().Pending(), 0u);
+    EXPECT_EQ(ReadPixel(450, 50), 0xFF00FFu);
+    sdl::ResetMotionSettings();
+}
+
+TEST_P(BackgroundImage, WithoutABudgetItemsOutOfSightHoldNoTextures)
+{
+    BackendFixture fixture(GetParam(), 500, 200);
+    sdl::MotionSettings.reducedMotion = true;
+    CoverGrid covers(dir, 0);
+    covers.screen.Draw(fixture.Renderer());
+    Settle();
+    covers.screen.Draw(fixture.Renderer());
+    covers.grid->SetCurrentIndex(39);
+    covers.screen.Draw(fixture.Renderer());
+    for (std::int32_t index = 0; index < 10; ++index) {
+        EXPECT_EQ(covers.Held(index), 0u) << index;
+    }
+    sdl::ResetMotionSettings();
+}
+
+TEST_P(BackgroundImage, LoadsOfAScreenPoppedMidwayAreDroppedAndTheScreenBelowGetsItsOwn)
+{
+    BackendFixture fixture(GetParam(), 500, 200);
+    sdl::MotionSettings.reducedMotion = true;
+    padui_test::WriteSolidPng(dir.File("below.png"), 40, 40, 0x00FFFF);
+    padui_test::WriteSolidPng(dir.File("above.png"), 40, 40, 0xFF00FF);
+    sdl::ScreenStack stack;
+    stack.SetSize(sdl::Size{500, 200});
+    const auto push = [&stack](const std::string& image, int count) {
+        auto& screen = stack.Push<sdl::ScreenWidget>();
+        auto& grid = screen.Add<sdl::GridWidget>(5);
+        grid.SetSize(sdl::Size{500, 200});
+        grid.itemSize = sdl::Size{100, 100};
+        grid.SetDataSource(count, [image](std::int32_t) {
+            auto tile = std::make_unique<sdl::TileWidget>(image);
+            tile->loadsInBackground = true;
+            tile->placeholderColor = kPlaceholderFill;
+            return tile;
+        });
+        return &grid;
+    };
+    sdl::GridWidget* below = push("below.png", 5);
+    stack.Draw(fixture.Renderer());
+    push("above.png", 10);
+    stack.Draw(fixture.Renderer());
+    ASSERT_EQ(sdl::ImageLoader::Shared().Pending(), 15u);  // five tiles below, ten above
+    stack.Pop();  // while its pictures are on their way, or done and queued for the loop
+    EXPECT_EQ(sdl::ImageLoader::Shared().Pending(), 5u);
+    Settle();
+    stack.Draw(fixture.Renderer());
+    fixture.Renderer().Clear();
+    stack.Draw(fixture.Renderer());
+    // Only the screen below's picture became a texture; every tile of it shows it.
+    ASSERT_EQ(ImageTextureCache.textures.size(), 1u);
+    EXPECT_EQ(ImageTextureCache.textures.begin()->first.substr(0, 9), "below.png");
+    for (std::int32_t index = 0; index < 5; ++index) {
+        EXPECT_FALSE(static_cast<const sdl::TileWidget*>(below->ItemAt(index))->IsLoading()) << index;
+        EXPECT_EQ(ReadPixel(index * 100 + 50, 50), 0x00FFFFu) << index;
+    }
+    sdl::ResetMotionSettings();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BackgroundImage, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());

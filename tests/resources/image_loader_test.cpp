@@ -7,10 +7,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "events/event_manager.h"
 #include "events/loop_services.h"
@@ -144,6 +148,94 @@ TEST_F(ImageLoaderTest, ResultsOnTheirWayWhenTheLoaderGoesAreDropped)
     while (sdl::PollForEvent(event) == 1) {
     }
     EXPECT_TRUE(results.empty());
+}
+
+// The header of a file that declares a picture of the given size, with nothing after it that
+// could be decoded.
+std::string PngDeclaring(std::uint32_t width, std::uint32_t height)
+{
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const std::uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes += static_cast<char>((side >> shift) & 0xFF);
+        }
+    }
+    return bytes + std::string("\x08\x06\0\0\0garbage", 12);
+}
+
+TEST_F(ImageLoaderTest, HugeDeclaredSizesAreRefusedBeforeDecoding)
+{
+    // JPEG: a quantisation table segment, then a frame of 65000 x 30000 (height first).
+    const std::string jpeg("\xFF\xD8\xFF\xDB\x00\x04\x00\x00\xFF\xC0\x00\x0B\x08\x75\x30\xFD\xE8\x01\x01\x11\x00", 21);
+    const std::string gif("GIF89a\xFF\xFF\xFF\xFF\x00\x00\x00", 13);
+    std::string bmp("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0", 18);
+    bmp += std::string("\xA0\x86\x01\x00\x60\x79\xFE\xFF\x01\x00\x20\x00", 12);  // 100000 x -100000
+    bmp += std::string(24, '\0');
+    struct Row {
+        const char* file;
+        std::string bytes;
+        const char* declared;
+    };
+    const std::vector<Row> rows{
+        {"square.png", PngDeclaring(100000, 100000), "100000 x 100000"},
+        {"tall.png", PngDeclaring(1, 16385), "1 x 16385"},
+        {"area.png", PngDeclaring(16384, 4097), "16384 x 4097"},
+        {"wide.jpg", jpeg, "65000 x 30000"},
+        {"huge.gif", gif, "65535 x 65535"},
+        {"huge.bmp", bmp, "100000 x 100000"},
+    };
+    sdl::ImageLoader loader(1);
+    for (const Row& row : rows) {
+        padui_test::WriteFile(dir.File(row.file), row.bytes);
+        loader.Load(dir.File(row.file), 0, 0, Keep(row.file));
+    }
+    Settle(loader);
+    for (const Row& row : rows) {
+        const Result& result = results[row.file];
+        EXPECT_EQ(result.error, std::string("the declared size ") + row.declared +
+                                    " is too large (at most 16384 a side and 67108864 pixels)")
+            << row.file;
+        EXPECT_EQ(result.width, 0) << row.file;
+    }
+}
+
+TEST_F(ImageLoaderTest, AFileRewrittenWhileItLoadsIsReadWholeOrNot)
+{
+    // Two versions that differ in size and colour: a picture put together from both would show.
+    padui_test::WriteSolidPng(dir.File("red.png"), 60, 30, 0xFF0000);
+    padui_test::WriteSolidPng(dir.File("blue.png"), 30, 60, 0x0000FF);
+    std::vector<std::string> versions;
+    for (const char* name : {"red.png", "blue.png"}) {
+        std::ifstream in(dir.File(name), std::ios::binary);
+        versions.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string path = dir.File("changing.png");
+    padui_test::WriteFile(path, versions[0]);
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        for (std::size_t round = 0; !stop.load(); ++round) {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(versions[round % 2].data(), static_cast<std::streamsize>(versions[round % 2].size()));
+        }
+    });
+    sdl::ImageLoader loader(2);
+    constexpr int kLoads = 60;
+    for (int i = 0; i < kLoads; ++i) {
+        loader.Load(path, 0, 0, Keep("load " + std::to_string(i)));
+    }
+    Settle(loader);
+    stop = true;
+    writer.join();
+    ASSERT_EQ(results.size(), static_cast<std::size_t>(kLoads));
+    for (const auto& [name, result] : results) {
+        const bool red = result.width == 60 && result.height == 30 && result.leftPixel == 0xFF0000u &&
+                         result.rightPixel == 0xFF0000u;
+        const bool blue = result.width == 30 && result.height == 60 && result.leftPixel == 0x0000FFu &&
+                          result.rightPixel == 0x0000FFu;
+        EXPECT_TRUE(red || blue || (result.width == 0 && !result.error.empty()))
+            << name << " " << result.width << "x" << result.height << " " << std::hex << result.leftPixel << " "
+            << result.rightPixel;
+    }
 }
 
 }  // namespace
