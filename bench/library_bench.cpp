@@ -475,7 +475,9 @@ int main(int argc, char** argv)
     application.Init();
     auto& stack = application.Root().Add<sdl::ScreenStack>();
     auto& home = stack.Push<sdl::ScreenWidget>();
-    home.Add<sdl::LabelWidget>().SetText("Home");
+    auto& title = home.Add<sdl::LabelWidget>();
+    title.textStyle.font = LabelFont(24);
+    title.SetText("Home");
     sdl::AddLoopService(frameTimes);
     Results results;
     const std::string fontPath = std::filesystem::absolute("fonts/Arimo-Regular.ttf").string();

@@ -18,9 +18,19 @@ ITexture* OffsetRenderer::RenderTextToTexture(TTF_Font* font, const std::string&
     return inner.RenderTextToTexture(font, text, color);
 }
 
+ITexture* OffsetRenderer::CreateTextureFromSVG(const std::string& svg, int width, int height, const Color& currentColor)
+{
+    return inner.CreateTextureFromSVG(svg, width, height, currentColor);
+}
+
 ITexture* OffsetRenderer::CreateTextureFromFile(const std::string& path)
 {
     return inner.CreateTextureFromFile(path);
+}
+
+ITexture* OffsetRenderer::CopySurfaceToTexture(SDL_Surface& surface)
+{
+    return inner.CopySurfaceToTexture(surface);
 }
 
 ITexture* OffsetRenderer::CreateTexture(const Size& size, const char* format)
@@ -61,6 +71,11 @@ void OffsetRenderer::FillRect(const Rect& rect, const Color& color)
 void OffsetRenderer::DrawRect(const Rect& rect, const Color& color)
 {
     inner.DrawRect(Moved(rect), color);
+}
+
+void OffsetRenderer::FillRectBlended(const Rect& rect, const Color& color)
+{
+    inner.FillRectBlended(Moved(rect), color);
 }
 
 // An empty rectangle means no clipping at all, wherever it lies: it passes through as it is.

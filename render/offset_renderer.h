@@ -20,7 +20,9 @@ public:
     ITexture* CreateTextureFromSVG(const std::string& svg) override;
     ITexture* CreateTextureFromSVG(const std::string& svg, int width, int height) override;
     ITexture* RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color) override;
+    ITexture* CreateTextureFromSVG(const std::string& svg, int width, int height, const Color& currentColor) override;
     ITexture* CreateTextureFromFile(const std::string& path) override;
+    ITexture* CopySurfaceToTexture(SDL_Surface& surface) override;
     ITexture* CreateTexture(const Size& size, const char* format) override;
     ITexture* CreateRenderTargetTexture(const Size& size) override;
     IRenderer* CreateTextureRenderer(ITexture& texture) override;
@@ -29,6 +31,7 @@ public:
     void RenderTextureScaled(ITexture& texture, const Point& position, float scaleX, float scaleY) override;
     void FillRect(const Rect& rect, const Color& color) override;
     void DrawRect(const Rect& rect, const Color& color) override;
+    void FillRectBlended(const Rect& rect, const Color& color) override;
     /// Moves the rectangle; the one returned is moved back, so passing it in again restores it.
     Rect SetClipRect(const Rect& rect) override;
     void Clear() override;

@@ -148,7 +148,8 @@ ImageLoader::~ImageLoader()
 
 ImageLoader& ImageLoader::Shared()
 {
-    static ImageLoader shared(1);
+    // Two: a library scrolled at the repeat rate shows about 100 new covers a second.
+    static ImageLoader shared(2);
     return shared;
 }
 
@@ -201,6 +202,8 @@ std::size_t ImageLoader::Pending() const
 int ImageLoader::RunWorker(void* state)
 {
     const std::unique_ptr<std::shared_ptr<State>> shared(static_cast<std::shared_ptr<State>*>(state));
+    // Decoding waits when the loop's thread needs the processor for a frame.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     Work(*shared);
     return 0;
 }

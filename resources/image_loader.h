@@ -36,7 +36,7 @@ public:
     /// last holder lets go), or null with SDL's error text.
     using Delivery = std::function<void(std::shared_ptr<SDL_Surface> surface, const std::string& error)>;
 
-    /// Starts `threads` workers (at least one).
+    /// Starts `threads` workers (at least one), at a low priority: the loop's thread comes first.
     explicit ImageLoader(int threads = 1);
     /// Stops the workers after the file each is decoding; loads not yet delivered are dropped.
     ~ImageLoader();
@@ -55,7 +55,7 @@ public:
     /// Loop's thread: loads neither delivered nor cancelled yet.
     std::size_t Pending() const;
 
-    /// The process's shared pool of one worker, started on first use.
+    /// The process's shared pool of two workers, started on first use.
     static ImageLoader& Shared();
 
 private:

@@ -19,6 +19,7 @@
 #include "events/loop_services.h"
 #include "motion/motion_settings.h"
 #include "render/itexture.h"
+#include "render/offset_renderer.h"
 #include "resources/draw.h"
 #include "resources/file_search.h"
 #include "resources/image_loader.h"
@@ -276,6 +277,23 @@ TEST_P(BackgroundImage, TheNextPageInTheDirectionOfTravelLoadsAhead)
     ASSERT_EQ(grid.CurrentIndex(), 10);
     EXPECT_EQ(loading(0, 9), 10);
     EXPECT_EQ(loading(20, 29), 0);
+}
+
+TEST_P(BackgroundImage, APictureArrivingWhileItsViewGlidesShows)
+{
+    // A gliding list or a sliding screen draws its items through a moved renderer: the picture
+    // that arrives then is made a texture through it too.
+    BackendFixture fixture(GetParam(), 200, 150);
+    sdl::ImageWidget widget;
+    Prepare(widget, "split.png");
+    sdl::OffsetRenderer gliding(fixture.Renderer(), sdl::Point{-20, 0});
+    widget.Draw(gliding);
+    Settle();
+    fixture.Renderer().Clear();
+    widget.Draw(gliding);
+    EXPECT_TRUE(padui_test::Near(ReadPixel(81, 71), 0xFF0000));
+    EXPECT_TRUE(padui_test::Near(ReadPixel(158, 108), 0x0000FF));
+    EXPECT_EQ(ImageTextureCache.textures.size(), 1u);
 }
 
 // A grid of 40 covers of 30 x 30 (3600 bytes each) in a view two rows of five high, with the
