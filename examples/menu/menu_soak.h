@@ -2,8 +2,8 @@
 #pragma once
 // A long scripted run of the menu example, headless: actions drawn from a fixed-seed sequence
 // move through the main menu, the options and the library, and now and then through a screen
-// with a 100,000-entry list; every action is followed by the frame it asks for. Used by the
-// soak benchmark (a million actions) and by its short version in the tests.
+// with a 100,000-entry list or a shelf of covers read from disk in the background; every action is followed by the
+// frame it asks for. Used by the soak benchmark (a million actions) and by its short version in the tests.
 
 #include <cstdint>
 #include <random>
@@ -29,6 +29,8 @@ public:
     // Whether the long list's screen is on top, and how far down its list the focus is.
     bool OnLongList() const;
     std::int32_t LongListIndex() const;
+    // Whether the shelf of covers read from disk is on top.
+    bool OnCoverShelf() const;
 
 private:
     sdl::testing::HeadlessApp app;

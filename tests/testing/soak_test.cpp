@@ -26,15 +26,18 @@ TEST_P(Soak, TenThousandActionsKeepTheTexturesBounded)
     int mostTextures = 0;
     int stepsOnLongList = 0;
     int stepsOnOtherScreens = 0;
+    int stepsOnShelf = 0;
     for (int step = 0; step < 10000; ++step) {
         soak.Step();
         mostTextures = std::max(mostTextures, soak.LiveTextures());
         stepsOnLongList += soak.OnLongList() ? 1 : 0;
         stepsOnOtherScreens += !soak.OnLongList() && soak.Stack().Depth() > 1 ? 1 : 0;
+        stepsOnShelf += soak.OnCoverShelf() ? 1 : 0;
     }
     EXPECT_LE(mostTextures, menu::MenuSoak::TextureBound());
     EXPECT_GT(stepsOnLongList, 1000);
     EXPECT_GT(stepsOnOtherScreens, 1000);
+    EXPECT_GT(stepsOnShelf, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Soak, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());
