@@ -514,10 +514,12 @@ void ItemView::KeepWithinTextureBudget()
     };
     std::size_t held = 0;
     std::vector<Holder> outOfSight;
+    // The page loaded ahead keeps its pictures too: let go, they would only be loaded again.
+    const auto [aheadFrom, aheadTo] = AheadRange();
     for (const auto& [index, entry] : made) {
         const std::size_t bytes = entry.widget->HeldTextureBytes();
         held += bytes;
-        if (!entry.inSight && bytes > 0) {
+        if (!entry.inSight && bytes > 0 && (index < aheadFrom || index > aheadTo)) {
             outOfSight.push_back(Holder{std::abs(std::int64_t{index} - current), index, entry.widget});
         }
     }

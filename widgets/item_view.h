@@ -142,8 +142,9 @@ public:
     /// textures included) the made items hold together. With a budget, an item that leaves sight
     /// keeps its textures (only its unfinished work stops), so that it shows at once when it
     /// comes back; while the items hold more, those farthest from the current item let go of
-    /// theirs first, and an item in sight never does. 0: no budget, and an item lets go of its
-    /// textures as it leaves sight.
+    /// theirs first, and an item in sight or loaded ahead (see loadAhead) never does, so the
+    /// items may hold more than a budget smaller than those. 0: no budget, and an item lets go
+    /// of its textures as it leaves sight.
     std::size_t textureBudgetBytes = 0;
     ScrollContext scrollContext = ScrollContext::OneItem;  ///< what shows around the current item
 

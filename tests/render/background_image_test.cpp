@@ -396,6 +396,33 @@ TEST_P(BackgroundImage, TheTextureBudgetLetsTheFarthestItemsGoFirstAndNeverThose
     sdl::ResetMotionSettings();
 }
 
+TEST_P(BackgroundImage, TheBudgetLeavesThePageLoadedAheadAlone)
+{
+    // A budget smaller than a screen: the pictures loaded ahead are kept, not loaded again and again.
+    BackendFixture fixture(GetParam(), 500, 200);
+    sdl::MotionSettings.reducedMotion = true;
+    CoverGrid covers(dir, 1);
+    covers.grid->loadAhead = 10;
+    for (int frame = 0; frame < 2; ++frame) {
+        sdl::PrepareFrame(covers.screen);
+        covers.screen.Draw(fixture.Renderer());
+        Settle();
+    }
+    ASSERT_TRUE(covers.screen.HandleAction(sdl::Action::Down));  // rows 0 and 1 in sight, 2 and 3 ahead
+    for (int frame = 0; frame < 3; ++frame) {
+        sdl::PrepareFrame(covers.screen);
+        covers.screen.Draw(fixture.Renderer());
+        Settle();
+    }
+    sdl::PrepareFrame(covers.screen);
+    EXPECT_EQ(sdl::ImageLoader::Shared().Pending(), 0u);
+    for (std::int32_t index = 0; index < 20; ++index) {
+        EXPECT_EQ(covers.Held(index), CoverGrid::kCoverBytes) << index;
+    }
+    EXPECT_EQ(covers.Held(20), 0u);
+    sdl::ResetMotionSettings();
+}
+
 TEST_P(BackgroundImage, WithoutABudgetItemsOutOfSightHoldNoTextures)
 {
     BackendFixture fixture(GetParam(), 500, 200);
