@@ -8,7 +8,17 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <utility>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "app/log.h"
 #include "narration/narration_settings.h"
@@ -20,9 +30,18 @@
 
 namespace sdl {
 
+namespace {
+
+// What the loop asks of the daemon's thread.
+struct Command {
+    enum class Kind { None, Say, Cancel } kind = Kind::None;
+    std::string text;
+};
+
 #ifdef PADUI_HAVE_SPEECHD_HEADER
 
-struct SpeechDispatcherSpeech::Library {
+// The client library, loaded at run time, and its connection.
+struct Client {
     void* object = nullptr;
     decltype(&spd_open2) open = nullptr;
     decltype(&spd_close) close = nullptr;
@@ -31,7 +50,22 @@ struct SpeechDispatcherSpeech::Library {
     decltype(&spd_set_voice_rate) setRate = nullptr;
     decltype(&spd_set_volume) setVolume = nullptr;
     decltype(&spd_set_language) setLanguage = nullptr;
+    decltype(&spd_get_default_address) defaultAddress = nullptr;
+    decltype(&SPDConnectionAddress__free) freeAddress = nullptr;
     SPDConnection* connection = nullptr;
+
+    Client() = default;
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+    ~Client()
+    {
+        if (connection != nullptr) {
+            close(connection);
+        }
+        if (object != nullptr) {
+            SDL_UnloadObject(object);
+        }
+    }
 
     template <typename F>
     bool Find(F& function, const char* name)
@@ -43,95 +77,222 @@ struct SpeechDispatcherSpeech::Library {
     bool Load()
     {
         object = SDL_LoadObject("libspeechd.so.2");
-        if (object == nullptr) {
-            return false;
-        }
-        return Find(open, "spd_open2") && Find(close, "spd_close") && Find(say, "spd_say") &&
+        return object != nullptr && Find(open, "spd_open2") && Find(close, "spd_close") && Find(say, "spd_say") &&
                Find(cancel, "spd_cancel") && Find(setRate, "spd_set_voice_rate") && Find(setVolume, "spd_set_volume") &&
-               Find(setLanguage, "spd_set_language");
+               Find(setLanguage, "spd_set_language") && Find(defaultAddress, "spd_get_default_address") &&
+               Find(freeAddress, "SPDConnectionAddress__free");
     }
-
-    ~Library()
-    {
-        if (connection != nullptr) {
-            close(connection);
-        }
-        if (object != nullptr) {
-            SDL_UnloadObject(object);
-        }
-    }
-};
-
-#else
-
-struct SpeechDispatcherSpeech::Library {
-    bool Load() { return false; }
 };
 
 #endif
 
-SpeechDispatcherSpeech::SpeechDispatcherSpeech(std::unique_ptr<ISpeech> fallbackSpeech)
-    : fallback(std::move(fallbackSpeech)), library(std::make_unique<Library>())
+}  // namespace
+
+struct SpeechDispatcherSpeech::State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Command> commands;
+    bool settled = false;
+    bool connected = false;
+    bool sending = false;
+    bool quit = false;
+    bool done = false;
+    bool settingsChanged = false;
+    int rate = 0;
+    int volume = 0;
+    std::string language;
+    std::string fallbackName;
+};
+
+namespace {
+
+using State = SpeechDispatcherSpeech::State;
+
+void Settle(State& state, bool connected)
 {
-    connecting = std::thread([this] { Connect(); });
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    state.settled = true;
+    state.connected = connected;
+    state.changed.notify_all();
+}
+
+void Finish(State& state)
+{
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    state.done = true;
+    state.changed.notify_all();
+}
+
+#ifdef PADUI_HAVE_SPEECHD_HEADER
+
+// Whether the daemon at a local socket answers a line of its protocol within kProbeMs. The
+// client library waits for its answers without end, and its reading thread then holds a lock
+// that the C library's flushing at exit waits for: a daemon that takes connections and never
+// answers (one without an audio output does that) must never reach it.
+constexpr int kProbeMs = 1000;
+
+bool SocketAnswers(const std::string& path)
+{
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe < 0) {
+        return false;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    bool answered = false;
+    if (connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        static const char kQuit[] = "QUIT\r\n";
+        if (send(probe, kQuit, sizeof kQuit - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kQuit - 1)) {
+            pollfd reply{probe, POLLIN, 0};
+            answered = poll(&reply, 1, kProbeMs) == 1 && (reply.revents & POLLIN) != 0;
+        }
+    }
+    close(probe);
+    return answered;
+}
+
+// The daemon's local socket does not answer; any other address (or none found) is left to the library.
+bool SilentDaemon(Client& client, std::string& where)
+{
+    char* error = nullptr;
+    SPDConnectionAddress* address = client.defaultAddress(&error);
+    std::free(error);
+    bool silent = false;
+    if (address != nullptr && address->method == SPD_METHOD_UNIX_SOCKET && address->unix_socket_name != nullptr) {
+        where = address->unix_socket_name;
+        silent = access(where.c_str(), F_OK) == 0 && !SocketAnswers(where);
+    }
+    if (address != nullptr) {
+        client.freeAddress(address);
+    }
+    return silent;
+}
+
+bool Open(Client& client, State& state)
+{
+    if (!client.Load()) {
+        Log("Narration: the Speech Dispatcher client library is not installed (%s) - speaking with the %s voice\n",
+            SDL_GetError(), state.fallbackName.c_str());
+        return false;
+    }
+    std::string where;
+    if (SilentDaemon(client, where)) {
+        Log("Narration: Speech Dispatcher at %s does not answer - speaking with the %s voice\n", where.c_str(),
+            state.fallbackName.c_str());
+        return false;
+    }
+    char* error = nullptr;
+    client.connection = client.open("padui", "narration", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
+    if (client.connection == nullptr) {
+        Log("Narration: Speech Dispatcher cannot be reached (%s) - speaking with the %s voice\n",
+            error != nullptr ? error : "no answer", state.fallbackName.c_str());
+    }
+    std::free(error);  // the client library hands its message over with malloc
+    return client.connection != nullptr;
+}
+
+// The daemon's thread: connects, then sends what the loop queued until told to stop.
+void Talk(const std::shared_ptr<State>& shared)
+{
+    State& state = *shared;
+    Client client;
+    const bool connected = Open(client, state);
+    Settle(state, connected);
+    while (connected) {
+        Command command;
+        int rate = 0;
+        int volume = 0;
+        std::string language;
+        bool applySettings = false;
+        {
+            std::unique_lock<std::mutex> lock(state.mutex);
+            state.sending = false;
+            state.changed.notify_all();
+            state.changed.wait(lock, [&] { return state.quit || !state.commands.empty() || state.settingsChanged; });
+            if (state.quit) {
+                break;
+            }
+            applySettings = std::exchange(state.settingsChanged, false);
+            rate = state.rate;
+            volume = state.volume;
+            language = state.language;
+            if (!state.commands.empty()) {
+                command = std::move(state.commands.front());
+                state.commands.pop_front();
+                state.sending = true;
+            }
+        }
+        if (applySettings) {
+            client.setRate(client.connection, rate);
+            client.setVolume(client.connection, volume);
+            if (!language.empty()) {
+                client.setLanguage(client.connection, language.c_str());
+            }
+        }
+        if (command.kind == Command::Kind::Say) {
+            client.say(client.connection, SPD_TEXT, command.text.c_str());
+        } else if (command.kind == Command::Kind::Cancel) {
+            client.cancel(client.connection);
+        }
+    }
+    Finish(state);
+}
+
+#else
+
+void Talk(const std::shared_ptr<State>& shared)
+{
+    Log("Narration: built without Speech Dispatcher - speaking with the %s voice\n", shared->fallbackName.c_str());
+    Settle(*shared, false);
+    Finish(*shared);
+}
+
+#endif
+
+}  // namespace
+
+SpeechDispatcherSpeech::SpeechDispatcherSpeech(std::unique_ptr<ISpeech> fallbackSpeech)
+    : fallback(std::move(fallbackSpeech)), state(std::make_shared<State>())
+{
+    state->fallbackName = fallback ? fallback->Name() : "no other";
+    talker = std::thread([shared = state] { Talk(shared); });
 }
 
 SpeechDispatcherSpeech::~SpeechDispatcherSpeech()
 {
-    if (connecting.joinable()) {
-        connecting.join();
-    }
-}
-
-// On the connecting thread: nothing but the attempt, and the state it leaves under the mutex.
-void SpeechDispatcherSpeech::Connect()
-{
-    bool answered = false;
-#ifdef PADUI_HAVE_SPEECHD_HEADER
-    if (library->Load()) {
-        char* error = nullptr;
-        SPDConnection* connection = library->open("padui", "narration", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
-        if (connection == nullptr) {
-            Log("Narration: Speech Dispatcher cannot be reached (%s) - speaking with the %s voice\n",
-                error != nullptr ? error : "no answer", fallback ? fallback->Name() : "no");
-        }
-        std::free(error);  // the client library hands its message over with malloc
-        const std::lock_guard<std::mutex> lock(mutex);
-        library->connection = connection;
-        answered = connection != nullptr;
+    std::unique_lock<std::mutex> lock(state->mutex);
+    state->quit = true;
+    state->changed.notify_all();
+    const bool done =
+        state->changed.wait_for(lock, std::chrono::milliseconds(kStopWaitMs), [this] { return state->done; });
+    lock.unlock();
+    if (done) {
+        talker.join();
     } else {
-        Log("Narration: the Speech Dispatcher client library is not installed (%s) - speaking with the %s voice\n",
-            SDL_GetError(), fallback ? fallback->Name() : "no");
+        // It waits on a daemon that does not answer; it ends when the daemon does, or with the process.
+        Log("Narration: Speech Dispatcher does not answer - its connection is left behind\n");
+        talker.detach();
     }
-#else
-    Log("Narration: built without Speech Dispatcher - speaking with the %s voice\n",
-        fallback ? fallback->Name() : "no");
-#endif
-    const std::lock_guard<std::mutex> lock(mutex);
-    connected = answered;
-    settled = true;
-    if (connected) {
-        ApplySettings();
-    }
-}
-
-bool SpeechDispatcherSpeech::Settled() const
-{
-    const std::lock_guard<std::mutex> lock(mutex);
-    return settled;
 }
 
 bool SpeechDispatcherSpeech::Connected() const
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    return connected;
+    const std::lock_guard<std::mutex> lock(state->mutex);
+    return state->connected;
 }
 
-void SpeechDispatcherSpeech::WaitUntilSettled()
+bool SpeechDispatcherSpeech::WaitUntilSettled(int milliseconds)
 {
-    if (connecting.joinable()) {
-        connecting.join();
-    }
+    std::unique_lock<std::mutex> lock(state->mutex);
+    return state->changed.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return state->settled; });
+}
+
+bool SpeechDispatcherSpeech::WaitUntilSent(int milliseconds)
+{
+    std::unique_lock<std::mutex> lock(state->mutex);
+    return state->changed.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                   [this] { return state->commands.empty() && !state->sending; });
 }
 
 int SpeechDispatcherSpeech::DaemonRate(int wordsPerMinute)
@@ -140,29 +301,16 @@ int SpeechDispatcherSpeech::DaemonRate(int wordsPerMinute)
     return wpm < 175 ? (wpm - 175) * 100 / 95 : (wpm - 175) * 100 / 275;
 }
 
-// Under the mutex, connected.
-void SpeechDispatcherSpeech::ApplySettings()
-{
-#ifdef PADUI_HAVE_SPEECHD_HEADER
-    library->setRate(library->connection, rate);
-    library->setVolume(library->connection, volume);
-    if (!language.empty()) {
-        library->setLanguage(library->connection, language.c_str());
-    }
-#endif
-}
-
 void SpeechDispatcherSpeech::Configure(const NarrationSettingsRecord& settings)
 {
     {
-        const std::lock_guard<std::mutex> lock(mutex);
-        rate = DaemonRate(settings.wordsPerMinute);
-        volume = ClampedNarrationVolume(settings) * 2 - 100;
-        language = NarrationLanguage(settings);
-        if (connected) {
-            ApplySettings();
-        }
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        state->rate = DaemonRate(settings.wordsPerMinute);
+        state->volume = ClampedNarrationVolume(settings) * 2 - 100;
+        state->language = NarrationLanguage(settings);
+        state->settingsChanged = true;
     }
+    state->changed.notify_all();
     if (fallback) {
         fallback->Configure(settings);
     }
@@ -171,14 +319,14 @@ void SpeechDispatcherSpeech::Configure(const NarrationSettingsRecord& settings)
 void SpeechDispatcherSpeech::Say(const std::string& text, bool interrupt)
 {
     {
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (connected) {
-#ifdef PADUI_HAVE_SPEECHD_HEADER
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        if (state->connected) {
             if (interrupt) {
-                library->cancel(library->connection);
+                state->commands.clear();
+                state->commands.push_back(Command{Command::Kind::Cancel, {}});
             }
-            library->say(library->connection, SPD_TEXT, text.c_str());
-#endif
+            state->commands.push_back(Command{Command::Kind::Say, text});
+            state->changed.notify_all();
             return;
         }
     }
@@ -190,11 +338,11 @@ void SpeechDispatcherSpeech::Say(const std::string& text, bool interrupt)
 void SpeechDispatcherSpeech::Silence()
 {
     {
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (connected) {
-#ifdef PADUI_HAVE_SPEECHD_HEADER
-            library->cancel(library->connection);
-#endif
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        if (state->connected) {
+            state->commands.clear();
+            state->commands.push_back(Command{Command::Kind::Cancel, {}});
+            state->changed.notify_all();
         }
     }
     if (fallback) {

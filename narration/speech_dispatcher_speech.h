@@ -3,16 +3,18 @@
 /// @file
 /// Speech through the desktop's speech daemon (Speech Dispatcher), so that the player's own
 /// voice settings apply. Its client library (LGPL) is loaded at run time; nothing is linked.
-/// Connecting can take a while when the daemon starts, so it is done on a thread of its own;
-/// until it is connected, and for good when the daemon cannot be reached (one logged line),
-/// what is said goes to the fallback back end given at construction. The daemon is never
-/// started by the toolkit.
+/// Everything that talks to the daemon runs on a thread of its own: connecting can take a
+/// while when the daemon starts, and a daemon that hangs (one with no audio output answers no
+/// client) must never stop the loop. Until it is connected, and for good when the daemon
+/// cannot be reached (one logged line), what is said goes to the fallback back end given at
+/// construction. The daemon is never started by the toolkit.
 ///
-/// Threads: the connecting thread only opens the connection and hands it over under a mutex;
-/// Say, Silence and Configure run on the loop's thread. The destructor waits for the thread.
+/// Threads: Say, Silence and Configure run on the loop's thread and only queue work for the
+/// daemon's thread, under one mutex. The destructor waits kStopWaitMs for that thread and
+/// leaves it behind (logged) when the daemon does not answer; what it shares lives as long
+/// as either side.
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -25,7 +27,7 @@ class SpeechDispatcherSpeech : public ISpeech {
 public:
     /// Starts connecting at once; `fallback` (may be null) speaks until then, or instead.
     explicit SpeechDispatcherSpeech(std::unique_ptr<ISpeech> fallback);
-    /// Waits for the connecting thread, then closes the connection.
+    /// Tells the daemon's thread to close the connection and waits for it, kStopWaitMs at most.
     ~SpeechDispatcherSpeech() override;
     SpeechDispatcherSpeech(const SpeechDispatcherSpeech&) = delete;
     SpeechDispatcherSpeech& operator=(const SpeechDispatcherSpeech&) = delete;
@@ -41,32 +43,26 @@ public:
     /// The fallback's answer; the daemon does not say when it is done.
     bool Speaking() const override;
 
-    /// Whether the connection attempt is over (connected or not).
-    bool Settled() const;
     /// Whether the daemon answered.
     bool Connected() const;
-    /// Waits for the connection attempt to be over; for tests and benchmarks.
-    void WaitUntilSettled();
+    /// Waits until the connection attempt is over, `milliseconds` at most; true when it is.
+    bool WaitUntilSettled(int milliseconds);
+    /// Waits until the daemon's thread has sent everything queued, `milliseconds` at most.
+    bool WaitUntilSent(int milliseconds);
     /// The fallback back end, or null.
     ISpeech* Fallback() const { return fallback.get(); }
 
     /// The daemon's rate (-100..100, 0 its default) for a rate in words a minute (175 is 0).
     static int DaemonRate(int wordsPerMinute);
 
-private:
-    struct Library;
-    void Connect();
-    void ApplySettings();
+    static constexpr int kStopWaitMs = 200;  ///< how long the destructor waits for the daemon's thread
 
+    struct State;  ///< shared by the loop's side and the daemon's thread
+
+private:
     std::unique_ptr<ISpeech> fallback;
-    std::unique_ptr<Library> library;  ///< the loaded client library and its connection
-    mutable std::mutex mutex;          ///< guards the state below, set by the connecting thread
-    bool settled = false;
-    bool connected = false;
-    std::string language;
-    int rate = 0;
-    int volume = 0;
-    std::thread connecting;
+    std::shared_ptr<State> state;
+    std::thread talker;
 };
 
 }  // namespace sdl

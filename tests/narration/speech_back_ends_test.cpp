@@ -6,9 +6,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -37,7 +41,7 @@ TEST(SpeechDispatcher, WithoutADaemonFallsBackAtOnce)
     const auto start = Clock::now();
     sdl::SpeechDispatcherSpeech speech(std::move(recording));
     speech.Say("said before the attempt is over", true);
-    speech.WaitUntilSettled();
+    ASSERT_TRUE(speech.WaitUntilSettled(1000));
     const auto settled = Clock::now() - start;
     speech.Say("Options, button, 4 of 6", true);
     speech.Say("queued", false);
@@ -50,6 +54,39 @@ TEST(SpeechDispatcher, WithoutADaemonFallsBackAtOnce)
     EXPECT_FALSE(fallback.utterances[2].interrupts);
     EXPECT_EQ(padui_test::CountOf(output.Text(), "Narration: Speech Dispatcher"), 1) << output.Text();
     unsetenv("SPEECHD_ADDRESS");
+}
+
+// A daemon that takes the connection and never answers (one with no audio output does that)
+// must stop neither the loop nor the program's end.
+TEST(SpeechDispatcher, ADaemonThatDoesNotAnswerStopsNothing)
+{
+    padui_test::TempDir dir;
+    const std::string path = dir.Path() + "/mute.sock";
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    setenv("SPEECHD_ADDRESS", ("unix_socket:" + path).c_str(), 1);
+    padui_test::CapturedStdout output;
+    auto recording = std::make_unique<sdl::RecordingSpeech>();
+    sdl::RecordingSpeech& fallback = *recording;
+    const auto start = Clock::now();
+    {
+        sdl::SpeechDispatcherSpeech speech(std::move(recording));
+        speech.Say("Continue, button, 1 of 6", true);  // while it waits for an answer
+        EXPECT_TRUE(speech.WaitUntilSettled(3000));
+        EXPECT_FALSE(speech.Connected());
+        speech.Say("Options, button, 4 of 6", true);
+        EXPECT_EQ(fallback.utterances.size(), 2u);
+    }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    EXPECT_LT(ms, 2000);  // one second of waiting for the answer, then on
+    close(listener);
+    unsetenv("SPEECHD_ADDRESS");
+    EXPECT_EQ(padui_test::CountOf(output.Text(), "does not answer"), 1) << output.Text();
 }
 
 TEST(SpeechDispatcher, RateFollowsWordsPerMinute)
