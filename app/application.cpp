@@ -16,6 +16,8 @@
 #include "events/loop_services.h"
 #include "feedback/audio_settings.h"
 #include "motion/motion_settings.h"
+#include "narration/narration_settings.h"
+#include "narration/narrator.h"
 #include "render/render_factory.h"
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
@@ -67,6 +69,7 @@ void Application::LogVideoDrivers()
 Application::~Application()
 {
     DropPostedWork("Application");
+    narrator.reset();
     joystickWake.reset();
     joystick.CloseAll();
     controllers.CloseAll();
@@ -77,6 +80,7 @@ Application::~Application()
     ResetJoystickSettings();
     ResetControllerSettings();
     ResetMotionSettings();
+    ResetNarrationSettings();
     ResetSearchPaths(ImageSearchPaths);
     ResetSearchPaths(FontSearchPaths);
     ResetSearchPaths(SoundSearchPaths);
@@ -104,6 +108,8 @@ void Application::Init()
         joystickWake = std::make_unique<JoystickWake>();
     }
     eventManager.reset(CreateEventManager());
+    narrator = std::make_unique<Narrator>(rootWidget, &audio);
+    narrator->Start();
 }
 
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static): work is posted to this application's loop

@@ -19,6 +19,7 @@
 namespace sdl {
 
 class JoystickWake;
+class Narrator;
 
 /// Starts the libraries, owns the root widget, sound, joysticks and event loop, and runs the loop.
 class Application {
@@ -52,6 +53,10 @@ public:
     /// application is destroyed is dropped with a logged line, never run on another thread.
     void Post(std::function<void()> work);
 
+    /// The narrator that speaks the focus (narration/narrator.h), made by Init and off unless
+    /// NarrationSettings or the environment turn it on; null before Init.
+    Narrator* GetNarrator() { return narrator.get(); }
+
 private:
     static void StartLibraries();
     static void LogVideoDrivers();
@@ -64,6 +69,7 @@ private:
     std::string title;
     GameControllers controllers;
     std::unique_ptr<JoystickWake> joystickWake;  ///< while SDL's own joystick polling is off
+    std::unique_ptr<Narrator> narrator;          ///< speaks the focus; watches the root widget
 };
 
 }  // namespace sdl

@@ -339,4 +339,16 @@ void Audio::Play(std::int32_t sound)
     ArmStandby(PlayingTime(*chunk));
 }
 
+bool Audio::KeepOpenForSound()
+{
+    if (standby && !LeaveStandby()) {
+        return false;
+    }
+    if (!MixerIsOpen()) {
+        return false;
+    }
+    ArmStandby(LoopClock::duration{});
+    return true;
+}
+
 }  // namespace sdl

@@ -50,6 +50,11 @@ public:
     /// start-up sound is never cut short.
     void Play(std::int32_t sound);
 
+    /// For sound the handler does not play itself (speech on a channel of its own): opens the
+    /// device again when it is in standby, and counts as a sound, so standby waits for it (and
+    /// for every channel still playing). True when the mixer is open.
+    bool KeepOpenForSound();
+
     /// Loads every sound again from the sound search paths; one that fails is logged and stays silent.
     void LoadSounds();
     /// One sound loaded from the sound search paths in the open mixer's format; empty (logged)

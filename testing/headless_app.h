@@ -48,6 +48,8 @@ public:
 
     /// The application's root widget, where the test builds the screens under test.
     ApplicationWidget& Root() { return application->Root(); }
+    /// The application itself (its narrator, for one).
+    Application& GetApplication() { return *application; }
 
     /// Input as the program receives it; nothing happens until RunUntilIdle.
     void SendAction(Action action);

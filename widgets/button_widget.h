@@ -29,6 +29,8 @@ public:
     void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
     /// Renders the text in the colour of the current focus state.
     void CreateCachedTextures(IRenderer& renderer) override;
+    /// Button.
+    AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Button; }
 
     std::function<void()> onSelect;  ///< run on Select; may be empty
     bool focusable = true;           ///< false keeps the focus from stopping here

@@ -120,4 +120,18 @@ void ChoiceRowWidget::AddCentredVertically(ITexture* texture, float x)
     }
 }
 
+std::string ChoiceRowWidget::GetAccessibleValue() const
+{
+    const auto index = static_cast<std::size_t>(selected);
+    return index < values.size() ? values[index] : std::string();
+}
+
+AccessiblePosition ChoiceRowWidget::GetAccessiblePosition() const
+{
+    if (values.empty()) {
+        return AccessiblePosition{};
+    }
+    return AccessiblePosition{selected + 1, static_cast<std::int32_t>(values.size())};
+}
+
 }  // namespace sdl

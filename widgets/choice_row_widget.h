@@ -43,6 +43,15 @@ public:
     /// The values to choose from, in their order on the row.
     const std::vector<std::string>& Values() const { return values; }
 
+    /// The program's name for it, else the setting's label.
+    std::string GetAccessibleName() const override { return accessibleName.empty() ? label : accessibleName; }
+    /// ChoiceRow.
+    AccessibleRole GetAccessibleRole() const override { return AccessibleRole::ChoiceRow; }
+    /// The chosen value's text; empty when the row has no values.
+    std::string GetAccessibleValue() const override;
+    /// The chosen value's place among the values.
+    AccessiblePosition GetAccessiblePosition() const override;
+
     /// Told the new index when the user changes the value; may be empty.
     std::function<void(std::int32_t index)> onChanged;
     bool wrap = false;             ///< past the last value comes the first

@@ -20,6 +20,8 @@ public:
 
     /// False: the screen below stays visible around the panel.
     bool CoversBelow() const override { return false; }
+    /// Dialog.
+    AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Dialog; }
     /// The backdrop over the whole dialog, the panel, then the children.
     void Draw(IRenderer& renderer) override;
     /// A single child fills the panel inside its padding; several lay themselves out.

@@ -59,6 +59,8 @@ public:
 
     /// "normal" or "scaled"; any other word changes nothing.
     void SetMode(const std::string& word);
+    /// Image: told by the description a program gives it in accessibleName.
+    AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Image; }
     /// The image's texture from the cache, loaded and put in the cache when it is not there.
     TexturePtr GetTexture(IRenderer& renderer) const;
 

@@ -702,4 +702,10 @@ bool ItemView::HasGeometricFocusAbove() const
     return false;
 }
 
+AccessiblePosition ItemView::GetChildPosition(const Widget& child) const
+{
+    const std::int32_t index = IndexOf(child);
+    return index < 0 ? AccessiblePosition{} : AccessiblePosition{index + 1, ItemCount()};
+}
+
 }  // namespace sdl

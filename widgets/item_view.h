@@ -98,6 +98,8 @@ public:
     Widget* ItemAt(std::int32_t index) const;
     /// The index of an item that exists now, or -1.
     std::int32_t IndexOf(const Widget& item) const;
+    /// An item's place among all the items, made or not.
+    AccessiblePosition GetChildPosition(const Widget& child) const override;
     /// The current item's index, -1 while there are no items.
     std::int32_t CurrentIndex() const { return current; }
     /// Makes the index (clamped) the current item and scrolls to it; the focus follows when the

@@ -24,6 +24,10 @@ public:
     void SetText(const std::string& newText);
     /// The width left for the text between the insets, truncated toward zero.
     std::int32_t MaximumTextWidth() const;
+    /// The program's name for it, else its text.
+    std::string GetAccessibleName() const override { return accessibleName.empty() ? text : accessibleName; }
+    /// Label; a button says Button.
+    AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Label; }
 
     std::string text;  ///< what it shows; change it with SetText so the texture is made again
     /// Font, insets and the ellipsis choice; the alignment words here are read once, when made.

@@ -8,8 +8,46 @@
 #include "feedback/user_feedback_manager.h"
 #include "motion/motion_settings.h"
 #include "widgets/focus.h"
+#include "widgets/label_widget.h"
 
 namespace sdl {
+
+namespace {
+
+// Roles of widgets a player acts on: a title comes before them.
+bool IsInteractive(AccessibleRole role)
+{
+    return role == AccessibleRole::Button || role == AccessibleRole::ChoiceRow || role == AccessibleRole::TextField ||
+           role == AccessibleRole::Tile;
+}
+
+// The first plain label under `widget` in child order, stopping at the first widget a player
+// acts on: a title stands above what it names. Sets `stop` when it met such a widget.
+const LabelWidget* FindTitle(const Widget& widget, bool& stop)
+{
+    if (!widget.visible) {
+        return nullptr;
+    }
+    const AccessibleRole role = widget.GetAccessibleRole();
+    if (IsInteractive(role)) {
+        stop = true;
+        return nullptr;
+    }
+    if (role == AccessibleRole::Label) {
+        return static_cast<const LabelWidget*>(&widget);
+    }
+    if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+        for (const Widget* child : container->children) {
+            const LabelWidget* title = FindTitle(*child, stop);
+            if (title != nullptr || stop) {
+                return title;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 ScreenWidget::ScreenWidget()
 {
@@ -44,6 +82,23 @@ void ScreenWidget::FocusFirst()
     if (Widget* entry = FocusEntry()) {
         MoveFocus(*this, *entry);
     }
+}
+
+std::string ScreenWidget::GetAccessibleName() const
+{
+    if (!accessibleName.empty()) {
+        return accessibleName;
+    }
+    bool stop = false;
+    for (const Widget* child : children) {
+        if (const LabelWidget* title = FindTitle(*child, stop)) {
+            return title->GetAccessibleName();
+        }
+        if (stop) {
+            break;
+        }
+    }
+    return {};
 }
 
 }  // namespace sdl

@@ -26,6 +26,11 @@ public:
     /// Whether the screen hides the screens below it on a ScreenStack; a screen that does not
     /// (a dialog) leaves them showing, though only the top one takes actions.
     virtual bool CoversBelow() const { return true; }
+    /// The program's name for it, else its title: the first plain label in child order that
+    /// comes before any widget a player acts on (a button, a row, a field, a tile); empty when there is none.
+    std::string GetAccessibleName() const override;
+    /// Screen; a dialog says Dialog.
+    AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Screen; }
 };
 
 }  // namespace sdl

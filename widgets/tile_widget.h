@@ -26,6 +26,10 @@ public:
     void SetCaption(const std::string& text);
     /// The caption's text, empty when the tile has none.
     const std::string& Caption() const { return caption; }
+    /// The program's name for it (a description of the picture), else its caption.
+    std::string GetAccessibleName() const override { return accessibleName.empty() ? caption : accessibleName; }
+    /// Tile.
+    AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Tile; }
 
     FontSpec captionFont;  ///< the caption's font; its height also sets the caption strip's height
 

@@ -188,4 +188,15 @@ void Widget::AddCachedTexture(ITexture* texture, const Point& offset)
     cachedTextures.push_back(CachedTexture{offset, TexturePtr(texture)});
 }
 
+AccessiblePosition Widget::GetAccessiblePosition() const
+{
+    for (const Widget* at = this; at->parent != nullptr; at = at->parent) {
+        const AccessiblePosition place = at->parent->GetChildPosition(*at);
+        if (place.count > 0) {
+            return place;
+        }
+    }
+    return AccessiblePosition{};
+}
+
 }  // namespace sdl

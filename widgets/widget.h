@@ -16,6 +16,7 @@
 #include "../app/style.h"
 #include "../events/action.h"
 #include "../render/render_types.h"
+#include "accessible.h"
 
 namespace sdl {
 
@@ -130,6 +131,19 @@ public:
     /// The widget shares ownership of the texture from now on.
     void AddCachedTexture(ITexture* texture, const Point& offset);
 
+    /// What narration calls the widget: accessibleName when the program set one, else what the
+    /// widget shows (a label's text, a row's setting, a tile's caption); empty by default.
+    virtual std::string GetAccessibleName() const { return accessibleName; }
+    /// What kind of widget narration tells it is; None by default.
+    virtual AccessibleRole GetAccessibleRole() const { return AccessibleRole::None; }
+    /// The value narration tells after the name (a row's chosen value); empty by default.
+    virtual std::string GetAccessibleValue() const { return {}; }
+    /// The widget's place in the nearest list or grid around it (asked of each parent in turn
+    /// with GetChildPosition); no place by default.
+    virtual AccessiblePosition GetAccessiblePosition() const;
+    /// The place of `child` (a child of this widget) among its siblings; no place by default.
+    virtual AccessiblePosition GetChildPosition(const Widget& /*child*/) const { return {}; }
+
 protected:
     /// What Draw puts under the content of a focused widget: the theme's focus fill. Widgets whose
     /// content must stay visible while focused (pictures) draw their own focus look instead.
@@ -148,6 +162,7 @@ public:
     Size size;                   ///< width and height in pixels
     bool drawOutline = false;    ///< see SetDrawOutline
     bool forceOutline = false;   ///< see SetForceOutline
+    std::string accessibleName;  ///< the program's own name for narration; empty: what it shows
 };
 
 }  // namespace sdl

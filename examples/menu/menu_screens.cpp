@@ -95,6 +95,7 @@ std::string CoverFile(int index)
 
 MainScreen::MainScreen(sdl::ScreenStack& stack)
 {
+    accessibleName = "Main menu";  // the logo is its title on screen; narration needs words
     auto& column = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
     column.insets = Insets{200, 30, 200, 20};
     column.spacing = 16;

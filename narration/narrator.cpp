@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: Zlib
+#include "narration/narrator.h"
+
+#include <SDL.h>
+
+#include "app/log.h"
+#include "narration/description.h"
+#include "narration/narration_settings.h"
+#include "narration/speech_factory.h"
+#include "widgets/container.h"
+
+namespace sdl {
+
+namespace {
+
+bool IsScreen(const Widget& widget)
+{
+    const AccessibleRole role = widget.GetAccessibleRole();
+    return role == AccessibleRole::Screen || role == AccessibleRole::Dialog;
+}
+
+bool IsChordButton(int button)
+{
+    return button == SDL_CONTROLLER_BUTTON_BACK || button == SDL_CONTROLLER_BUTTON_START;
+}
+
+}  // namespace
+
+Narrator::Narrator(Widget& watched, Audio* sound) : root(watched), audio(sound) {}
+
+Narrator::~Narrator()
+{
+    RemoveLoopService(*this);
+    if (speech) {
+        speech->Silence();
+    }
+}
+
+void Narrator::Start()
+{
+    AddLoopService(*this);
+    if (NarrationSettings.enabled || NarrationAskedByEnvironment()) {
+        SetEnabled(true, false);
+        seen = Seen{};  // the first look says the screen and the focused widget
+        lookDue = true;
+    }
+}
+
+void Narrator::SetSpeech(std::unique_ptr<ISpeech> voice)
+{
+    if (speech) {
+        speech->Silence();
+    }
+    speech = std::move(voice);
+    if (speech) {
+        speech->Configure(NarrationSettings);
+    }
+}
+
+void Narrator::SetEnabled(bool on, bool announce)
+{
+    if (on && !speech) {
+        SetSpeech(CreateSpeech(NarrationSettings, audio));
+    }
+    enabled = on;
+    NarrationSettings.enabled = on;
+    if (!speech) {
+        return;
+    }
+    speech->Configure(NarrationSettings);
+    if (announce) {
+        speech->Say(on ? kOnText : kOffText, true);
+    }
+    if (on) {
+        seen = Look();
+        if (announce) {
+            SayFocus(seen, false);
+        }
+    }
+}
+
+// Follows the focus down from `at`: through the active child where a container has one, else
+// through the children from the last (drawn on top) to the first, to the focused leaf. The last
+// screen on the way is the one the focus is on; a screen reached through active children
+// counts even when nothing on it has the focus.
+bool Narrator::FollowFocus(Widget& at, Seen& now)
+{
+    if (!at.visible) {
+        return false;
+    }
+    if (IsScreen(at)) {
+        now.screen = &at;
+    }
+    auto* container = dynamic_cast<Container*>(&at);
+    if (container == nullptr) {
+        if (at.focused) {
+            now.leaf = &at;
+        }
+        return at.focused;
+    }
+    if (container->activeChild != nullptr) {
+        return FollowFocus(*container->activeChild, now);
+    }
+    const Widget* screenBefore = now.screen;
+    for (auto child = container->children.rbegin(); child != container->children.rend(); ++child) {
+        if (FollowFocus(**child, now)) {
+            return true;
+        }
+        now.screen = screenBefore;
+    }
+    return false;
+}
+
+Narrator::Seen Narrator::Look() const
+{
+    Seen now;
+    if (FollowFocus(root, now)) {
+        now.name = now.leaf->GetAccessibleName();
+        now.value = now.leaf->GetAccessibleValue();
+    }
+    return now;
+}
+
+void Narrator::SayFocus(const Seen& now, bool interrupt)
+{
+    if (now.leaf != nullptr) {
+        const std::string said = DescribeWidget(*now.leaf);
+        if (!said.empty()) {
+            speech->Say(said, interrupt);
+        }
+    }
+}
+
+void Narrator::Check()
+{
+    if (!enabled || !speech) {
+        return;
+    }
+    const Seen now = Look();
+    if (now.screen != seen.screen) {
+        const std::string title = now.screen != nullptr ? now.screen->GetAccessibleName() : std::string();
+        if (!title.empty()) {
+            speech->Say(title, true);
+        }
+        SayFocus(now, title.empty());
+    } else if (now.leaf != seen.leaf || now.name != seen.name) {
+        SayFocus(now, true);
+    } else if (now.leaf != nullptr && now.value != seen.value && !now.value.empty()) {
+        speech->Say(now.value, true);
+    }
+    seen = now;
+}
+
+LoopClock::time_point Narrator::NextServiceTime(LoopClock::time_point /*now*/) const
+{
+    return lookDue ? LoopClock::time_point::min() : chordAt;
+}
+
+void Narrator::Service(LoopClock::time_point now)
+{
+    if (lookDue) {
+        lookDue = false;
+        Check();
+    }
+    if (now >= chordAt) {
+        chordAt = LoopClock::time_point::max();
+        SetEnabled(!enabled, true);
+    }
+}
+
+void Narrator::Observe(const SDL_Event& event)
+{
+    if (enabled) {
+        lookDue = true;
+    }
+    FollowChord(event);
+}
+
+void Narrator::AfterWait()
+{
+    if (enabled) {
+        lookDue = true;
+    }
+}
+
+// Back and Start of one controller held together start the hold; letting either go ends it.
+void Narrator::FollowChord(const SDL_Event& event)
+{
+    if (event.type != SDL_CONTROLLERBUTTONDOWN && event.type != SDL_CONTROLLERBUTTONUP) {
+        return;
+    }
+    if (!IsChordButton(event.cbutton.button)) {
+        return;
+    }
+    const auto key =
+        std::make_pair(static_cast<std::int32_t>(event.cbutton.which), static_cast<std::int32_t>(event.cbutton.button));
+    if (event.type == SDL_CONTROLLERBUTTONUP) {
+        held.erase(key);
+        chordAt = LoopClock::time_point::max();
+        return;
+    }
+    held.insert(key);
+    const auto other = std::make_pair(key.first, key.second == SDL_CONTROLLER_BUTTON_BACK
+                                                     ? static_cast<std::int32_t>(SDL_CONTROLLER_BUTTON_START)
+                                                     : static_cast<std::int32_t>(SDL_CONTROLLER_BUTTON_BACK));
+    if (held.count(other) != 0) {
+        chordAt = LoopClock::now() + std::chrono::milliseconds(NarrationSettings.toggleHoldMs);
+    }
+}
+
+}  // namespace sdl

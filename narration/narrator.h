@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: Zlib
+#pragma once
+/// @file
+/// Speaks the focus. After every event the loop takes (and every wake), the narrator looks at
+/// the focused widget and the screen it is on, and says what changed:
+/// - another screen on top (opened or closed): its title, then the focused widget, queued
+///   behind the title;
+/// - the focus on another widget: that widget (description.h), cutting off what was said;
+/// - the same widget with another value (a row's choice): the new value, cutting in as well.
+/// Holding a controller's Back and Start together for NarrationSettings.toggleHoldMs turns
+/// narration on or off, said as "Narration on" / "Narration off".
+///
+/// Idle: with nothing happening the narrator asks the loop for no time at all; while the chord
+/// is held it asks for the one moment it completes. Loop's thread only; the speech back end
+/// keeps its own threads behind ISpeech.
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "../events/loop_services.h"
+#include "speech.h"
+
+namespace sdl {
+
+class Audio;
+class Widget;
+
+/// Says the focused widget and the screen it is on whenever they change.
+class Narrator : public ILoopService {
+public:
+    /// Watches the tree under `root`; `audio`, when given, is the sound handler whose device
+    /// the built-in voice keeps awake. Neither is owned.
+    Narrator(Widget& root, Audio* audio);
+    /// Leaves the loop and silences the speech.
+    ~Narrator() override;
+    Narrator(const Narrator&) = delete;
+    Narrator& operator=(const Narrator&) = delete;
+
+    /// Joins the loop; narration starts at once when NarrationSettings.enabled is set or the
+    /// environment asks for it (PADUI_NARRATION=1), with the screen's title and the focused widget.
+    void Start();
+    /// Speaks through `voice` from now on (a test's recording); the narrator owns it.
+    void SetSpeech(std::unique_ptr<ISpeech> voice);
+    /// Turns narration on (making the speech back end on first use) or off, and keeps
+    /// NarrationSettings.enabled the same. With `announce` says "Narration on" or "Narration
+    /// off"; turned on it then says the focused widget.
+    void SetEnabled(bool on, bool announce);
+    /// Whether the focus is spoken.
+    bool Enabled() const { return enabled; }
+    /// The speech back end, or null before narration was first turned on.
+    ISpeech* Speech() const { return speech.get(); }
+    /// Looks at the focus now and says what changed since the last look; the loop calls it
+    /// after each event.
+    void Check();
+
+    /// Right away while a look is due; else the moment a held chord completes; else never.
+    LoopClock::time_point NextServiceTime(LoopClock::time_point now) const override;
+    /// Looks at the focus, and toggles narration when the chord has been held long enough.
+    void Service(LoopClock::time_point now) override;
+    /// Follows Back and Start of every controller; any event makes a look due.
+    void Observe(const SDL_Event& event) override;
+    /// A wake without an event (work posted from another thread) also makes a look due.
+    void AfterWait() override;
+
+    static constexpr const char* kOnText = "Narration on";    ///< said when narration is turned on
+    static constexpr const char* kOffText = "Narration off";  ///< said when it is turned off
+
+private:
+    /// What the last look found; widgets are compared, never followed: they may be gone.
+    struct Seen {
+        const Widget* screen = nullptr;
+        const Widget* leaf = nullptr;
+        std::string name;
+        std::string value;
+    };
+
+    static bool FollowFocus(Widget& at, Seen& now);
+    Seen Look() const;
+    void SayFocus(const Seen& now, bool interrupt);
+    void FollowChord(const SDL_Event& event);
+
+    Widget& root;
+    Audio* audio = nullptr;
+    std::unique_ptr<ISpeech> speech;
+    bool enabled = false;
+    bool lookDue = false;
+    Seen seen;
+    std::set<std::pair<std::int32_t, std::int32_t>> held;  ///< (controller, button) of Back and Start held
+    LoopClock::time_point chordAt = LoopClock::time_point::max();
+};
+
+}  // namespace sdl

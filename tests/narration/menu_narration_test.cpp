@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: Zlib
+// Narration on a walk through the menu example, every screen and every kind of widget in it,
+// with the recording back end: exactly what is said after each step, and which utterance cuts
+// in on what was being said. Then the Back + Start hold that turns narration on and off.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "examples/menu/menu_screens.h"
+#include "narration/narration_settings.h"
+#include "narration/narrator.h"
+#include "narration/recording_speech.h"
+#include "resources/file_search.h"
+#include "testing/headless_app.h"
+#include "tests/support/sdl_test_env.h"
+
+namespace {
+
+using sdl::testing::HeadlessApp;
+
+// One utterance as the test expects it: the text, and whether it cuts in.
+struct Said {
+    std::string text;
+    bool interrupts;
+    bool operator==(const Said& other) const { return text == other.text && interrupts == other.interrupts; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Said& said)
+{
+    return out << '"' << said.text << '"' << (said.interrupts ? " (cuts in)" : " (queued)");
+}
+
+struct Step {
+    const char* what;
+    SDL_Keycode key;
+    std::vector<Said> said;
+};
+
+class MenuNarration : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FontSearchPaths.push_back(padui_test::FontDir());
+        app = std::make_unique<HeadlessApp>(sdl::testing::HeadlessOptions{"SDL2", "padui menu"});
+        narrator = app->GetApplication().GetNarrator();
+        ASSERT_NE(narrator, nullptr);
+        auto recording = std::make_unique<sdl::RecordingSpeech>();
+        speech = recording.get();
+        narrator->SetSpeech(std::move(recording));
+        stack = &app->Root().Add<sdl::ScreenStack>();
+    }
+    void TearDown() override { app.reset(); }
+
+    // What was said since the last call.
+    std::vector<Said> NewlySaid()
+    {
+        std::vector<Said> said;
+        for (std::size_t i = taken; i < speech->utterances.size(); ++i) {
+            said.push_back(Said{speech->utterances[i].text, speech->utterances[i].interrupts});
+        }
+        taken = speech->utterances.size();
+        return said;
+    }
+
+    padui_test::CapturedStdout quiet;  // the missing sounds are reported; not what is tested
+    std::unique_ptr<HeadlessApp> app;
+    sdl::Narrator* narrator = nullptr;
+    sdl::RecordingSpeech* speech = nullptr;
+    sdl::ScreenStack* stack = nullptr;
+    std::size_t taken = 0;
+};
+
+TEST_F(MenuNarration, WalkThroughEveryScreen)
+{
+    narrator->SetEnabled(true, false);
+    menu::StartMenu(*stack);
+    app->RunUntilIdle();
+    EXPECT_EQ(NewlySaid(), (std::vector<Said>{{"Main menu", true}, {"Continue, button, 1 of 6", false}}));
+
+    const Step steps[] = {
+        {"down the list", SDLK_DOWN, {{"New game, button, 2 of 6", true}}},
+        {"down again", SDLK_DOWN, {{"Library, button, 3 of 6", true}}},
+        {"to Options", SDLK_DOWN, {{"Options, button, 4 of 6", true}}},
+        {"open Options", SDLK_RETURN, {{"Options", true}, {"Difficulty, Normal, 2 of 3", false}}},
+        {"change the value", SDLK_RIGHT, {{"Hard", true}}},
+        {"past the last value", SDLK_RIGHT, {}},
+        {"next row", SDLK_DOWN, {{"Music, Quiet, 2 of 3", true}}},
+        {"next row again", SDLK_DOWN, {{"Sound, On, 2 of 2", true}}},
+        {"sound off", SDLK_LEFT, {{"Off", true}}},
+        {"to the Back button", SDLK_DOWN, {{"Back, button", true}}},
+        {"nowhere further down", SDLK_DOWN, {}},
+        {"close Options", SDLK_RETURN, {{"Main menu", true}, {"Options, button, 4 of 6", false}}},
+        {"up to Library", SDLK_UP, {{"Library, button, 3 of 6", true}}},
+        {"open the Library", SDLK_RETURN, {{"Library", true}, {"Game 1, 1 of 40", false}}},
+        {"next cover", SDLK_RIGHT, {{"Game 2, 2 of 40", true}}},
+        {"cover below", SDLK_DOWN, {{"Game 7, 7 of 40", true}}},
+        {"back to the menu", SDLK_ESCAPE, {{"Main menu", true}, {"Library, button, 3 of 6", false}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        app->SendKey(step.key);
+        app->RunUntilIdle();
+        EXPECT_EQ(NewlySaid(), step.said);
+    }
+}
+
+TEST_F(MenuNarration, SilentWhileOffAndWhatWasSaidIsNotRepeated)
+{
+    menu::StartMenu(*stack);
+    app->RunUntilIdle();
+    app->SendKey(SDLK_DOWN);
+    app->RunUntilIdle();
+    EXPECT_TRUE(speech->utterances.empty());
+
+    narrator->SetEnabled(true, true);  // says where the focus is, after the announcement
+    app->RunUntilIdle();
+    EXPECT_EQ(NewlySaid(), (std::vector<Said>{{"Narration on", true}, {"New game, button, 2 of 6", false}}));
+    app->RunUntilIdle();  // nothing moved: nothing more is said
+    EXPECT_TRUE(NewlySaid().empty());
+}
+
+TEST_F(MenuNarration, HoldingBackAndStartTogglesNarration)
+{
+    sdl::NarrationSettings.toggleHoldMs = 40;
+    menu::StartMenu(*stack);
+    stack->onBackAtRoot = nullptr;  // the buttons still act when pressed: Back must not quit here
+    app->RunUntilIdle();
+
+    struct Hold {
+        const char* what;
+        bool releaseEarly;
+        std::vector<Said> said;
+        bool enabledAfter;
+    };
+    const Hold holds[] = {
+        {"let go too soon", true, {}, false},
+        {"held: on", false, {{"Narration on", true}, {"Continue, button, 1 of 6", false}}, true},
+        {"held again: off", false, {{"Narration off", true}}, false},
+    };
+    for (const Hold& hold : holds) {
+        SCOPED_TRACE(hold.what);
+        app->HoldButton(SDL_CONTROLLER_BUTTON_BACK, true);
+        app->HoldButton(SDL_CONTROLLER_BUTTON_START, true);
+        app->RunUntilIdle();
+        if (hold.releaseEarly) {
+            app->HoldButton(SDL_CONTROLLER_BUTTON_START, false);
+            app->RunUntilIdle();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        app->RunUntilIdle();
+        app->HoldButton(SDL_CONTROLLER_BUTTON_BACK, false);
+        app->HoldButton(SDL_CONTROLLER_BUTTON_START, false);
+        app->RunUntilIdle();
+        EXPECT_EQ(NewlySaid(), hold.said);
+        EXPECT_EQ(narrator->Enabled(), hold.enabledAfter);
+        EXPECT_EQ(sdl::NarrationSettings.enabled, hold.enabledAfter);
+    }
+}
+
+}  // namespace
