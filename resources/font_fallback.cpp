@@ -17,9 +17,10 @@ FontFallback fontFallback;
 
 namespace {
 
-// fontconfig sorts every installed font; those after the first few that claim the character
-// rarely have it when these lack it.
-constexpr int kSystemCandidates = 12;
+// fontconfig sorts every installed font, and the order need not put the fonts with the
+// character first: every font is asked whether its character map claims it (cheap), and the
+// first few that do are opened to check the glyph itself.
+constexpr int kFontsOpenedToCheck = 4;
 
 struct PatternDeleter {
     void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
@@ -141,12 +142,14 @@ std::string FontFallback::SystemFileFor(const FontSpec& fontSpec, char32_t chara
     if (!fonts) {
         return std::string();
     }
-    for (int i = 0; i < fonts->nfont && i < kSystemCandidates; ++i) {
+    int opened = 0;
+    for (int i = 0; i < fonts->nfont && opened < kFontsOpenedToCheck; ++i) {
         FcChar8* file = nullptr;
         if (!ClaimsCharacter(fonts->fonts[i], character) ||
             FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) {
             continue;
         }
+        ++opened;
         const std::string path(reinterpret_cast<const char*>(file));
         // Probe without keeping the font: most candidates are not used.
         const sdl::FontHandle probe(TTF_OpenFont(path.c_str(), fontSpec.height > 0 ? fontSpec.height : 12));

@@ -200,7 +200,8 @@ std::vector<Cluster> Clusters(const FontSpec& fontSpec, TTF_Font* primary, const
 bool SameRun(const Cluster& a, const Cluster& b)
 {
     return a.font == b.font && a.level == b.level &&
-           (a.script == b.script || (a.script != nullptr && b.script != nullptr && std::strcmp(a.script, b.script) == 0));
+           (a.script == b.script ||
+            (a.script != nullptr && b.script != nullptr && std::strcmp(a.script, b.script) == 0));
 }
 
 // Rule L2: from the highest level down to the lowest odd one, every sequence of runs at that
@@ -286,7 +287,8 @@ void ShapedLine::Measure()
         TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height);
         run.width = static_cast<int>(std::lround(width * run.scale));
         run.ascent = static_cast<int>(std::lround(TTF_FontAscent(run.font) * run.scale));
-        const int runDescent = static_cast<int>(std::lround((TTF_FontHeight(run.font) - TTF_FontAscent(run.font)) * run.scale));
+        const int runDescent =
+            static_cast<int>(std::lround((TTF_FontHeight(run.font) - TTF_FontAscent(run.font)) * run.scale));
         ascent = std::max(ascent, run.ascent);
         descent = std::max(descent, runDescent);
     }

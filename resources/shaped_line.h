@@ -48,13 +48,13 @@ public:
 
     /// One run of characters drawn by one font in one direction and script.
     struct Run {
-        TTF_Font* font = nullptr;  ///< borrowed from the font cache
-        std::string text;          ///< the run's characters in logical order
-        int level = 0;             ///< odd: right to left
+        TTF_Font* font = nullptr;      ///< borrowed from the font cache
+        std::string text;              ///< the run's characters in logical order
+        int level = 0;                 ///< odd: right to left
         const char* script = nullptr;  ///< ISO 15924 tag, or null for unknown
-        double scale = 1.0;        ///< below 1 for a colour emoji font's large bitmaps
-        int width = 0;             ///< shaped and scaled width in pixels
-        int ascent = 0;            ///< scaled ascent of the run's font
+        double scale = 1.0;            ///< below 1 for a colour emoji font's large bitmaps
+        int width = 0;                 ///< shaped and scaled width in pixels
+        int ascent = 0;                ///< scaled ascent of the run's font
     };
     /// The runs from left to right.
     const std::vector<Run>& Runs() const { return runs; }

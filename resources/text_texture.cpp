@@ -15,8 +15,8 @@ namespace {
 
 // Text the label's font draws whole, left to right, fits and renders as one string, exactly
 // as always; other text is cut between grapheme clusters of its shaped line.
-std::string FitShapedText(const FontSpec& fontSpec, TTF_Font* font, const std::string& text,
-                          std::int32_t maximumWidth, bool ellipsis)
+std::string FitShapedText(const FontSpec& fontSpec, TTF_Font* font, const std::string& text, std::int32_t maximumWidth,
+                          bool ellipsis)
 {
     ShapedTextMetrics metrics(fontSpec, font, ShapedLine::ParagraphLevelOf(text));
     return StringUtils::FitTextToWidth(metrics, text, maximumWidth, ellipsis, StringUtils::GraphemeCutPositions(text));

@@ -42,12 +42,18 @@ TEST(GraphemeCuts, NeverInsideAUserPerceivedCharacter)
         {"crlf", "\r\n", {0, 2}},
         {"zwj family", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7!", {0, 18, 19}},
         {"two flags", "\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", {0, 8, 16}},
-        {"skin tone", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD" "a", {0, 8, 9}},
+        {"skin tone",
+         "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"
+         "a",
+         {0, 8, 9}},
         {"emoji selector", "\xE2\x9D\xA4\xEF\xB8\x8F", {0, 6}},
         {"devanagari conjunct", "\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7\xE0\xA4\xBF", {0, 12}},  // क्षि
         {"thai marks", "\xE0\xB8\x81\xE0\xB8\xB5\xE0\xB9\x88\xE0\xB8\x82", {0, 9, 12}},        // กี่ข
-        {"arabic harakat", "\xD8\xA8\xD9\x8E\xD8\xAA", {0, 4, 6}},                            // بَت
-        {"invalid bytes", "\xFF\xC3" "a", {0, 1, 2, 3}},
+        {"arabic harakat", "\xD8\xA8\xD9\x8E\xD8\xAA", {0, 4, 6}},                             // بَت
+        {"invalid bytes",
+         "\xFF\xC3"
+         "a",
+         {0, 1, 2, 3}},
         {"truncated sequence", "a\xE3\x81", {0, 1, 2, 3}},
     };
     for (const CutCase& row : cases) {
@@ -71,6 +77,7 @@ protected:
     {
         FontSearchPaths.push_back(padui_test::FontDir());
         fontFallback.Forget();
+        fontCache.CloseAll();  // other tests leave styles (an outline) on the shared fonts
         spec.fileName = "Arimo-Regular.ttf";
         spec.height = 20;
         spec.color = 0xffffff;
@@ -111,9 +118,16 @@ TEST_F(ShapedTextTest, OnlyTextThePrimaryFontCannotDrawAloneTakesTheShapedPath)
         const char* text;
         bool shaped;
     } cases[] = {
-        {"Plain ASCII", false},      {"Crème brûlée", false},  {"Ελληνικά Кириллица", false},
-        {"日本語", true},            {"שלום", true},           {"e\xCC\x81", true},
-        {"\xE2\x80\x8F" "abc", true}, {"flag \xF0\x9F\x87\xAF\xF0\x9F\x87\xB5", true},
+        {"Plain ASCII", false},
+        {"Crème brûlée", false},
+        {"Ελληνικά Кириллица", false},
+        {"日本語", true},
+        {"שלום", true},
+        {"e\xCC\x81", true},
+        {"\xE2\x80\x8F"
+         "abc",
+         true},
+        {"flag \xF0\x9F\x87\xAF\xF0\x9F\x87\xB5", true},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(ShapedLine::NeedsShaping(primary, row.text), row.shaped) << row.text;
@@ -170,11 +184,14 @@ TEST_F(ShapedTextTest, RunsAreOrderedByTheBidirectionalAlgorithm)
         std::vector<std::string> runs;  // left to right
     } cases[] = {
         // Digits inside Arabic stay left to right where a reader expects them.
-        {"arabic with digits", "\xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9 12 \xD9\x87\xD9\x86\xD8\xA7",
+        {"arabic with digits",
+         "\xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9 12 \xD9\x87\xD9\x86\xD8\xA7",
          {" \xD9\x87\xD9\x86\xD8\xA7", "12", "\xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9 "}},
-        {"english in hebrew", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D Hello \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D",
+        {"english in hebrew",
+         "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D Hello \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D",
          {"\xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D", " ", "Hello", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D "}},
-        {"hebrew in english", "Say \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D now",
+        {"hebrew in english",
+         "Say \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D now",
          {"Say ", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", " ", "now"}},
     };
     for (const auto& row : cases) {
@@ -184,7 +201,8 @@ TEST_F(ShapedTextTest, RunsAreOrderedByTheBidirectionalAlgorithm)
 
 TEST_F(ShapedTextTest, FittingCutsBetweenClustersWithTheEllipsisAtTheLogicalEnd)
 {
-    const std::string hebrew = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D \xD7\x92\xD7\x93\xD7\x95\xD7\x9C";
+    const std::string hebrew =
+        "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D \xD7\x92\xD7\x93\xD7\x95\xD7\x9C";
     const std::string fitted = FitText(spec, hebrew, 60, true);
     ASSERT_GE(fitted.size(), 3u);
     EXPECT_EQ(fitted.substr(fitted.size() - 3), "...");
