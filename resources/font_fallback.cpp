@@ -150,7 +150,7 @@ std::string FontFallback::SystemFileFor(const FontSpec& fontSpec, char32_t chara
             continue;
         }
         ++opened;
-        const std::string path(reinterpret_cast<const char*>(file));
+        std::string path(reinterpret_cast<const char*>(file));
         // Probe without keeping the font: most candidates are not used.
         const sdl::FontHandle probe(TTF_OpenFont(path.c_str(), fontSpec.height > 0 ? fontSpec.height : 12));
         if (HasGlyph(probe.get(), character)) {

@@ -57,6 +57,8 @@ public:
     }
     ShapingScope(const ShapingScope&) = delete;
     ShapingScope& operator=(const ShapingScope&) = delete;
+    ShapingScope(ShapingScope&&) = delete;
+    ShapingScope& operator=(ShapingScope&&) = delete;
 
 private:
     TTF_Font* font;
@@ -173,7 +175,7 @@ std::vector<Cluster> Clusters(const FontSpec& fontSpec, TTF_Font* primary, const
         }
         const char32_t base = points[cluster.first].value;
         cluster.script = StringUtils::ScriptOf(base);
-        cluster.level = levels[cluster.first];
+        cluster.level = static_cast<unsigned char>(levels[cluster.first]);  // 0 to 125
         const char32_t missing = FirstMissing(primary, points, cluster);
         // Spaces and punctuation stay in the run around them, but not in an emoji font, whose
         // space is as wide as its large pictures.
@@ -336,17 +338,15 @@ bool ShapedLine::NeedsShaping(TTF_Font* primary, const std::string& text)
     if (std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
         return false;  // plain ASCII, most labels: no character to look up
     }
-    for (const CodePoint& point : StringUtils::DecodeUtf8(WithoutNulTail(text))) {
+    const std::vector<CodePoint> points = StringUtils::DecodeUtf8(WithoutNulTail(text));
+    return std::any_of(points.begin(), points.end(), [primary](const CodePoint& point) {
         if (point.value < 0x80) {
-            continue;
+            return false;
         }
         const FriBidiCharType type = fribidi_get_bidi_type(point.value);
-        if (FRIBIDI_IS_RTL(type) || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type) ||
-            StringUtils::ExtendsCluster(point.value) || TTF_GlyphIsProvided32(primary, point.value) == 0) {
-            return true;
-        }
-    }
-    return false;
+        return FRIBIDI_IS_RTL(type) || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type) ||
+               StringUtils::ExtendsCluster(point.value) || TTF_GlyphIsProvided32(primary, point.value) == 0;
+    });
 }
 
 int ShapedLine::ParagraphLevelOf(const std::string& text)

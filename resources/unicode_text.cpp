@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: Zlib
 #include "resources/unicode_text.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace StringUtils {
 
@@ -53,12 +55,8 @@ const Range kEmoji[] = {
 template <typename Table>
 bool InRanges(const Table& table, char32_t value)
 {
-    for (const auto& range : table) {
-        if (value >= range.first && value <= range.last) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(std::begin(table), std::end(table),
+                       [value](const auto& range) { return value >= range.first && value <= range.last; });
 }
 
 bool IsRegionalIndicator(char32_t value)
