@@ -35,11 +35,18 @@ using PatternHandle = std::unique_ptr<FcPattern, PatternDeleter>;
 using FontSetHandle = std::unique_ptr<FcFontSet, FontSetDeleter>;
 using CharSetHandle = std::unique_ptr<FcCharSet, CharSetDeleter>;
 
+// The FontSpec's size and style with another file (and no list of its own to copy).
 FontSpec AtSizeOf(const FontSpec& fontSpec, const std::string& fileName)
 {
-    FontSpec fallback = fontSpec;
+    FontSpec fallback;
     fallback.fileName = fileName;
-    fallback.fallbackFonts.clear();
+    fallback.height = fontSpec.height;
+    fallback.outline = fontSpec.outline;
+    fallback.color = fontSpec.color;
+    fallback.bold = fontSpec.bold;
+    fallback.italic = fontSpec.italic;
+    fallback.underline = fontSpec.underline;
+    fallback.strikethrough = fontSpec.strikethrough;
     return fallback;
 }
 
@@ -68,11 +75,13 @@ std::string ChainKey(const FontSpec& fontSpec)
 {
     std::string key = fontSpec.fileName;
     for (const std::string& file : fontSpec.fallbackFonts) {
-        key += '\n' + file;
+        key += '\n';
+        key += file;
     }
     key += '\t';
     for (const std::string& file : Settings.theme.fallbackFonts) {
-        key += '\n' + file;
+        key += '\n';
+        key += file;
     }
     return key;
 }

@@ -277,17 +277,12 @@ ShapedLine::ShapedLine(const FontSpec& fontSpec, TTF_Font* primary, const std::s
             run.scale = static_cast<double>(lineHeight) / fontHeight;
         }
     }
-    Measure();
+    MeasureHeights();
 }
 
-void ShapedLine::Measure()
+void ShapedLine::MeasureHeights()
 {
     for (Run& run : runs) {
-        const ShapingScope shaping(run.font, run.level, run.script);
-        int width = 0;
-        int height = 0;
-        TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height);
-        run.width = static_cast<int>(std::lround(width * run.scale));
         run.ascent = static_cast<int>(std::lround(TTF_FontAscent(run.font) * run.scale));
         const int runDescent =
             static_cast<int>(std::lround((TTF_FontHeight(run.font) - TTF_FontAscent(run.font)) * run.scale));
@@ -296,8 +291,32 @@ void ShapedLine::Measure()
     }
 }
 
+// Shaping is most of the cost: widths are asked of SDL_ttf only when they are wanted (fitting),
+// and a line that is only drawn takes them from the pictures.
+void ShapedLine::MeasureWidths() const
+{
+    if (measured) {
+        return;
+    }
+    measured = true;
+    for (Run& run : runs) {
+        const ShapingScope shaping(run.font, run.level, run.script);
+        int width = 0;
+        int height = 0;
+        TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height);
+        run.width = static_cast<int>(std::lround(width * run.scale));
+    }
+}
+
+const std::vector<ShapedLine::Run>& ShapedLine::Runs() const
+{
+    MeasureWidths();
+    return runs;
+}
+
 int ShapedLine::Width() const
 {
+    MeasureWidths();
     int width = 0;
     for (const Run& run : runs) {
         width += run.width;
@@ -307,28 +326,36 @@ int ShapedLine::Width() const
 
 SDL_Surface* ShapedLine::Render(const FontSpec& fontSpec) const
 {
-    if (runs.empty() || Width() <= 0 || Height() <= 0) {
+    const SDL_Color color{sdl::RedOf(fontSpec.color), sdl::GreenOf(fontSpec.color), sdl::BlueOf(fontSpec.color), 255};
+    std::vector<sdl::SurfaceHandle> drawn;
+    drawn.reserve(runs.size());
+    int width = 0;
+    for (const Run& run : runs) {
+        const ShapingScope shaping(run.font, run.level, run.script);
+        sdl::SurfaceHandle picture(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), color));
+        if (picture && run.scale != 1.0) {
+            picture = ScaledSurface(picture.get(), run.scale);
+        }
+        width += picture ? picture->w : 0;
+        drawn.push_back(std::move(picture));
+    }
+    if (width <= 0 || Height() <= 0) {
         return nullptr;
     }
-    sdl::SurfaceHandle line(SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::SurfaceHandle line(SDL_CreateRGBSurfaceWithFormat(0, width, Height(), 32, SDL_PIXELFORMAT_ARGB8888));
     if (!line) {
         Log("ShapedLine::Render, SDL_CreateRGBSurfaceWithFormat failed: %s\n", SDL_GetError());
         return nullptr;
     }
-    const SDL_Color color{sdl::RedOf(fontSpec.color), sdl::GreenOf(fontSpec.color), sdl::BlueOf(fontSpec.color), 255};
     int x = 0;
-    for (const Run& run : runs) {
-        const ShapingScope shaping(run.font, run.level, run.script);
-        sdl::SurfaceHandle drawn(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), color));
-        if (drawn && run.scale != 1.0) {
-            drawn = ScaledSurface(drawn.get(), run.scale);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (!drawn[i]) {
+            continue;
         }
-        if (drawn) {
-            SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
-            SDL_Rect place{x, ascent - run.ascent, drawn->w, drawn->h};
-            SDL_BlitSurface(drawn.get(), nullptr, line.get(), &place);
-        }
-        x += run.width;
+        SDL_SetSurfaceBlendMode(drawn[i].get(), SDL_BLENDMODE_NONE);
+        SDL_Rect place{x, ascent - runs[i].ascent, drawn[i]->w, drawn[i]->h};
+        SDL_BlitSurface(drawn[i].get(), nullptr, line.get(), &place);
+        x += drawn[i]->w;
     }
     return line.release();
 }

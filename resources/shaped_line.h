@@ -56,13 +56,15 @@ public:
         int width = 0;                 ///< shaped and scaled width in pixels
         int ascent = 0;                ///< scaled ascent of the run's font
     };
-    /// The runs from left to right.
-    const std::vector<Run>& Runs() const { return runs; }
+    /// The runs from left to right, measured.
+    const std::vector<Run>& Runs() const;
 
 private:
-    void Measure();
+    void MeasureHeights();
+    void MeasureWidths() const;
 
-    std::vector<Run> runs;
+    mutable std::vector<Run> runs;  ///< widths filled in when first asked for
+    mutable bool measured = false;
     int ascent = 0;
     int descent = 0;
 };
