@@ -23,6 +23,11 @@ ITexture* OffsetRenderer::CreateTextureFromFile(const std::string& path)
     return inner.CreateTextureFromFile(path);
 }
 
+ITexture* OffsetRenderer::CopySurfaceToTexture(SDL_Surface& surface)
+{
+    return inner.CopySurfaceToTexture(surface);
+}
+
 ITexture* OffsetRenderer::CreateTexture(const Size& size, const char* format)
 {
     return inner.CreateTexture(size, format);

@@ -21,6 +21,7 @@ public:
     ITexture* CreateTextureFromSVG(const std::string& svg, int width, int height) override;
     ITexture* RenderTextToTexture(TTF_Font* font, const std::string& text, const Color& color) override;
     ITexture* CreateTextureFromFile(const std::string& path) override;
+    ITexture* CopySurfaceToTexture(SDL_Surface& surface) override;
     ITexture* CreateTexture(const Size& size, const char* format) override;
     ITexture* CreateRenderTargetTexture(const Size& size) override;
     IRenderer* CreateTextureRenderer(ITexture& texture) override;

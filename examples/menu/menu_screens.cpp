@@ -146,11 +146,10 @@ struct ChosenOptions {
 ChosenOptions chosen;
 
 // Each language named in its own script: the labels find fonts for the scripts the theme's
-// font lacks, and set Arabic and Hebrew right to left.
+// font lacks, and set Arabic right to left.
 std::vector<std::string> LanguageNames()
 {
-    return {"English", "\u65e5\u672c\u8a9e", "\ud55c\uad6d\uc5b4", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629",
-            "\u0939\u093f\u0928\u094d\u0926\u0940"};
+    return {"English", "\u65e5\u672c\u8a9e", "\ud55c\uad6d\uc5b4", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"};
 }
 
 // A row of choices that starts at its setting and keeps it there.
