@@ -31,6 +31,7 @@ void ResetSettings(SettingsRecord& settings)
     settings.theme.focusTextColor = 0xffffff;
     settings.theme.focusOutlineColor = 0xffc832;
     settings.theme.focusOutlineWidth = 3;
+    settings.theme.fallbackFonts.clear();
 }
 
 void ResetSettings()

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "../render/render_types.h"
 #include "style.h"
@@ -22,6 +23,9 @@ struct Theme {
     sdl::Color focusTextColor = 0;       ///< text of the focused menu widget
     sdl::Color focusOutlineColor = 0;    ///< outline of the focused menu widget
     std::int32_t focusOutlineWidth = 0;  ///< in pixels; 0 draws none
+    /// Font files asked, in order, for a character a label's font and its own fallbacks lack,
+    /// before the fonts installed on the machine.
+    std::vector<std::string> fallbackFonts;
 };
 
 /// The window and the theme; the toolkit reads the one Settings.

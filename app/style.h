@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "../render/render_types.h"
 
@@ -18,6 +19,9 @@ struct FontSpec {
     bool italic = false;            ///< see bold
     bool underline = false;         ///< see bold
     bool strikethrough = false;     ///< see bold
+    /// Font files asked, in order, for a character this font lacks, before the theme's list
+    /// and the fonts installed on the machine.
+    std::vector<std::string> fallbackFonts;
 };
 
 /// Space kept free between a widget's edges and its content, in pixels.

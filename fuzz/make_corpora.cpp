@@ -193,6 +193,16 @@ void FitTextSeeds(const fs::path& dir)
                                                             "abc\xbf\xbf"},
         {"zero-width", std::string("\x0a\x01", 2) + "abc"},
         {"nul-inside", std::string("\x40\x00", 2) + std::string("ab\0cd", 5)},
+        // The toolkit's text path (second byte bit 1), drawn too (bit 2).
+        {"mixed-scripts", std::string("\x40\x07", 2) +
+                              "Play \xE9\x81\x8A\xE3\x81\xB6 \xD8\xA7\xD9\x84\xD8\xB9\xD8\xA8 12 "
+                              "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D now"},
+        {"emoji-joined", std::string("\x20\x07", 2) + "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D"
+                                                      "\xF0\x9F\x91\xA7 \xF0\x9F\x87\xAF\xF0\x9F\x87\xB5"},
+        {"marks-and-virama", std::string("\x18\x03", 2) + "e\xCC\x81\xCC\x81 \xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7 "
+                                                          "\xE0\xB8\x81\xE0\xB8\xB5\xE0\xB9\x88"},
+        {"rtl-invalid-utf8", std::string("\x30\x07", 2) + "\xD7\xA9\xff\xD7\x9C\xe2\x28\xD8\xA8\xf0\x90\x28"
+                                                          "\xE2\x80\x8F\xE2\x80\xAE"},
     };
     for (const auto& seed : seeds) {
         Write(dir / seed.first, seed.second);

@@ -36,6 +36,9 @@ int WidthOf(ITextMetrics& metrics, const std::string& text)
     return width;
 }
 
+std::string Bisect(ITextMetrics& metrics, const std::string& text, std::int32_t maximumWidth, bool ellipsis,
+                   const std::vector<std::size_t>& cuts);
+
 }  // namespace
 
 std::string FitTextToWidth(ITextMetrics& metrics, const std::string& text, std::int32_t maximumWidth, bool ellipsis)
@@ -43,7 +46,25 @@ std::string FitTextToWidth(ITextMetrics& metrics, const std::string& text, std::
     if (WidthOf(metrics, text) < maximumWidth) {
         return text;
     }
-    const std::vector<size_t> cuts = CutPositions(text);
+    return Bisect(metrics, text, maximumWidth, ellipsis, CutPositions(text));
+}
+
+std::string FitTextToWidth(ITextMetrics& metrics, const std::string& text, std::int32_t maximumWidth, bool ellipsis,
+                           const std::vector<std::size_t>& cuts)
+{
+    if (WidthOf(metrics, text) < maximumWidth || cuts.size() < 2) {
+        return text;
+    }
+    return Bisect(metrics, text, maximumWidth, ellipsis, cuts);
+}
+
+namespace {
+
+// The longest prefix ending at one of the cuts (with "..." when asked) narrower than the
+// maximum, found with as few measurements as the bisection needs.
+std::string Bisect(ITextMetrics& metrics, const std::string& text, std::int32_t maximumWidth, bool ellipsis,
+                   const std::vector<std::size_t>& cuts)
+{
     const auto prefix = [&](size_t index, bool withEllipsis) {
         std::string candidate = text.substr(0, cuts[index]);
         if (withEllipsis) {
@@ -74,5 +95,7 @@ std::string FitTextToWidth(ITextMetrics& metrics, const std::string& text, std::
         }
     }
 }
+
+}  // namespace
 
 }  // namespace StringUtils

@@ -3,8 +3,10 @@
 /// @file
 /// Shortens one line of text to a pixel width, optionally with "...".
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "i_text_metrics.h"
 
@@ -15,5 +17,10 @@ namespace StringUtils {
 /// multi-byte character is never cut in half. When not even one character (with "...",
 /// when asked for) fits, the result is empty.
 std::string FitTextToWidth(ITextMetrics& metrics, const std::string& text, std::int32_t maximumWidth, bool ellipsis);
+
+/// The same bisection over the given cut positions (byte offsets, ascending, from 0 to the
+/// text's length): shaped text is cut only between grapheme clusters.
+std::string FitTextToWidth(ITextMetrics& metrics, const std::string& text, std::int32_t maximumWidth, bool ellipsis,
+                           const std::vector<std::size_t>& cuts);
 
 }  // namespace StringUtils

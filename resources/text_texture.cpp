@@ -1,16 +1,51 @@
 // SPDX-License-Identifier: Zlib
 #include "resources/text_texture.h"
 
+#include <SDL.h>
+
+#include "app/native_handles.h"
 #include "render/irenderer.h"
 #include "resources/font_cache.h"
+#include "resources/shaped_line.h"
 #include "resources/text_fitting.h"
 #include "resources/text_metrics.h"
+#include "resources/unicode_text.h"
+
+namespace {
+
+// Text the label's font draws whole, left to right, fits and renders as one string, exactly
+// as always; other text is cut between grapheme clusters of its shaped line.
+std::string FitShapedText(const FontSpec& fontSpec, TTF_Font* font, const std::string& text, std::int32_t maximumWidth,
+                          bool ellipsis)
+{
+    ShapedTextMetrics metrics(fontSpec, font, ShapedLine::ParagraphLevelOf(text));
+    return StringUtils::FitTextToWidth(metrics, text, maximumWidth, ellipsis, StringUtils::GraphemeCutPositions(text));
+}
+
+sdl::ITexture* RenderShapedText(sdl::IRenderer& renderer, const FontSpec& fontSpec, TTF_Font* font,
+                                const std::string& text, int paragraphLevel)
+{
+    const ShapedLine line(fontSpec, font, text, paragraphLevel);
+    const sdl::SurfaceHandle surface(line.Render(fontSpec));
+    sdl::ITexture* texture = surface ? renderer.CopySurfaceToTexture(*surface) : nullptr;
+    if (texture == nullptr) {
+        // A renderer that cannot take a surface still shows the text, unshaped.
+        // NOLINTNEXTLINE(readability-redundant-string-cstr)
+        return renderer.RenderTextToTexture(font, text.c_str(), fontSpec.color);
+    }
+    return texture;
+}
+
+}  // namespace
 
 std::string FitText(const FontSpec& fontSpec, const std::string& text, std::int32_t maximumWidth, bool ellipsis)
 {
     TTF_Font* font = GetStyledFont(fontSpec);
     if (font == nullptr) {
         return std::string();
+    }
+    if (ShapedLine::NeedsShaping(font, text)) {
+        return FitShapedText(fontSpec, font, text, maximumWidth, ellipsis);
     }
     TextMetrics metrics(font);
     return StringUtils::FitTextToWidth(metrics, text, maximumWidth, ellipsis);
@@ -26,6 +61,9 @@ sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& fontS
     TTF_Font* font = GetStyledFont(fontSpec);
     if (font == nullptr) {
         return nullptr;
+    }
+    if (ShapedLine::NeedsShaping(font, fitted)) {
+        return RenderShapedText(renderer, fontSpec, font, fitted, ShapedLine::ParagraphLevelOf(text));
     }
     // The text goes only up to its first NUL byte.
     // NOLINTNEXTLINE(readability-redundant-string-cstr)

@@ -142,8 +142,16 @@ struct ChosenOptions {
     std::int32_t difficulty = 1;
     std::int32_t music = 1;
     std::int32_t sound = 1;
+    std::int32_t language = 0;
 };
 ChosenOptions chosen;
+
+// Each language named in its own script: the labels find fonts for the scripts the theme's
+// font lacks, and set Arabic right to left.
+std::vector<std::string> LanguageNames()
+{
+    return {"English", "\u65e5\u672c\u8a9e", "\ud55c\uad6d\uc5b4", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"};
+}
 
 // A row of choices that starts at its setting and keeps it there.
 sdl::ChoiceRowWidget& Choices(sdl::BoxWidget& column, const char* label, std::vector<std::string> values,
@@ -165,6 +173,7 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
     difficulty = &Choices(column, "Difficulty", {"Easy", "Normal", "Hard"}, chosen.difficulty);
     Choices(column, "Music", {"Off", "Quiet", "Loud"}, chosen.music);
     Choices(column, "Sound", {"Off", "On"}, chosen.sound);
+    Choices(column, "Language", LanguageNames(), chosen.language);
     auto& back = column.Add<sdl::ButtonWidget>("Back", [&stack] { stack.Pop(); });
     back.SetSize(sdl::Size{0, 44});
 }

@@ -14,8 +14,14 @@ trap 'rm -rf "$scratch"' EXIT
 deb=$(find "$scratch/package" -maxdepth 1 -name '*.deb')
 [ -n "$deb" ] || { echo "FAIL: scripts/package made no .deb"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-croscore; do
+for needed in libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-croscore libfribidi-dev \
+  libfontconfig-dev; do
   [[ "$depends" == *"$needed"* ]] || { echo "FAIL: Depends lacks $needed: $depends"; exit 1; }
+done
+# Fonts for other scripts are recommended: a program may ship its own.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for needed in fonts-droid-fallback fonts-noto-color-emoji; do
+  [[ "$recommends" == *"$needed"* ]] || { echo "FAIL: Recommends lacks $needed: $recommends"; exit 1; }
 done
 version=$(dpkg-deb -f "$deb" Version)
 grep -q "^project(padui VERSION $version " "$source_dir/CMakeLists.txt" ||

@@ -1,0 +1,396 @@
+// SPDX-License-Identifier: Zlib
+#include "resources/shaped_line.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fribidi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "app/log.h"
+#include "app/native_handles.h"
+#include "resources/font_fallback.h"
+#include "resources/unicode_text.h"
+
+namespace {
+
+using StringUtils::CodePoint;
+
+// A font whose line is this much higher than the label's is a fixed-size bitmap font (colour
+// emoji come at 109 pixels whatever size is asked for): its pictures are scaled to the line.
+constexpr double kBitmapFontRatio = 1.5;
+
+// Characters that only steer shaping; whether the font has a glyph for them does not matter.
+bool IsFormatCharacter(char32_t value)
+{
+    return (value >= 0x200B && value <= 0x200F) || (value >= 0xFE00 && value <= 0xFE0F) ||
+           (value >= 0xE0000 && value <= 0xE01EF) || (value >= 0x202A && value <= 0x202E) ||
+           (value >= 0x2066 && value <= 0x2069);
+}
+
+bool HasGlyph(TTF_Font* font, char32_t value)
+{
+    return IsFormatCharacter(value) || TTF_GlyphIsProvided32(font, value) != 0;
+}
+
+// Sets a (shared) font's direction and script for one run and puts back the defaults the
+// plain path relies on when the run is done.
+class ShapingScope {
+public:
+    ShapingScope(TTF_Font* runFont, int level, const char* script) : font(runFont)
+    {
+        if (TTF_SetFontDirection(font, (level & 1) != 0 ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR) != 0) {
+            static bool reported = false;
+            if (!reported) {
+                reported = true;
+                Log("ShapedLine: this SDL_ttf cannot shape text (no HarfBuzz); right-to-left runs stay unshaped\n");
+            }
+        }
+        TTF_SetFontScriptName(font, script != nullptr ? script : "Zzzz");
+    }
+    ~ShapingScope()
+    {
+        TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(font, "Zzzz");
+    }
+    ShapingScope(const ShapingScope&) = delete;
+    ShapingScope& operator=(const ShapingScope&) = delete;
+    ShapingScope(ShapingScope&&) = delete;
+    ShapingScope& operator=(ShapingScope&&) = delete;
+
+private:
+    TTF_Font* font;
+};
+
+std::string WithoutNulTail(const std::string& text)
+{
+    return text.substr(0, text.find('\0'));
+}
+
+std::vector<FriBidiChar> Characters(const std::vector<CodePoint>& points)
+{
+    std::vector<FriBidiChar> characters;
+    characters.reserve(points.size());
+    for (const CodePoint& point : points) {
+        characters.push_back(point.value);
+    }
+    return characters;
+}
+
+// Resolved embedding level of each code point, after rule L1 for the line's end.
+std::vector<FriBidiLevel> BidiLevels(const std::vector<FriBidiChar>& characters, int paragraphLevel)
+{
+    const auto length = static_cast<FriBidiStrIndex>(characters.size());
+    std::vector<FriBidiCharType> types(characters.size());
+    std::vector<FriBidiBracketType> brackets(characters.size());
+    std::vector<FriBidiLevel> levels(characters.size(), 0);
+    fribidi_get_bidi_types(characters.data(), length, types.data());
+    fribidi_get_bracket_types(characters.data(), length, types.data(), brackets.data());
+    FriBidiParType direction = FRIBIDI_PAR_ON;
+    if (paragraphLevel == 0) {
+        direction = FRIBIDI_PAR_LTR;
+    } else if (paragraphLevel == 1) {
+        direction = FRIBIDI_PAR_RTL;
+    }
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) == 0) {
+        return std::vector<FriBidiLevel>(characters.size(), 0);
+    }
+    // Only for rule L1 (spaces at the line's end go to the paragraph's level); the runs are
+    // reordered whole, below.
+    if (fribidi_reorder_line(0, types.data(), length, 0, direction, levels.data(), nullptr, nullptr) == 0) {
+        return std::vector<FriBidiLevel>(characters.size(), 0);
+    }
+    return levels;
+}
+
+// Indices into points where clusters start, and points.size() at the end.
+std::vector<std::size_t> ClusterStarts(const std::string& text, const std::vector<CodePoint>& points)
+{
+    const std::vector<std::size_t> cuts = StringUtils::GraphemeCutPositions(text);
+    std::vector<std::size_t> starts;
+    starts.reserve(cuts.size());
+    std::size_t point = 0;
+    for (const std::size_t cut : cuts) {
+        while (point < points.size() && points[point].begin < cut) {
+            ++point;
+        }
+        starts.push_back(point);
+    }
+    return starts;
+}
+
+struct Cluster {
+    std::size_t first = 0;  // code points [first, last)
+    std::size_t last = 0;
+    TTF_Font* font = nullptr;
+    const char* script = nullptr;
+    int level = 0;
+};
+
+// The first character of the cluster the primary font lacks, or 0.
+char32_t FirstMissing(TTF_Font* font, const std::vector<CodePoint>& points, const Cluster& cluster)
+{
+    for (std::size_t i = cluster.first; i < cluster.last; ++i) {
+        if (!HasGlyph(font, points[i].value)) {
+            return points[i].value;
+        }
+    }
+    return 0;
+}
+
+bool CoversCluster(TTF_Font* font, const std::vector<CodePoint>& points, const Cluster& cluster)
+{
+    return font != nullptr && FirstMissing(font, points, cluster) == 0;
+}
+
+// Scripts of common characters follow the characters before them (or, at the start, after).
+void ResolveScripts(std::vector<Cluster>& clusters)
+{
+    const char* current = nullptr;
+    for (Cluster& cluster : clusters) {
+        cluster.script = cluster.script != nullptr ? cluster.script : current;
+        current = cluster.script;
+    }
+    for (auto it = clusters.rbegin(); it != clusters.rend(); ++it) {
+        it->script = it->script != nullptr ? it->script : current;
+        current = it->script;
+    }
+}
+
+std::vector<Cluster> Clusters(const FontSpec& fontSpec, TTF_Font* primary, const std::string& text,
+                              const std::vector<CodePoint>& points, const std::vector<FriBidiLevel>& levels)
+{
+    const std::vector<std::size_t> starts = ClusterStarts(text, points);
+    std::vector<Cluster> clusters;
+    TTF_Font* previousFont = primary;
+    bool previousWasEmoji = false;
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+        Cluster cluster;
+        cluster.first = starts[i];
+        cluster.last = starts[i + 1];
+        if (cluster.first == cluster.last) {
+            continue;
+        }
+        const char32_t base = points[cluster.first].value;
+        cluster.script = StringUtils::ScriptOf(base);
+        cluster.level = static_cast<unsigned char>(levels[cluster.first]);  // 0 to 125
+        const char32_t missing = FirstMissing(primary, points, cluster);
+        // Spaces and punctuation stay in the run around them, but not in an emoji font, whose
+        // space is as wide as its large pictures.
+        if (cluster.script == nullptr && previousFont != primary && !previousWasEmoji &&
+            CoversCluster(previousFont, points, cluster)) {
+            cluster.font = previousFont;
+        } else if (missing == 0) {
+            cluster.font = primary;
+        } else {
+            TTF_Font* fallback = fontFallback.FontFor(fontSpec, missing, StringUtils::ScriptOf(missing));
+            if (fallback == nullptr) {
+                fontFallback.ReportMissing(missing, text);
+            }
+            cluster.font = fallback != nullptr && HasGlyph(fallback, base) ? fallback : primary;
+        }
+        previousFont = cluster.font;
+        previousWasEmoji = StringUtils::IsEmoji(base);
+        clusters.push_back(cluster);
+    }
+    ResolveScripts(clusters);
+    return clusters;
+}
+
+bool SameRun(const Cluster& a, const Cluster& b)
+{
+    return a.font == b.font && a.level == b.level &&
+           (a.script == b.script ||
+            (a.script != nullptr && b.script != nullptr && std::strcmp(a.script, b.script) == 0));
+}
+
+// Rule L2: from the highest level down to the lowest odd one, every sequence of runs at that
+// level or above is reversed.
+void ReorderRuns(std::vector<ShapedLine::Run>& runs)
+{
+    int highest = 0;
+    int lowestOdd = 255;
+    for (const auto& run : runs) {
+        highest = std::max(highest, run.level);
+        if ((run.level & 1) != 0) {
+            lowestOdd = std::min(lowestOdd, run.level);
+        }
+    }
+    for (int level = highest; level >= lowestOdd; --level) {
+        auto it = runs.begin();
+        while (it != runs.end()) {
+            if (it->level < level) {
+                ++it;
+                continue;
+            }
+            auto end = std::find_if(it, runs.end(), [level](const ShapedLine::Run& run) { return run.level < level; });
+            std::reverse(it, end);
+            it = end;
+        }
+    }
+}
+
+sdl::SurfaceHandle ScaledSurface(SDL_Surface* surface, double scale)
+{
+    const int width = std::max(1, static_cast<int>(std::lround(surface->w * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(surface->h * scale)));
+    sdl::SurfaceHandle source(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    sdl::SurfaceHandle scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!source || !scaled || SDL_SoftStretchLinear(source.get(), nullptr, scaled.get(), nullptr) != 0) {
+        return nullptr;
+    }
+    return scaled;
+}
+
+}  // namespace
+
+ShapedLine::ShapedLine(const FontSpec& fontSpec, TTF_Font* primary, const std::string& text, int paragraphLevel)
+{
+    const std::string line = WithoutNulTail(text);
+    const std::vector<CodePoint> points = StringUtils::DecodeUtf8(line);
+    const std::vector<FriBidiLevel> levels = BidiLevels(Characters(points), paragraphLevel);
+    const std::vector<Cluster> clusters = Clusters(fontSpec, primary, line, points, levels);
+    for (std::size_t i = 0; i < clusters.size(); ++i) {
+        const Cluster& cluster = clusters[i];
+        const std::string bytes =
+            line.substr(points[cluster.first].begin, points[cluster.last - 1].end - points[cluster.first].begin);
+        if (i > 0 && SameRun(clusters[i - 1], cluster)) {
+            runs.back().text += bytes;
+            continue;
+        }
+        Run run;
+        run.font = cluster.font;
+        run.text = bytes;
+        run.level = cluster.level;
+        run.script = cluster.script;
+        runs.push_back(run);
+    }
+    ReorderRuns(runs);
+    const int lineHeight = TTF_FontHeight(primary);
+    ascent = TTF_FontAscent(primary);
+    descent = lineHeight - ascent;
+    for (Run& run : runs) {
+        const int fontHeight = TTF_FontHeight(run.font);
+        if (fontHeight > lineHeight * kBitmapFontRatio) {
+            run.scale = static_cast<double>(lineHeight) / fontHeight;
+        }
+    }
+    MeasureHeights();
+}
+
+void ShapedLine::MeasureHeights()
+{
+    for (Run& run : runs) {
+        run.ascent = static_cast<int>(std::lround(TTF_FontAscent(run.font) * run.scale));
+        const int runDescent =
+            static_cast<int>(std::lround((TTF_FontHeight(run.font) - TTF_FontAscent(run.font)) * run.scale));
+        ascent = std::max(ascent, run.ascent);
+        descent = std::max(descent, runDescent);
+    }
+}
+
+// Shaping is most of the cost: widths are asked of SDL_ttf only when they are wanted (fitting),
+// and a line that is only drawn takes them from the pictures.
+void ShapedLine::MeasureWidths() const
+{
+    if (measured) {
+        return;
+    }
+    measured = true;
+    for (Run& run : runs) {
+        const ShapingScope shaping(run.font, run.level, run.script);
+        int width = 0;
+        int height = 0;
+        TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height);
+        run.width = static_cast<int>(std::lround(width * run.scale));
+    }
+}
+
+const std::vector<ShapedLine::Run>& ShapedLine::Runs() const
+{
+    MeasureWidths();
+    return runs;
+}
+
+int ShapedLine::Width() const
+{
+    MeasureWidths();
+    int width = 0;
+    for (const Run& run : runs) {
+        width += run.width;
+    }
+    return width;
+}
+
+SDL_Surface* ShapedLine::Render(const FontSpec& fontSpec) const
+{
+    const SDL_Color color{sdl::RedOf(fontSpec.color), sdl::GreenOf(fontSpec.color), sdl::BlueOf(fontSpec.color), 255};
+    std::vector<sdl::SurfaceHandle> drawn;
+    drawn.reserve(runs.size());
+    int width = 0;
+    for (const Run& run : runs) {
+        const ShapingScope shaping(run.font, run.level, run.script);
+        sdl::SurfaceHandle picture(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), color));
+        if (picture && run.scale != 1.0) {
+            picture = ScaledSurface(picture.get(), run.scale);
+        }
+        width += picture ? picture->w : 0;
+        drawn.push_back(std::move(picture));
+    }
+    if (width <= 0 || Height() <= 0) {
+        return nullptr;
+    }
+    sdl::SurfaceHandle line(SDL_CreateRGBSurfaceWithFormat(0, width, Height(), 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!line) {
+        Log("ShapedLine::Render, SDL_CreateRGBSurfaceWithFormat failed: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    int x = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (!drawn[i]) {
+            continue;
+        }
+        SDL_SetSurfaceBlendMode(drawn[i].get(), SDL_BLENDMODE_NONE);
+        SDL_Rect place{x, ascent - runs[i].ascent, drawn[i]->w, drawn[i]->h};
+        SDL_BlitSurface(drawn[i].get(), nullptr, line.get(), &place);
+        x += drawn[i]->w;
+    }
+    return line.release();
+}
+
+bool ShapedLine::NeedsShaping(TTF_Font* primary, const std::string& text)
+{
+    if (std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        return false;  // plain ASCII, most labels: no character to look up
+    }
+    const std::vector<CodePoint> points = StringUtils::DecodeUtf8(WithoutNulTail(text));
+    return std::any_of(points.begin(), points.end(), [primary](const CodePoint& point) {
+        if (point.value < 0x80) {
+            return false;
+        }
+        const FriBidiCharType type = fribidi_get_bidi_type(point.value);
+        return FRIBIDI_IS_RTL(type) || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type) ||
+               StringUtils::ExtendsCluster(point.value) || TTF_GlyphIsProvided32(primary, point.value) == 0;
+    });
+}
+
+int ShapedLine::ParagraphLevelOf(const std::string& text)
+{
+    for (const CodePoint& point : StringUtils::DecodeUtf8(WithoutNulTail(text))) {
+        const FriBidiCharType type = fribidi_get_bidi_type(point.value);
+        if (FRIBIDI_IS_LETTER(type)) {
+            return FRIBIDI_IS_RTL(type) ? 1 : 0;
+        }
+    }
+    return 0;
+}
+
+int ShapedTextMetrics::MeasureText(const std::string& text, int& width, int& height)
+{
+    const ShapedLine line(spec, font, text, level);
+    width = line.Width();
+    height = line.Height();
+    return 0;
+}

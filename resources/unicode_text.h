@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: Zlib
+#pragma once
+/// @file
+/// The few Unicode properties one line of text needs: code points with their byte offsets,
+/// where a user-perceived character (grapheme cluster) ends, and which script a character is in.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace StringUtils {
+
+/// One code point of a UTF-8 text and the bytes it came from.
+struct CodePoint {
+    char32_t value = 0;     ///< U+FFFD for a malformed byte sequence
+    std::size_t begin = 0;  ///< its first byte in the text
+    std::size_t end = 0;    ///< one past its last byte
+};
+
+/// Every code point of the text in order; each malformed byte becomes one U+FFFD, so the byte
+/// ranges always cover the whole text.
+std::vector<CodePoint> DecodeUtf8(const std::string& text);
+
+/// Byte offsets where the text may be cut without splitting a user-perceived character: 0,
+/// every grapheme cluster start and the text's length. A cluster keeps together a base with
+/// its combining marks and variation selectors, emoji joined by ZWJ (with skin tones and tags),
+/// a pair of regional indicators (a flag), an Indic consonant joined by a virama, and Thai
+/// vowel and tone marks.
+std::vector<std::size_t> GraphemeCutPositions(const std::string& text);
+
+/// Whether the character attaches to the one before it (a mark, a joiner, a selector, a skin
+/// tone): never the start of a cluster.
+bool ExtendsCluster(char32_t value);
+
+/// The ISO 15924 tag of the character's script ("Latn", "Arab", "Hani", ...), or null for a
+/// character common to scripts (digits, punctuation, spaces, symbols, marks), which takes
+/// the script of its neighbours. Kana are given "Hani" with the ideographs they are set with.
+const char* ScriptOf(char32_t value);
+
+/// A language fontconfig can use to pick among fonts of a script (Han glyphs differ by
+/// language), or null.
+const char* LanguageOfScript(const char* script);
+
+/// Whether the character is an emoji picture (fonts draw them in colour).
+bool IsEmoji(char32_t value);
+
+}  // namespace StringUtils

@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: Zlib
+// Text in every script: where a text may be cut, which font draws a character the label's font
+// lacks, the order of right-to-left runs, and fitting shaped text with "...".
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "resources/file_search.h"
+#include "resources/font_cache.h"
+#include "resources/font_fallback.h"
+#include "resources/shaped_line.h"
+#include "resources/text_texture.h"
+#include "resources/unicode_text.h"
+#include "tests/support/sdl_test_env.h"
+
+namespace {
+
+using padui_test::CapturedStdout;
+using padui_test::CountOf;
+
+const char kDroidFallback[] = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+const char kDejaVu[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct CutCase {
+    const char* name;
+    std::string text;
+    std::vector<std::size_t> cuts;
+};
+
+TEST(GraphemeCuts, NeverInsideAUserPerceivedCharacter)
+{
+    const CutCase cases[] = {
+        {"ascii", "ab", {0, 1, 2}},
+        {"empty", "", {0, 0}},
+        {"combining acute", "e\xCC\x81x", {0, 3, 4}},
+        {"two marks", "a\xCC\x8A\xCC\x81", {0, 5}},
+        {"crlf", "\r\n", {0, 2}},
+        {"zwj family", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7!", {0, 18, 19}},
+        {"two flags", "\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", {0, 8, 16}},
+        {"skin tone",
+         "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"
+         "a",
+         {0, 8, 9}},
+        {"emoji selector", "\xE2\x9D\xA4\xEF\xB8\x8F", {0, 6}},
+        {"devanagari conjunct", "\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7\xE0\xA4\xBF", {0, 12}},  // क्षि
+        {"thai marks", "\xE0\xB8\x81\xE0\xB8\xB5\xE0\xB9\x88\xE0\xB8\x82", {0, 9, 12}},        // กี่ข
+        {"arabic harakat", "\xD8\xA8\xD9\x8E\xD8\xAA", {0, 4, 6}},                             // بَت
+        {"invalid bytes",
+         "\xFF\xC3"
+         "a",
+         {0, 1, 2, 3}},
+        {"truncated sequence", "a\xE3\x81", {0, 1, 2, 3}},
+    };
+    for (const CutCase& row : cases) {
+        EXPECT_EQ(StringUtils::GraphemeCutPositions(row.text), row.cuts) << row.name;
+    }
+}
+
+TEST(ScriptOf, CommonCharactersHaveNoScript)
+{
+    EXPECT_STREQ(StringUtils::ScriptOf(U'a'), "Latn");
+    EXPECT_STREQ(StringUtils::ScriptOf(U'\u0628'), "Arab");
+    EXPECT_STREQ(StringUtils::ScriptOf(U'\u3042'), "Hani");
+    EXPECT_STREQ(StringUtils::ScriptOf(U'\uAC00'), "Hang");
+    EXPECT_EQ(StringUtils::ScriptOf(U'1'), nullptr);
+    EXPECT_EQ(StringUtils::ScriptOf(U' '), nullptr);
+}
+
+class ShapedTextTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FontSearchPaths.push_back(padui_test::FontDir());
+        fontFallback.Forget();
+        fontCache.CloseAll();  // other tests leave styles (an outline) on the shared fonts
+        spec.fileName = "Arimo-Regular.ttf";
+        spec.height = 20;
+        spec.color = 0xffffff;
+        primary = GetStyledFont(spec);
+        ASSERT_NE(primary, nullptr);
+    }
+    void TearDown() override
+    {
+        ResetSearchPaths(FontSearchPaths);
+        ResetSettings();
+        fontFallback.Forget();
+    }
+    TTF_Font* FontOf(const std::string& file)
+    {
+        FontSpec other = spec;
+        other.fileName = file;
+        return GetStyledFont(other);
+    }
+    // The runs' texts from left to right.
+    std::vector<std::string> RunTexts(const std::string& text)
+    {
+        std::vector<std::string> texts;
+        const ShapedLine line(spec, primary, text);
+        for (const ShapedLine::Run& run : line.Runs()) {
+            texts.push_back(run.text);
+        }
+        return texts;
+    }
+
+    padui_test::SdlSession session{0};
+    FontSpec spec;
+    TTF_Font* primary = nullptr;
+};
+
+TEST_F(ShapedTextTest, OnlyTextThePrimaryFontCannotDrawAloneTakesTheShapedPath)
+{
+    const struct {
+        const char* text;
+        bool shaped;
+    } cases[] = {
+        {"Plain ASCII", false},
+        {"Crème brûlée", false},
+        {"Ελληνικά Кириллица", false},
+        {"日本語", true},
+        {"שלום", true},
+        {"e\xCC\x81", true},
+        {"\xE2\x80\x8F"
+         "abc",
+         true},
+        {"flag \xF0\x9F\x87\xAF\xF0\x9F\x87\xB5", true},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(ShapedLine::NeedsShaping(primary, row.text), row.shaped) << row.text;
+    }
+}
+
+TEST_F(ShapedTextTest, FallbackListsAreCheckedForTheGlyphInOrder)
+{
+    // Arimo itself comes first and lacks the character; it must be passed over.
+    spec.fallbackFonts = {"Arimo-Regular.ttf", "no-such-font.ttf", kDroidFallback};
+    Settings.theme.fallbackFonts = {kDejaVu};
+    CapturedStdout logged;
+    TTF_Font* const han = fontFallback.FontFor(spec, U'日', "Hani");
+    TTF_Font* const arabic = fontFallback.FontFor(spec, U'\u0628', "Arab");  // from the theme's list
+    const std::string output = logged.Text();
+    EXPECT_EQ(han, FontOf(kDroidFallback));
+    EXPECT_EQ(arabic, FontOf(kDejaVu));
+    EXPECT_EQ(fontFallback.SystemQueries(), 0u);
+    EXPECT_NE(output.find("no-such-font.ttf"), std::string::npos);
+}
+
+TEST_F(ShapedTextTest, TheSystemIsAskedOncePerCharacterAndItsAnswerHasTheGlyph)
+{
+    TTF_Font* first = fontFallback.FontFor(spec, U'語', "Hani");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(TTF_GlyphIsProvided32(first, U'語'));
+    EXPECT_EQ(fontFallback.FontFor(spec, U'語', "Hani"), first);
+    EXPECT_EQ(fontFallback.SystemQueries(), 1u);
+    TTF_Font* thai = fontFallback.FontFor(spec, U'\u0E01', "Thai");
+    ASSERT_NE(thai, nullptr);
+    EXPECT_TRUE(TTF_GlyphIsProvided32(thai, U'\u0E01'));
+    EXPECT_EQ(fontFallback.SystemQueries(), 2u);
+}
+
+TEST_F(ShapedTextTest, ACharacterNoFontHasIsLoggedOnceAndDrawnByThePrimaryFont)
+{
+    const std::string text = "a\xF4\x8F\xBF\xBD b\xF4\x8F\xBF\xBD";  // U+10FFFD twice, a private use character
+    CapturedStdout logged;
+    const ShapedLine line(spec, primary, text);
+    const ShapedLine again(spec, primary, text);
+    ASSERT_EQ(line.Runs().size(), 1u);
+    EXPECT_EQ(line.Runs()[0].font, primary);
+    EXPECT_GT(line.Width(), 0);
+    const std::string output = logged.Text();
+    EXPECT_EQ(CountOf(output, "U+10FFFD"), 1) << output;
+    EXPECT_EQ(fontFallback.SystemQueries(), 1u);
+}
+
+TEST_F(ShapedTextTest, RunsAreOrderedByTheBidirectionalAlgorithm)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> runs;  // left to right
+    } cases[] = {
+        // Digits inside Arabic stay left to right where a reader expects them.
+        {"arabic with digits",
+         "\xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9 12 \xD9\x87\xD9\x86\xD8\xA7",
+         {" \xD9\x87\xD9\x86\xD8\xA7", "12", "\xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9 "}},
+        {"english in hebrew",
+         "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D Hello \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D",
+         {"\xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D", " ", "Hello", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D "}},
+        {"hebrew in english",
+         "Say \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D now",
+         {"Say ", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", " ", "now"}},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(RunTexts(row.text), row.runs) << row.name;
+    }
+}
+
+TEST_F(ShapedTextTest, FittingCutsBetweenClustersWithTheEllipsisAtTheLogicalEnd)
+{
+    const std::string hebrew =
+        "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D \xD7\x92\xD7\x93\xD7\x95\xD7\x9C";
+    const std::string fitted = FitText(spec, hebrew, 60, true);
+    ASSERT_GE(fitted.size(), 3u);
+    EXPECT_EQ(fitted.substr(fitted.size() - 3), "...");
+    EXPECT_EQ(hebrew.compare(0, fitted.size() - 3, fitted, 0, fitted.size() - 3), 0);
+    // Right to left: the ellipsis ends the leftmost run, which is drawn right to left.
+    const ShapedLine line(spec, primary, fitted);
+    ASSERT_FALSE(line.Runs().empty());
+    const ShapedLine::Run& leftmost = line.Runs().front();
+    EXPECT_EQ(leftmost.level % 2, 1);
+    EXPECT_EQ(leftmost.text.substr(leftmost.text.size() - 3), "...");
+    EXPECT_LT(line.Width(), 60);
+
+    const std::string family = "ab\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+    const std::vector<std::size_t> cuts = StringUtils::GraphemeCutPositions(family);
+    for (const int width : {5, 15, 25, 35, 45}) {
+        const std::string cut = FitText(spec, family, width, false);
+        EXPECT_NE(std::find(cuts.begin(), cuts.end(), cut.size()), cuts.end()) << width << ": " << cut;
+    }
+}
+
+TEST_F(ShapedTextTest, ColourEmojiAreScaledToTheLineHeight)
+{
+    const ShapedLine line(spec, primary, "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    ASSERT_EQ(line.Runs().size(), 1u);
+    EXPECT_LT(line.Runs()[0].scale, 1.0);
+    EXPECT_LE(line.Height(), TTF_FontHeight(primary) + 2);
+    // One joined picture: about as wide as it is high, not three.
+    EXPECT_LT(line.Width(), TTF_FontHeight(primary) * 2);
+}
+
+}  // namespace
