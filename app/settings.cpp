@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #include "app/settings.h"
 
+#include "app/tv_theme.h"
+
 SettingsRecord::SettingsRecord()
 {
     ResetSettings(*this);
@@ -31,6 +33,8 @@ void ResetSettings(SettingsRecord& settings)
     settings.theme.focusTextColor = 0xffffff;
     settings.theme.focusOutlineColor = 0xffc832;
     settings.theme.focusOutlineWidth = 3;
+    sdl::ResetTvLook(settings.theme);
+    settings.actionSafeInset = 0.05f;
 }
 
 void ResetSettings()
