@@ -17,6 +17,8 @@
 #include "examples/menu/menu_screens.h"
 #include "render/itexture.h"
 #include "resources/file_search.h"
+#include "testing/golden.h"
+#include "testing/golden_gtest.h"
 #include "testing/headless_app.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/sdl_test_env.h"
@@ -303,5 +305,52 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TvMenuSafeArea,
                          ::testing::Values(SizeCase{"720p", 1280, 720}, SizeCase{"1080p", 1920, 1080},
                                            SizeCase{"2160p", 3840, 2160}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+struct GoldenCase {
+    const char* name;
+    const char* backend;
+    int width;
+    int height;
+};
+
+class TvMenuGoldens : public ::testing::TestWithParam<GoldenCase> {};
+
+// The same golden for both back ends at each size: they draw the same pixels.
+TEST_P(TvMenuGoldens, ThreeScreensMatchTheirGoldens)
+{
+    FontSearchPaths.push_back(padui_test::FontDir());
+    menu::MenuOptions options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    menu::ApplyMenuOptions(options);
+    HeadlessApp app(sdl::testing::HeadlessOptions{GetParam().backend, "padui menu"});
+    auto& stack = app.Root().Add<sdl::ScreenStack>();
+    menu::StartMenu(stack);
+    app.RunUntilIdle();
+    const std::string size = std::to_string(GetParam().height) + "p";
+    const auto golden = [&size](const char* screen) {
+        return std::string(PADUI_GOLDEN_DIR) + "/tv-" + screen + "-" + size + ".png";
+    };
+    EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, golden("main")));
+    for (int i = 0; i < 3; ++i) {
+        app.SendKey(SDLK_DOWN);
+    }
+    app.SendKey(SDLK_RETURN);
+    app.RunUntilIdle();
+    EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, golden("options")));
+    app.SendAction(sdl::Action::Back);
+    app.SendKey(SDLK_UP);
+    app.SendKey(SDLK_RETURN);
+    app.SendAction(sdl::Action::Right);
+    app.RunUntilIdle();
+    EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, golden("library")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TvMenuGoldens,
+    ::testing::Values(GoldenCase{"SDL2_720p", "SDL2", 1280, 720}, GoldenCase{"SDLGPU_720p", "SDLGPU", 1280, 720},
+                      GoldenCase{"SDL2_1080p", "SDL2", 1920, 1080}, GoldenCase{"SDLGPU_1080p", "SDLGPU", 1920, 1080},
+                      GoldenCase{"SDL2_2160p", "SDL2", 3840, 2160}, GoldenCase{"SDLGPU_2160p", "SDLGPU", 3840, 2160}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
