@@ -59,11 +59,26 @@ void MenuFrame(benchmark::State& state, const char* backend, bool library, bool 
     ResetSettings();
 }
 
-void BM_TvMain_SDL2(benchmark::State& s) { MenuFrame(s, "SDL2", false, true); }
-void BM_TvMain_SDLGPU(benchmark::State& s) { MenuFrame(s, "SDLGPU", false, true); }
-void BM_TvLibrary_SDL2(benchmark::State& s) { MenuFrame(s, "SDL2", true, true); }
-void BM_TvLibrary_SDLGPU(benchmark::State& s) { MenuFrame(s, "SDLGPU", true, true); }
-void BM_PlainMain_SDL2(benchmark::State& s) { MenuFrame(s, "SDL2", false, false); }
+void BM_TvMain_SDL2(benchmark::State& s)
+{
+    MenuFrame(s, "SDL2", false, true);
+}
+void BM_TvMain_SDLGPU(benchmark::State& s)
+{
+    MenuFrame(s, "SDLGPU", false, true);
+}
+void BM_TvLibrary_SDL2(benchmark::State& s)
+{
+    MenuFrame(s, "SDL2", true, true);
+}
+void BM_TvLibrary_SDLGPU(benchmark::State& s)
+{
+    MenuFrame(s, "SDLGPU", true, true);
+}
+void BM_PlainMain_SDL2(benchmark::State& s)
+{
+    MenuFrame(s, "SDL2", false, false);
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "app/log.h"
 #include "app/native_handles.h"
@@ -65,7 +66,8 @@ SurfaceHandle MakeSurface(int width, int height, const std::function<Color(int, 
         return surface;
     }
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < width; ++x) {
             row[x] = pixel(x, y);
         }
@@ -96,7 +98,7 @@ ITexture* ShapePainter::Corner(int radius, int ring, int corner)
 {
     const Key key{radius, static_cast<std::uint32_t>(ring), 0u, corner, -1};
     return Kept(key, [&]() -> ITexture* {
-        const float r = static_cast<float>(radius);
+        const auto r = static_cast<float>(radius);
         const float cx = (corner == 0 || corner == 3) ? r : 0.0f;
         const float cy = (corner == 0 || corner == 1) ? r : 0.0f;
         const float inner = ring > 0 ? r - static_cast<float>(ring) : -1.0f;

@@ -94,7 +94,7 @@ void TileWidget::Draw(IRenderer& renderer)
         const float top = box.y + box.h - strip;
         renderer.FillRectBlended(Rect{card.x, top, card.w, card.y + card.h - top}, theme.scrimColor);
     }
-    Widget::Draw(renderer);  // the caption
+    Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call): the caption; the picture is drawn above
     if (Lit()) {
         DrawFocusRing(renderer, card);
     }

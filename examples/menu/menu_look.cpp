@@ -51,10 +51,9 @@ bool ParseMenuOptions(const std::vector<std::string>& arguments, MenuOptions& op
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "--fullscreen") {
             options.fullscreen = true;
-        } else if (argument == "--size" && hasValue && ParseSize(arguments[i + 1], options)) {
-            ++i;
-        } else if (argument == "--theme" && hasValue && sdl::ParseTvVariant(arguments[i + 1], options.variant)) {
-            ++i;
+        } else if ((argument == "--size" && hasValue && ParseSize(arguments[i + 1], options)) ||
+                   (argument == "--theme" && hasValue && sdl::ParseTvVariant(arguments[i + 1], options.variant))) {
+            ++i;  // the value is read
         } else {
             error = hasValue && (argument == "--size" || argument == "--theme") ? argument + " " + arguments[i + 1]
                                                                                 : argument;
