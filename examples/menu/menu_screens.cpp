@@ -209,6 +209,11 @@ struct ChosenOptions {
 };
 ChosenOptions chosen;
 
+void ForgetChoices()
+{
+    chosen = ChosenOptions{};
+}
+
 // A row of choices that starts at its setting and keeps it there.
 sdl::ChoiceRowWidget& Choices(sdl::BoxWidget& column, const char* label, std::vector<std::string> values,
                               std::int32_t& setting)

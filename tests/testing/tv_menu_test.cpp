@@ -323,6 +323,7 @@ TEST_P(TvMenuGoldens, ThreeScreensMatchTheirGoldens)
     options.width = GetParam().width;
     options.height = GetParam().height;
     menu::ApplyMenuOptions(options);
+    menu::ForgetChoices();
     HeadlessApp app(sdl::testing::HeadlessOptions{GetParam().backend, "padui menu"});
     auto& stack = app.Root().Add<sdl::ScreenStack>();
     menu::StartMenu(stack);
