@@ -354,4 +354,57 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"SDL2_2160p", "SDL2", 3840, 2160}, GoldenCase{"SDLGPU_2160p", "SDLGPU", 3840, 2160}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct ArgumentsCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool accepted;
+    int width;
+    int height;
+    bool fullscreen;
+    sdl::TvVariant variant;
+};
+
+TEST(MenuOptions, CommandLineTable)
+{
+    using V = sdl::TvVariant;
+    const ArgumentsCase cases[] = {
+        {"nothing: 720p dark", {}, true, 1280, 720, false, V::Dark},
+        {"every option",
+         {"--size", "3840x2160", "--fullscreen", "--theme", "high-contrast"},
+         true,
+         3840,
+         2160,
+         true,
+         V::HighContrast},
+        {"light", {"--theme", "light"}, true, 1280, 720, false, V::Light},
+        {"unknown theme", {"--theme", "purple"}, false, 1280, 720, false, V::Dark},
+        {"size without its value", {"--size"}, false, 1280, 720, false, V::Dark},
+        {"size with junk after it", {"--size", "1920x1080px"}, false, 1280, 720, false, V::Dark},
+        {"size too small", {"--size", "10x10"}, false, 1280, 720, false, V::Dark},
+        {"unknown option", {"--bogus"}, false, 1280, 720, false, V::Dark},
+    };
+    for (const ArgumentsCase& c : cases) {
+        menu::MenuOptions options;
+        std::string error;
+        EXPECT_EQ(menu::ParseMenuOptions(c.arguments, options, error), c.accepted) << c.name;
+        EXPECT_EQ(error.empty(), c.accepted) << c.name;
+        if (c.accepted) {
+            EXPECT_EQ(options.width, c.width) << c.name;
+            EXPECT_EQ(options.height, c.height) << c.name;
+            EXPECT_EQ(options.fullscreen, c.fullscreen) << c.name;
+            EXPECT_EQ(options.variant, c.variant) << c.name;
+        }
+    }
+}
+
+TEST(LayoutScale, FitsTheReferenceLayoutWhole)
+{
+    EXPECT_FLOAT_EQ(sdl::LayoutScale(sdl::Size{1280, 720}), 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(sdl::LayoutScale(sdl::Size{3840, 2160}), 2.0f);
+    EXPECT_FLOAT_EQ(sdl::LayoutScale(sdl::Size{2560, 1080}), 1.0f);  // wider than 16:9: the height decides
+    EXPECT_FLOAT_EQ(sdl::LayoutScale(sdl::Size{0, 0}), 1.0f);
+    EXPECT_EQ(sdl::LayoutPixels(40, 2.0f / 3.0f), 27);
+    EXPECT_EQ(sdl::LayoutPixels(1, 0.1f), 1);  // a visible length never rounds to nothing
+}
+
 }  // namespace
