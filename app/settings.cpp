@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #include "app/settings.h"
 
+#include "app/tv_theme.h"
+
 SettingsRecord::SettingsRecord()
 {
     ResetSettings(*this);
@@ -32,6 +34,8 @@ void ResetSettings(SettingsRecord& settings)
     settings.theme.focusOutlineColor = 0xffc832;
     settings.theme.focusOutlineWidth = 3;
     settings.theme.fallbackFonts.clear();
+    sdl::ResetTvLook(settings.theme);
+    settings.actionSafeInset = 0.05f;
 }
 
 void ResetSettings()

@@ -26,6 +26,20 @@ struct Theme {
     /// Font files asked, in order, for a character a label's font and its own fallbacks lack,
     /// before the fonts installed on the machine.
     std::vector<std::string> fallbackFonts;
+
+    // The TV look (see app/tv_theme.h). The default theme leaves these at their zero values and
+    // keeps its square, flat picture.
+    float layoutScale = 1.0f;       ///< pixels per layout unit; 1 at the 1920 x 1080 reference
+    float cornerRadius = 0.0f;      ///< of focus rings, cards and chips, in pixels; 0 is square
+    FontSpec titleFont;             ///< screen titles; a blank font uses defaultFont
+    FontSpec captionFont;           ///< captions on covers and hints; a blank font uses defaultFont
+    std::int32_t gridUnit = 0;      ///< the step every spacing is a multiple of, in pixels
+    sdl::Color backdropTop = 0;     ///< 0xAARRGGBB, the screen's backdrop at its top; alpha 0 draws none
+    sdl::Color backdropBottom = 0;  ///< the backdrop at the bottom (a vertical gradient)
+    sdl::Color cardColor = 0;       ///< 0xAARRGGBB behind each cover; alpha 0 draws none
+    sdl::Color scrimColor = 0;      ///< 0xAARRGGBB under captions laid over covers; alpha 0 keeps captions below
+    sdl::Color chipColor = 0;       ///< behind a row's chosen value; 0 keeps the row's own colour
+    float focusScale = 1.0f;        ///< the focused cover's card and ring grow by this factor
 };
 
 /// The window and the theme; the toolkit reads the one Settings.
@@ -37,6 +51,9 @@ struct SettingsRecord {
     std::int32_t windowHeight = 0;  ///< in pixels
     bool fullscreen = false;        ///< the window covers the screen
     Theme theme;                    ///< the look of the widgets
+    /// Share of the width and of the height kept free on each side of a full-screen screen's
+    /// focusable content: the action-safe area of a television (5 % by broadcast practice).
+    float actionSafeInset = 0.05f;
 };
 
 /// The settings in force for the whole process.

@@ -93,6 +93,58 @@ public:
     /// How frames reach the display: its refresh rate and whether Present waits for vsync. An
     /// implementation that cannot tell reports neither (animations then assume 60 Hz).
     virtual FramePacing GetFramePacing() { return FramePacing{}; }
+
+    // Shapes of the TV look. Colours carry their alpha bits (0xAARRGGBB) as in FillRectBlended:
+    // 0xFF covers, 0 draws nothing. Positions and sizes are whole pixels (truncated toward zero),
+    // so both back ends place every edge on the same pixel.
+
+    /// Copies the whole texture stretched into destination, its colour multiplied by the red,
+    /// green and blue bits of modulation and its alpha by the alpha bits; the texture's own
+    /// SetColor is left as it was. An implementation without it modulates through SetColor and
+    /// draws with RenderTextureScaled.
+    virtual void DrawTextureModulated(ITexture& texture, const Rect& destination, const Color& modulation)
+    {
+        const Rect own = texture.GetRect();
+        if (own.w <= 0.0f || own.h <= 0.0f) {
+            return;
+        }
+        texture.SetColor(modulation);
+        RenderTextureScaled(texture, Point{destination.x, destination.y}, destination.w / own.w, destination.h / own.h);
+        texture.SetColor(0xffffffff);
+    }
+    /// Fills the rectangle with corners of the radius (clamped to half the shorter side),
+    /// anti-aliased along the curves. An implementation without it fills square corners.
+    virtual void FillRoundedRect(const Rect& rect, float radius, const Color& color)
+    {
+        static_cast<void>(radius);
+        FillRectBlended(rect, color);
+    }
+    /// Draws a ring `thickness` pixels wide inside the rectangle's edge, with rounded corners
+    /// like FillRoundedRect (the radius is at least the thickness). An implementation without it
+    /// draws `thickness` one-pixel square outlines.
+    virtual void DrawRoundedRect(const Rect& rect, float radius, float thickness, const Color& color)
+    {
+        static_cast<void>(radius);
+        Rect ring = rect;
+        for (int i = 0; i < static_cast<int>(thickness) && ring.w > 0.0f && ring.h > 0.0f && AlphaOf(color) != 0; ++i) {
+            DrawRect(ring, color);
+            ring = Rect{ring.x + 1.0f, ring.y + 1.0f, ring.w - 2.0f, ring.h - 2.0f};
+        }
+    }
+    /// Fills the rectangle with colours that run evenly from `from` (top or left edge) to `to`
+    /// (bottom or right edge), alpha included. An implementation without it fills one band of
+    /// FillRectBlended per row or column.
+    virtual void FillGradient(const Rect& rect, const Color& from, const Color& to, GradientAxis axis)
+    {
+        const bool vertical = axis == GradientAxis::Vertical;
+        const int length = static_cast<int>(vertical ? rect.h : rect.w);
+        for (int i = 0; i < length; ++i) {
+            const Color color = GradientColorAt(from, to, i, length);
+            const float at = static_cast<float>(i);
+            FillRectBlended(
+                vertical ? Rect{rect.x, rect.y + at, rect.w, 1.0f} : Rect{rect.x + at, rect.y, 1.0f, rect.h}, color);
+        }
+    }
 };
 
 }  // namespace sdl

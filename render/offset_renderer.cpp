@@ -104,4 +104,29 @@ FramePacing OffsetRenderer::GetFramePacing()
     return inner.GetFramePacing();
 }
 
+void OffsetRenderer::FillRectBlended(const Rect& rect, const Color& color)
+{
+    inner.FillRectBlended(Moved(rect), color);
+}
+
+void OffsetRenderer::DrawTextureModulated(ITexture& texture, const Rect& destination, const Color& modulation)
+{
+    inner.DrawTextureModulated(texture, Moved(destination), modulation);
+}
+
+void OffsetRenderer::FillRoundedRect(const Rect& rect, float radius, const Color& color)
+{
+    inner.FillRoundedRect(Moved(rect), radius, color);
+}
+
+void OffsetRenderer::DrawRoundedRect(const Rect& rect, float radius, float thickness, const Color& color)
+{
+    inner.DrawRoundedRect(Moved(rect), radius, thickness, color);
+}
+
+void OffsetRenderer::FillGradient(const Rect& rect, const Color& from, const Color& to, GradientAxis axis)
+{
+    inner.FillGradient(Moved(rect), from, to, axis);
+}
+
 }  // namespace sdl

@@ -37,6 +37,11 @@ public:
     void Clear() override;
     void Present() override;
     FramePacing GetFramePacing() override;
+    void FillRectBlended(const Rect& rect, const Color& color) override;
+    void DrawTextureModulated(ITexture& texture, const Rect& destination, const Color& modulation) override;
+    void FillRoundedRect(const Rect& rect, float radius, const Color& color) override;
+    void DrawRoundedRect(const Rect& rect, float radius, float thickness, const Color& color) override;
+    void FillGradient(const Rect& rect, const Color& from, const Color& to, GradientAxis axis) override;
 
 private:
     Point Moved(const Point& p) const { return Point{p.x + shift.x, p.y + shift.y}; }

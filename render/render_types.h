@@ -58,6 +58,23 @@ inline std::uint8_t AlphaOf(Color c)
     return static_cast<std::uint8_t>((c >> 24) & 0xff);
 }
 
+/// Which way a gradient runs: Vertical from the top edge down, Horizontal from the left edge.
+enum class GradientAxis { Vertical, Horizontal };
+
+/// The colour of pixel `index` of `length` pixels of a gradient from `from` to `to`, sampled at
+/// the pixel's centre, every channel (alpha included) rounded to the nearest value.
+inline Color GradientColorAt(Color from, Color to, int index, int length)
+{
+    const float t = length > 0 ? (static_cast<float>(index) + 0.5f) / static_cast<float>(length) : 0.0f;
+    Color mixed = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const float a = static_cast<float>((from >> shift) & 0xffu);
+        const float b = static_cast<float>((to >> shift) & 0xffu);
+        mixed |= static_cast<Color>(a + (b - a) * t + 0.5f) << shift;
+    }
+    return mixed;
+}
+
 class ITexture;
 
 /// Shared owning handle through which widgets and caches hold textures.

@@ -73,7 +73,7 @@ void ButtonWidget::CreateCachedTextures(IRenderer& renderer)
 void ButtonWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
 {
     if (layer == FocusLayer::UnderContent) {
-        renderer.FillRect(rect, Settings.theme.focusFillColor);
+        DrawFocusFill(renderer, rect);
     } else {
         DrawFocusRing(renderer, rect);
     }

@@ -77,7 +77,7 @@ void ChoiceRowWidget::DrawFocusBackground(IRenderer& renderer)
 void ChoiceRowWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
 {
     if (layer == FocusLayer::UnderContent) {
-        renderer.FillRect(rect, Settings.theme.focusFillColor);
+        DrawFocusFill(renderer, rect);
     } else {
         DrawFocusRing(renderer, rect);
     }
@@ -90,7 +90,13 @@ void ChoiceRowWidget::DrawChosenChip(IRenderer& renderer) const
     }
     const Point origin = GetAbsolutePosition();
     const Rect& chip = chips[static_cast<size_t>(selected)];
-    renderer.FillRect(Rect{origin.x + chip.x, origin.y + chip.y, chip.w, chip.h}, chosenColor);
+    const Rect area{origin.x + chip.x, origin.y + chip.y, chip.w, chip.h};
+    const Theme& theme = Settings.theme;
+    if (theme.chipColor != 0) {
+        renderer.FillRoundedRect(area, theme.cornerRadius * 0.5f, theme.chipColor | 0xff000000);
+    } else {
+        renderer.FillRect(area, chosenColor);
+    }
 }
 
 void ChoiceRowWidget::CreateCachedTextures(IRenderer& renderer)

@@ -2,7 +2,7 @@
 #pragma once
 /// @file
 /// The theme's focus outline: `focusOutlineWidth` one-pixel rings in `focusOutlineColor`, from
-/// the rectangle's edge inwards, so that what lies inside stays visible.
+/// the rectangle's edge inwards, so that what lies inside stays visible; and its focus fill.
 
 #include "../render/render_types.h"
 
@@ -10,7 +10,14 @@ namespace sdl {
 
 class IRenderer;
 
-/// Draws the theme's focus outline inside `rect`, in window coordinates, leaving its middle untouched.
+/// Draws the theme's focus outline inside `rect`, in window coordinates, leaving its middle
+/// untouched; with the TV look's corner radius the ring is rounded and anti-aliased.
 void DrawFocusRing(IRenderer& renderer, const Rect& rect);
+
+/// Fills `rect` with the theme's focus fill, with rounded corners under the TV look.
+void DrawFocusFill(IRenderer& renderer, const Rect& rect);
+
+/// `rect` grown about its centre by the TV look's focus scale (unchanged at scale 1).
+Rect FocusScaled(const Rect& rect);
 
 }  // namespace sdl

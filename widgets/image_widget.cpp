@@ -258,6 +258,15 @@ Rect ImageWidget::PictureArea() const
 
 void ImageWidget::Draw(IRenderer& renderer)
 {
+    DrawPicture(renderer);
+    Widget::Draw(renderer);
+    if (visible && focused && !FocusLookMoving(*this)) {
+        DrawFocusRing(renderer, GetAbsoluteRect());
+    }
+}
+
+void ImageWidget::DrawPicture(IRenderer& renderer)
+{
     // Names of three bytes or fewer cannot name an image file and are not looked up.
     if (visible && imageName.size() > 3) {
         if (TexturePtr texture = ShownTexture(renderer)) {
@@ -270,10 +279,6 @@ void ImageWidget::Draw(IRenderer& renderer)
         } else if (loadsInBackground && !Draw::IsSvgName(imageName)) {
             DrawPlaceholder(renderer);
         }
-    }
-    Widget::Draw(renderer);
-    if (visible && focused && !FocusLookMoving(*this)) {
-        DrawFocusRing(renderer, GetAbsoluteRect());
     }
 }
 

@@ -87,6 +87,8 @@ protected:
     void DrawFocusBackground(IRenderer& renderer) override;
     /// Where the picture goes, in window coordinates: the widget's rectangle inside the insets.
     virtual Rect PictureArea() const;
+    /// The picture (or the placeholder of one still loading) in PictureArea; what Draw draws first.
+    void DrawPicture(IRenderer& renderer);
 
 private:
     /// The texture shown last while it still fits the image name and look; else the cache's, or

@@ -4,9 +4,11 @@
 #include <chrono>
 
 #include "app/settings.h"
+#include "app/tv_theme.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
 #include "motion/motion_settings.h"
+#include "render/irenderer.h"
 #include "widgets/focus.h"
 #include "widgets/label_widget.h"
 
@@ -75,6 +77,29 @@ bool ScreenWidget::OnAction(Action action)
     SlideFocus(from, *to, shownBefore, std::chrono::milliseconds(MotionSettings.focusMs));
     UserFeedbackManager::Signal(vertical ? kVerticalScrollEvent : kHorizontalScrollEvent);
     return true;
+}
+
+void ScreenWidget::Draw(IRenderer& renderer)
+{
+    const Theme& theme = Settings.theme;
+    if (visible && CoversBelow() && AlphaOf(theme.backdropTop) != 0) {
+        renderer.FillGradient(GetAbsoluteRect(), theme.backdropTop, theme.backdropBottom, GradientAxis::Vertical);
+    }
+    FocusContainer::Draw(renderer);
+}
+
+void ScreenWidget::Layout()
+{
+    if (!Settings.fullscreen || children.size() != 1) {
+        FocusContainer::Layout();
+        return;
+    }
+    const Rect safe = ActionSafeArea(size);
+    Widget* child = children.front();
+    child->SetSize(Size{safe.w, safe.h});
+    child->SetPosition(Point{safe.x, safe.y});
+    child->cachedTextures.clear();
+    child->Layout();
 }
 
 void ScreenWidget::FocusFirst()

@@ -16,6 +16,13 @@ public:
     /// Sized to the window as the settings give it at this moment.
     ScreenWidget();
 
+    /// The theme's backdrop (a vertical gradient) under the widgets, when it has one and the
+    /// screen covers the screens below.
+    void Draw(IRenderer& renderer) override;
+    /// Full screen, a screen with one child lays it inside the action-safe area (see
+    /// ActionSafeArea), so nothing focusable sits where a television may crop the picture;
+    /// in a window the child fills the screen.
+    void Layout() override;
     /// A direction nothing inside used moves the focus that way, or signals the end of the list.
     bool OnAction(Action action) override;
     /// Always: a screen's widgets stand anywhere, not in a row.

@@ -7,11 +7,20 @@
 #include "render/irenderer.h"
 #include "render/itexture.h"
 #include "resources/text_texture.h"
+#include "widgets/focus.h"
+#include "widgets/focus_ring.h"
 
 namespace sdl {
 
+namespace {
+const FontSpec& CaptionFontOf(const Theme& theme)
+{
+    return theme.captionFont.height > 0 ? theme.captionFont : theme.defaultFont;
+}
+}  // namespace
+
 TileWidget::TileWidget(const std::string& image, const std::string& captionText)
-    : captionFont(Settings.theme.defaultFont), caption(captionText)
+    : captionFont(CaptionFontOf(Settings.theme)), caption(captionText)
 {
     imageName = image;
     SetMode("scaled");
@@ -32,8 +41,23 @@ float TileWidget::CaptionHeight() const
     return std::clamp(static_cast<float>(captionFont.height) * 1.5f, 0.0f, std::max(size.h, 0.0f));
 }
 
+bool TileWidget::TvLook()
+{
+    return AlphaOf(Settings.theme.cardColor) != 0;
+}
+
+// Focused with its own focus look, not one that is still moving here.
+bool TileWidget::Lit() const
+{
+    return focused && !FocusLookMoving(*this);
+}
+
 Rect TileWidget::PictureArea() const
 {
+    if (TvLook()) {
+        const Rect area = ImageWidget::PictureArea();
+        return Lit() ? FocusScaled(area) : area;
+    }
     Rect area = ImageWidget::PictureArea();
     area.h -= CaptionHeight();
     return area;
@@ -51,6 +75,34 @@ void TileWidget::CreateCachedTextures(IRenderer& renderer)
     const Rect textRect = text->GetRect();
     const float strip = CaptionHeight();
     AddCachedTexture(text, Point{(size.w - textRect.w) * 0.5f, size.h - strip + (strip - textRect.h) * 0.5f});
+}
+
+void TileWidget::Draw(IRenderer& renderer)
+{
+    if (!TvLook() || !visible) {
+        ImageWidget::Draw(renderer);
+        return;
+    }
+    const Theme& theme = Settings.theme;
+    const Rect box = GetAbsoluteRect();
+    const Rect card = Lit() ? FocusScaled(box) : box;
+    renderer.FillRoundedRect(card, theme.cornerRadius, theme.cardColor);
+    DrawPicture(renderer);
+    const float strip = CaptionHeight();
+    if (strip > 0.0f) {
+        // From the caption strip's top to the bottom of the (possibly grown) tile.
+        const float top = box.y + box.h - strip;
+        renderer.FillRectBlended(Rect{card.x, top, card.w, card.y + card.h - top}, theme.scrimColor);
+    }
+    Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call): the caption; the picture is drawn above
+    if (Lit()) {
+        DrawFocusRing(renderer, card);
+    }
+}
+
+void TileWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
+{
+    ImageWidget::DrawFocusLook(renderer, TvLook() ? FocusScaled(rect) : rect, layer);
 }
 
 }  // namespace sdl

@@ -14,13 +14,21 @@ namespace sdl {
 /// A focusable picture with an optional caption, the item of a grid of covers.
 class TileWidget : public ImageWidget {
 public:
-    /// The caption's font is the theme's default font as it is at this moment.
+    /// The caption's font is the theme's caption font as it is at this moment (its default font
+    /// when the caption font is blank).
     explicit TileWidget(const std::string& image = "", const std::string& captionText = "");
 
     /// Always: a tile is there to be chosen.
     bool IsFocusable() override { return true; }
     /// The caption's text, centred in a strip along the bottom edge, shortened to fit.
     void CreateCachedTextures(IRenderer& renderer) override;
+
+    /// Under the TV look (a theme with a card colour): a rounded card, the picture over the whole
+    /// tile, the caption over the theme's scrim along its bottom, and, while focused, card,
+    /// picture and rounded ring grown by the theme's focus scale. Otherwise as an image widget.
+    void Draw(IRenderer& renderer) override;
+    /// The focus ring, grown by the theme's focus scale.
+    void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
 
     /// Changes the caption (empty for none) and drops the texture rendered for the old one.
     void SetCaption(const std::string& text);
@@ -34,11 +42,14 @@ public:
     FontSpec captionFont;  ///< the caption's font; its height also sets the caption strip's height
 
 protected:
-    /// The tile inside its insets, less the caption's strip.
+    /// The tile inside its insets, less the caption's strip; under the TV look the whole tile,
+    /// grown while focused.
     Rect PictureArea() const override;
 
 private:
     float CaptionHeight() const;
+    static bool TvLook();
+    bool Lit() const;
 
     std::string caption;
 };

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/settings.h"
+#include "examples/menu/menu_look.h"
 #include "render/irenderer.h"
 #include "widgets/box_widget.h"
 #include "widgets/button_widget.h"
@@ -71,9 +73,60 @@ private:
     std::filesystem::path folder;
 };
 
+// The screens' measures: in pixels for the plain look (laid out for 800 x 600), in layout units
+// for the TV look, which scales them to the window.
+struct Measures {
+    Insets mainInsets;
+    float mainSpacing;
+    sdl::Size logo;
+    float entrySpacing;
+    float entryHeight;  // 0: the button's preferred height
+    Insets optionsInsets;
+    float optionsSpacing;
+    float rowHeight;
+    float rowPadding;  // 0: the row's own
+    float backHeight;
+    Insets libraryInsets;
+    float librarySpacing;
+    sdl::Size cover;
+    float coverSpacing;
+};
+
+constexpr Measures kPlain{{200, 30, 200, 20}, 16, {400, 90},  6, 0, {120, 40, 120, 40}, 18, 52, 0, 44,
+                          {40, 20, 40, 20},   12, {136, 100}, 10};
+constexpr Measures kTv{{560, 64, 560, 48}, 32, {640, 180}, 16, 76, {400, 64, 400, 64}, 32, 96, 24, 80,
+                       {64, 40, 64, 40},   40, {320, 180}, 40};
+
+std::int32_t UnitsInt(std::int32_t units)
+{
+    return static_cast<std::int32_t>(Units(static_cast<float>(units)));
+}
+
+// The measures of the look in force, in pixels.
+Measures Current()
+{
+    if (!TvLookOn()) {
+        return kPlain;
+    }
+    Measures m = kTv;
+    for (Insets* insets : {&m.mainInsets, &m.optionsInsets, &m.libraryInsets}) {
+        *insets =
+            Insets{UnitsInt(insets->left), UnitsInt(insets->top), UnitsInt(insets->right), UnitsInt(insets->bottom)};
+    }
+    for (float* length :
+         {&m.mainSpacing, &m.logo.w, &m.logo.h, &m.entrySpacing, &m.entryHeight, &m.optionsSpacing, &m.rowHeight,
+          &m.rowPadding, &m.backHeight, &m.librarySpacing, &m.cover.w, &m.cover.h, &m.coverSpacing}) {
+        *length = Units(*length);
+    }
+    return m;
+}
+
 sdl::LabelWidget& Title(sdl::BoxWidget& box, const std::string& text)
 {
     auto& title = box.Add<sdl::LabelWidget>();
+    if (Settings.theme.titleFont.height > 0) {
+        title.textStyle.font = Settings.theme.titleFont;
+    }
     title.SetText(text);
     title.SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
     return title;
@@ -83,8 +136,15 @@ sdl::LabelWidget& Title(sdl::BoxWidget& box, const std::string& text)
 
 void LogoWidget::CreateCachedTextures(sdl::IRenderer& renderer)
 {
-    const sdl::Rect placed = AlignContent(sdl::Rect{0, 0, 320, 90}, Insets{});
-    AddCachedTexture(renderer.CreateTextureFromSVG(kLogo), sdl::Point{placed.x, placed.y});
+    if (!TvLookOn()) {
+        const sdl::Rect placed = AlignContent(sdl::Rect{0, 0, 320, 90}, Insets{});
+        AddCachedTexture(renderer.CreateTextureFromSVG(kLogo), sdl::Point{placed.x, placed.y});
+        return;
+    }
+    // Drawn at its size on the screen, never a picture scaled up.
+    const sdl::Rect placed = AlignContent(sdl::Rect{0, 0, Units(320), Units(90)}, Insets{});
+    AddCachedTexture(renderer.CreateTextureFromSVG(kLogo, static_cast<int>(Units(320)), static_cast<int>(Units(90))),
+                     sdl::Point{placed.x, placed.y});
 }
 
 std::string CoverFile(int index)
@@ -96,14 +156,15 @@ std::string CoverFile(int index)
 MainScreen::MainScreen(sdl::ScreenStack& stack)
 {
     accessibleName = "Main menu";  // the logo is its title on screen; narration needs words
+    const Measures m = Current();
     auto& column = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
-    column.insets = Insets{200, 30, 200, 20};
-    column.spacing = 16;
+    column.insets = m.mainInsets;
+    column.spacing = m.mainSpacing;
     auto& logo = column.Add<LogoWidget>();
-    logo.SetSize(sdl::Size{400, 90});
+    logo.SetSize(m.logo);
     logo.SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
     entries = &column.Add<sdl::ListWidget>();
-    entries->spacing = 6;
+    entries->spacing = m.entrySpacing;
     column.SetStretch(*entries, 1);
     status = &column.Add<sdl::LabelWidget>();
     status->SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
@@ -117,7 +178,11 @@ MainScreen::MainScreen(sdl::ScreenStack& stack)
         {"Quit", "Leave the program"},
     }};
     for (const auto& [text, hint] : items) {
-        entries->Add<sdl::ButtonWidget>(text).SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
+        auto& entry = entries->Add<sdl::ButtonWidget>(text);
+        entry.SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
+        if (m.entryHeight > 0) {
+            entry.SetSize(sdl::Size{0, m.entryHeight});
+        }
     }
     entries->onCurrentChanged = [this, items](std::int32_t index) { status->SetText(items[index].second); };
     entries->onSelect = [this, &stack](std::int32_t index) {
@@ -153,12 +218,21 @@ std::vector<std::string> LanguageNames()
     return {"English", "\u65e5\u672c\u8a9e", "\ud55c\uad6d\uc5b4", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"};
 }
 
+void ForgetChoices()
+{
+    chosen = ChosenOptions{};
+}
+
 // A row of choices that starts at its setting and keeps it there.
 sdl::ChoiceRowWidget& Choices(sdl::BoxWidget& column, const char* label, std::vector<std::string> values,
                               std::int32_t& setting)
 {
+    const Measures m = Current();
     auto& row = column.Add<sdl::ChoiceRowWidget>(label, std::move(values));
-    row.SetSize(sdl::Size{0, 52});
+    row.SetSize(sdl::Size{0, m.rowHeight});
+    if (m.rowPadding > 0) {
+        row.padding = m.rowPadding;
+    }
     row.SetSelectedIndex(setting);  // no onChanged and no sound: the program sets up its own state
     row.onChanged = [&setting](std::int32_t index) { setting = index; };
     return row;
@@ -166,27 +240,29 @@ sdl::ChoiceRowWidget& Choices(sdl::BoxWidget& column, const char* label, std::ve
 
 OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
 {
+    const Measures m = Current();
     auto& column = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
-    column.insets = Insets{120, 40, 120, 40};
-    column.spacing = 18;
+    column.insets = m.optionsInsets;
+    column.spacing = m.optionsSpacing;
     Title(column, "Options");
     difficulty = &Choices(column, "Difficulty", {"Easy", "Normal", "Hard"}, chosen.difficulty);
     Choices(column, "Music", {"Off", "Quiet", "Loud"}, chosen.music);
     Choices(column, "Sound", {"Off", "On"}, chosen.sound);
     Choices(column, "Language", LanguageNames(), chosen.language);
     auto& back = column.Add<sdl::ButtonWidget>("Back", [&stack] { stack.Pop(); });
-    back.SetSize(sdl::Size{0, 44});
+    back.SetSize(sdl::Size{0, m.backHeight});
 }
 
 LibraryScreen::LibraryScreen()
 {
+    const Measures m = Current();
     auto& column = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
-    column.insets = Insets{40, 20, 40, 20};
-    column.spacing = 12;
+    column.insets = m.libraryInsets;
+    column.spacing = m.librarySpacing;
     Title(column, "Library");
     auto& grid = column.Add<sdl::GridWidget>(5);
-    grid.itemSize = sdl::Size{136, 100};
-    grid.spacing = 10;
+    grid.itemSize = m.cover;
+    grid.spacing = m.coverSpacing;
     column.SetStretch(grid, 1);
     grid.SetDataSource(kCovers, [](std::int32_t index) {
         return std::make_unique<sdl::TileWidget>(CoverFile(index), "Game " + std::to_string(index + 1));

@@ -45,6 +45,10 @@ public:
 // which goes when the process ends.
 std::string CoverFile(int index);
 
+// Puts the options screen's choices back to where the program starts them (they are kept
+// while the program runs), so that a test sees them as a fresh run does.
+void ForgetChoices();
+
 // Puts the main screen on the stack; Back there (or "Quit") ends the program.
 void StartMenu(sdl::ScreenStack& stack);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // SDL2 back end: SDL2's 2D renderer drawing into one window.
-// Implements: every IRenderer operation (fills blended by alpha included); textures from SVG text,
+// Implements: every IRenderer operation (fills blended by alpha included; rounded rectangles and
+// gradients through the shared shape painter); textures from SVG text,
 // UTF-8 text and image files; texture renderers that redirect the shared SDL renderer; logged draw
 // failures; the frame pacing (display refresh rate, vsync) that animations are timed by.
 // Leaves out: sub-pixel positions (floats are truncated toward zero before they reach SDL).
@@ -242,6 +243,45 @@ void SDLRenderer::Present()
 FramePacing SDLRenderer::GetFramePacing()
 {
     return FramePacingOf(native);
+}
+
+void SDLRenderer::DrawTextureModulated(ITexture& texture, const Rect& destination, const Color& modulation)
+{
+    SDL_Texture* native_texture = NativeOf(texture);
+    Uint8 red = 255;
+    Uint8 green = 255;
+    Uint8 blue = 255;
+    Uint8 alpha = 255;
+    SDL_GetTextureColorMod(native_texture, &red, &green, &blue);
+    SDL_GetTextureAlphaMod(native_texture, &alpha);
+    SDL_SetTextureColorMod(native_texture, RedOf(modulation), GreenOf(modulation), BlueOf(modulation));
+    SDL_SetTextureAlphaMod(native_texture, AlphaOf(modulation));
+    // A texture without alpha of its own (CreateTexture's "RGBA") still fades by the modulation.
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(native_texture, &blend);
+    SDL_SetTextureBlendMode(native_texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect area = ToSdlRect(destination);
+    if (SDL_RenderCopy(native, native_texture, nullptr, &area) != 0) {
+        Log("SDLRenderer::DrawTextureModulated: SDL_RenderCopy failed, error=%s\n", SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(native_texture, blend);
+    SDL_SetTextureColorMod(native_texture, red, green, blue);
+    SDL_SetTextureAlphaMod(native_texture, alpha);
+}
+
+void SDLRenderer::FillRoundedRect(const Rect& rect, float radius, const Color& color)
+{
+    shapes->FillRoundedRect(rect, radius, color);
+}
+
+void SDLRenderer::DrawRoundedRect(const Rect& rect, float radius, float thickness, const Color& color)
+{
+    shapes->DrawRoundedRect(rect, radius, thickness, color);
+}
+
+void SDLRenderer::FillGradient(const Rect& rect, const Color& from, const Color& to, GradientAxis axis)
+{
+    shapes->FillGradient(rect, from, to, axis);
 }
 
 FramePacing FramePacingOf(SDL_Renderer* renderer)

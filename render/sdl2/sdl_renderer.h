@@ -4,10 +4,12 @@
 /// The renderer back end named "SDL2": SDL2's own 2D renderer drawing into a window it opens.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "../../app/native_handles.h"
 #include "../irenderer.h"
+#include "../shape_painter.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -46,6 +48,10 @@ public:
     void Present() override;
     /// The refresh rate of the window's display, and whether SDL's renderer presents with vsync.
     FramePacing GetFramePacing() override;
+    void DrawTextureModulated(ITexture& texture, const Rect& destination, const Color& modulation) override;
+    void FillRoundedRect(const Rect& rect, float radius, const Color& color) override;
+    void DrawRoundedRect(const Rect& rect, float radius, float thickness, const Color& color) override;
+    void FillGradient(const Rect& rect, const Color& from, const Color& to, GradientAxis axis) override;
 
 protected:
     /// For texture renderers: draws through a renderer that someone else owns; no window.
@@ -65,6 +71,8 @@ private:
     // Only a window renderer owns these; the renderer goes before its window.
     WindowHandle window;
     RendererHandle ownedRenderer;
+    // Declared last so that its textures go before the renderer that made them.
+    std::unique_ptr<ShapePainter> shapes = std::make_unique<ShapePainter>(*this);
 };
 
 /// The flag words of the renderer report, e.g. "software, render to texture".

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "app/log.h"
@@ -166,6 +167,37 @@ void SDLGPURenderer::FillRectBlended(const Rect& rect, const Color& color)
 void SDLGPURenderer::DrawRect(const Rect& rect, const Color& color)
 {
     GPU_Rectangle(target, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, OpaqueColor(color));
+}
+
+void SDLGPURenderer::DrawTextureModulated(ITexture& texture, const Rect& destination, const Color& modulation)
+{
+    GPU_Image* image = ImageOf(texture);
+    if (image == nullptr || image->w == 0 || image->h == 0) {
+        return;
+    }
+    const SDL_Color previous = image->color;
+    GPU_SetRGBA(image, RedOf(modulation), GreenOf(modulation), BlueOf(modulation), AlphaOf(modulation));
+    // Whole pixels, as the other back end draws them.
+    const Rect area{std::trunc(destination.x), std::trunc(destination.y), std::trunc(destination.w),
+                    std::trunc(destination.h)};
+    GPU_BlitScale(image, nullptr, target, area.x, area.y, area.w / static_cast<float>(image->w),
+                  area.h / static_cast<float>(image->h));
+    GPU_SetRGBA(image, previous.r, previous.g, previous.b, previous.a);
+}
+
+void SDLGPURenderer::FillRoundedRect(const Rect& rect, float radius, const Color& color)
+{
+    shapes->FillRoundedRect(rect, radius, color);
+}
+
+void SDLGPURenderer::DrawRoundedRect(const Rect& rect, float radius, float thickness, const Color& color)
+{
+    shapes->DrawRoundedRect(rect, radius, thickness, color);
+}
+
+void SDLGPURenderer::FillGradient(const Rect& rect, const Color& from, const Color& to, GradientAxis axis)
+{
+    shapes->FillGradient(rect, from, to, axis);
 }
 
 Rect SDLGPURenderer::SetClipRect(const Rect& rect)

@@ -4,10 +4,12 @@
 /// The renderer back end named "SDLGPU" (the default): draws through the GPU layer, which
 /// opens the window and owns the graphics context.
 
+#include <memory>
 #include <string>
 
 #include "../../platform/gpu/gpu_handles.h"
 #include "../irenderer.h"
+#include "../shape_painter.h"
 
 struct SDL_Surface;
 
@@ -44,6 +46,10 @@ public:
     void Present() override;
     /// The refresh rate of the window's display, and whether the layer presents with vsync.
     FramePacing GetFramePacing() override;
+    void DrawTextureModulated(ITexture& texture, const Rect& destination, const Color& modulation) override;
+    void FillRoundedRect(const Rect& rect, float radius, const Color& color) override;
+    void DrawRoundedRect(const Rect& rect, float radius, float thickness, const Color& color) override;
+    void FillGradient(const Rect& rect, const Color& from, const Color& to, GradientAxis axis) override;
 
 protected:
     /// For texture renderers: draws into the given target (which may be null).
@@ -59,6 +65,8 @@ protected:
 private:
     // A window renderer owns the layer itself: the window goes when the layer shuts down.
     GpuWindowHandle windowTarget;
+    // Declared last so that its textures go before the renderer that made them.
+    std::unique_ptr<ShapePainter> shapes = std::make_unique<ShapePainter>(*this);
 };
 
 /// The creator registered under "SDLGPU".

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #include "tests/support/recording_renderer.h"
 
+#include <string>
+
 #include <algorithm>
 
 namespace padui_test {
@@ -86,6 +88,32 @@ void RecordingRenderer::Clear()
 void RecordingRenderer::Present()
 {
     calls.push_back(Call{"Present", {}, 0, nullptr, ""});
+}
+
+void RecordingRenderer::DrawTextureModulated(sdl::ITexture& texture, const sdl::Rect& destination,
+                                             const sdl::Color& modulation)
+{
+    calls.push_back(Call{"DrawTextureModulated", destination, modulation, &texture, ""});
+}
+
+void RecordingRenderer::FillRoundedRect(const sdl::Rect& rect, float radius, const sdl::Color& color)
+{
+    calls.push_back(Call{"FillRoundedRect", rect, color, nullptr, "r=" + std::to_string(static_cast<int>(radius))});
+}
+
+void RecordingRenderer::DrawRoundedRect(const sdl::Rect& rect, float radius, float thickness, const sdl::Color& color)
+{
+    calls.push_back(
+        Call{"DrawRoundedRect", rect, color, nullptr,
+             "r=" + std::to_string(static_cast<int>(radius)) + " t=" + std::to_string(static_cast<int>(thickness))});
+}
+
+void RecordingRenderer::FillGradient(const sdl::Rect& rect, const sdl::Color& from, const sdl::Color& to,
+                                     sdl::GradientAxis axis)
+{
+    calls.push_back(
+        Call{"FillGradient", rect, from, nullptr,
+             "to=" + std::to_string(to) + (axis == sdl::GradientAxis::Vertical ? " vertical" : " horizontal")});
 }
 
 std::vector<std::string> RecordingRenderer::Ops() const

@@ -52,6 +52,14 @@ public:
     sdl::Rect SetClipRect(const sdl::Rect& rect) override;
     void Clear() override;
     void Present() override;
+    // Shapes record their rectangle and colour; the radius goes in `text` ("r=12 t=3"), a
+    // gradient's second colour and axis too ("to=... vertical").
+    void DrawTextureModulated(sdl::ITexture& texture, const sdl::Rect& destination,
+                              const sdl::Color& modulation) override;
+    void FillRoundedRect(const sdl::Rect& rect, float radius, const sdl::Color& color) override;
+    void DrawRoundedRect(const sdl::Rect& rect, float radius, float thickness, const sdl::Color& color) override;
+    void FillGradient(const sdl::Rect& rect, const sdl::Color& from, const sdl::Color& to,
+                      sdl::GradientAxis axis) override;
 
     // The recorded operation names, in order.
     std::vector<std::string> Ops() const;

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: Zlib
+#include "examples/menu/menu_look.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "app/log.h"
+#include "app/settings.h"
+
+namespace menu {
+
+namespace {
+
+bool ParseSize(const std::string& text, MenuOptions& options)
+{
+    int width = 0;
+    int height = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width < 160 || height < 120 ||
+        width > 16384 || height > 16384) {
+        return false;
+    }
+    options.width = width;
+    options.height = height;
+    return true;
+}
+
+// The desktop size of the first display, or false when SDL cannot tell.
+bool DisplaySize(int& width, int& height)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    SDL_DisplayMode mode{};
+    const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0;
+    if (known) {
+        width = mode.w;
+        height = mode.h;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return known;
+}
+
+}  // namespace
+
+bool ParseMenuOptions(const std::vector<std::string>& arguments, MenuOptions& options, std::string& error)
+{
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--fullscreen") {
+            options.fullscreen = true;
+        } else if ((argument == "--size" && hasValue && ParseSize(arguments[i + 1], options)) ||
+                   (argument == "--theme" && hasValue && sdl::ParseTvVariant(arguments[i + 1], options.variant))) {
+            ++i;  // the value is read
+        } else {
+            error = hasValue && (argument == "--size" || argument == "--theme") ? argument + " " + arguments[i + 1]
+                                                                                : argument;
+            return false;
+        }
+    }
+    return true;
+}
+
+void ApplyMenuOptions(const MenuOptions& options)
+{
+    Settings.windowWidth = options.width;
+    Settings.windowHeight = options.height;
+    Settings.fullscreen = options.fullscreen;
+    if (options.fullscreen && !DisplaySize(Settings.windowWidth, Settings.windowHeight)) {
+        Log("menu: the display's size is unknown, full screen at %dx%d\n", options.width, options.height);
+    }
+    const sdl::Size window{static_cast<float>(Settings.windowWidth), static_cast<float>(Settings.windowHeight)};
+    Settings.theme = sdl::TvTheme(options.variant, sdl::LayoutScale(window));
+}
+
+bool TvLookOn()
+{
+    return Settings.theme.cornerRadius > 0.0f;
+}
+
+float Units(float units)
+{
+    return static_cast<float>(sdl::LayoutPixels(units, Settings.theme.layoutScale));
+}
+
+}  // namespace menu
