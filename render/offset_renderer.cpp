@@ -104,11 +104,6 @@ FramePacing OffsetRenderer::GetFramePacing()
     return inner.GetFramePacing();
 }
 
-void OffsetRenderer::FillRectBlended(const Rect& rect, const Color& color)
-{
-    inner.FillRectBlended(Moved(rect), color);
-}
-
 void OffsetRenderer::DrawTextureModulated(ITexture& texture, const Rect& destination, const Color& modulation)
 {
     inner.DrawTextureModulated(texture, Moved(destination), modulation);

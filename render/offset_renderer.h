@@ -37,7 +37,6 @@ public:
     void Clear() override;
     void Present() override;
     FramePacing GetFramePacing() override;
-    void FillRectBlended(const Rect& rect, const Color& color) override;
     void DrawTextureModulated(ITexture& texture, const Rect& destination, const Color& modulation) override;
     void FillRoundedRect(const Rect& rect, float radius, const Color& color) override;
     void DrawRoundedRect(const Rect& rect, float radius, float thickness, const Color& color) override;
