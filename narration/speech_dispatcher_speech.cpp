@@ -172,20 +172,20 @@ bool SilentDaemon(Client& client, std::string& where)
 bool Open(Client& client, State& state)
 {
     if (!client.Load()) {
-        Log("Narration: the Speech Dispatcher client library is not installed (%s) - speaking with the %s voice\n",
+        Log("Narration: the Speech Dispatcher client library is not installed (%s) - speaking with %s\n",
             SDL_GetError(), state.fallbackName.c_str());
         return false;
     }
     std::string where;
     if (SilentDaemon(client, where)) {
-        Log("Narration: Speech Dispatcher at %s does not answer - speaking with the %s voice\n", where.c_str(),
+        Log("Narration: Speech Dispatcher at %s does not answer - speaking with %s\n", where.c_str(),
             state.fallbackName.c_str());
         return false;
     }
     char* error = nullptr;
     client.connection = client.open("padui", "narration", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
     if (client.connection == nullptr) {
-        Log("Narration: Speech Dispatcher cannot be reached (%s) - speaking with the %s voice\n",
+        Log("Narration: Speech Dispatcher cannot be reached (%s) - speaking with %s\n",
             error != nullptr ? error : "no answer", state.fallbackName.c_str());
     }
     std::free(error);  // the client library hands its message over with malloc
@@ -243,7 +243,7 @@ void Talk(const std::shared_ptr<State>& shared)
 
 void Talk(const std::shared_ptr<State>& shared)
 {
-    Log("Narration: built without Speech Dispatcher - speaking with the %s voice\n", shared->fallbackName.c_str());
+    Log("Narration: built without Speech Dispatcher - speaking with %s\n", shared->fallbackName.c_str());
     Settle(*shared, false);
     Finish(*shared);
 }
@@ -255,7 +255,7 @@ void Talk(const std::shared_ptr<State>& shared)
 SpeechDispatcherSpeech::SpeechDispatcherSpeech(std::unique_ptr<ISpeech> fallbackSpeech)
     : fallback(std::move(fallbackSpeech)), state(std::make_shared<State>())
 {
-    state->fallbackName = fallback ? fallback->Name() : "no other";
+    state->fallbackName = fallback ? "the " + std::string(fallback->Name()) + " voice" : "no voice";
     talker = std::thread([shared = state] { Talk(shared); });
 }
 
