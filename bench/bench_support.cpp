@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/settings.h"
+#include "events/event_manager.h"
 #include "render/render_factory.h"
 #include "resources/file_search.h"
 
@@ -95,6 +96,14 @@ std::map<std::string, ThreadCost> ThreadCosts()
         closedir(folder);
     }
     return costs;
+}
+
+void Send(sdl::Action action)
+{
+    SDL_Event event{};
+    event.type = sdl::ActionEvent;
+    event.user.code = static_cast<Sint32>(action);
+    SDL_PushEvent(&event);
 }
 
 }  // namespace padui_bench

@@ -4,10 +4,14 @@
 // named back end.
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "app/application.h"
+#include "events/action.h"
 #include "render/irenderer.h"
 
 namespace padui_bench {
@@ -32,5 +36,25 @@ struct ThreadCost {
 // The cost of every thread of this process so far, by thread name (threads of one name summed),
 // from /proc/self/task.
 std::map<std::string, ThreadCost> ThreadCosts();
+
+// Runs `work` on the loop's thread and waits for what it returns.
+template <typename Work>
+auto OnLoop(sdl::Application& application, Work work) -> decltype(work())
+{
+    std::promise<decltype(work())> done;
+    auto result = done.get_future();
+    application.Post([&] {
+        if constexpr (std::is_void_v<decltype(work())>) {
+            work();
+            done.set_value();
+        } else {
+            done.set_value(work());
+        }
+    });
+    return result.get();
+}
+
+// Queues `action` as the pad's and the keyboard's actions are queued.
+void Send(sdl::Action action);
 
 }  // namespace padui_bench

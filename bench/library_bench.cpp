@@ -38,6 +38,7 @@
 
 #include "app/application.h"
 #include "app/settings.h"
+#include "bench/bench_support.h"
 #include "events/event_manager.h"
 #include "events/loop_services.h"
 #include "render/itexture.h"
@@ -242,29 +243,8 @@ public:
     }
 };
 
-template <typename Work>
-auto OnLoop(sdl::Application& application, Work work) -> decltype(work())
-{
-    std::promise<decltype(work())> done;
-    auto result = done.get_future();
-    application.Post([&] {
-        if constexpr (std::is_void_v<decltype(work())>) {
-            work();
-            done.set_value();
-        } else {
-            done.set_value(work());
-        }
-    });
-    return result.get();
-}
-
-void Send(sdl::Action action)
-{
-    SDL_Event event{};
-    event.type = sdl::ActionEvent;
-    event.user.code = static_cast<Sint32>(action);
-    SDL_PushEvent(&event);
-}
+using padui_bench::OnLoop;
+using padui_bench::Send;
 
 // The library: 800 x 600, five covers of 160 x 200 a row, three rows in sight.
 void PushLibrary(sdl::ScreenStack& stack)

@@ -109,30 +109,8 @@ public:
     }
 };
 
-// Runs `work` on the loop's thread and waits for what it returns.
-template <typename Work>
-auto OnLoop(sdl::Application& application, Work work) -> decltype(work())
-{
-    std::promise<decltype(work())> done;
-    auto result = done.get_future();
-    application.Post([&] {
-        if constexpr (std::is_void_v<decltype(work())>) {
-            work();
-            done.set_value();
-        } else {
-            done.set_value(work());
-        }
-    });
-    return result.get();
-}
-
-void Send(sdl::Action action)
-{
-    SDL_Event event{};
-    event.type = sdl::ActionEvent;
-    event.user.code = static_cast<Sint32>(action);
-    SDL_PushEvent(&event);
-}
+using padui_bench::OnLoop;
+using padui_bench::Send;
 
 double Median(std::vector<double> values)
 {
