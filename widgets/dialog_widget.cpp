@@ -46,7 +46,9 @@ void DialogWidget::OnSizeChanged(const Size& newSize)
 void DialogWidget::Layout()
 {
     if (children.size() != 1) {
-        Container::Layout();
+        // Several children lay themselves out in the panel: the screen's full-window safe-area
+        // layout is for a screen's one child, so it is passed over on purpose.
+        Container::Layout();  // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     const Rect inside = GetClientRect();
