@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "events/key_map.h"
 #include "events/loop_services.h"
+#include "events/text_input.h"
 #include "feedback/audio.h"
 #include "feedback/mixer_sounds.h"
 #include "feedback/user_feedback_manager.h"
@@ -318,6 +319,10 @@ bool Overlay::IsCloseInput(const SDL_Event& event) const
 // An event for the overlay while it shows (input held from before excepted).
 bool Overlay::Take(const SDL_Event& event)
 {
+    if (OfferToTextInput(event)) {
+        redrawRequested = true;  // a field being edited took it, close keys included
+        return true;
+    }
     if (IsCloseInput(event)) {
         // On release, as Back is: the press that opened a game's menu is over by then.
         if ((event.type == SDL_KEYUP && event.key.repeat == 0) || event.type == SDL_CONTROLLERBUTTONUP) {
@@ -346,7 +351,7 @@ bool Overlay::Take(const SDL_Event& event)
 void Overlay::Deliver(Action action)
 {
     if (action != Action::None) {
-        root.HandleAction(action);
+        DeliverAction(root, action);
     }
 }
 

@@ -20,6 +20,12 @@ enum class Action : std::int32_t {
     Back = 8,      ///< Leave the current screen.
     Delete = 9,    ///< Remove the focused item, where a widget allows it.
     Quit = 14,     ///< End the application.
+    /// Finish what is being edited (a pad's Start): a text field submits. Where nothing
+    /// takes it, it is offered again as Select, so Start still activates what has the focus.
+    Submit = 15,
+    /// The pad's second face button (Y): an on-screen keyboard types a space. Nothing else
+    /// takes it by default.
+    Alternate = 16,
 };
 
 }  // namespace sdl

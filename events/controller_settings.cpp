@@ -16,8 +16,9 @@ std::vector<ControllerBinding> DefaultControllerBindings()
         {SDL_CONTROLLER_BUTTON_B, Action::Back},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Action::PageUp},
         {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Action::PageDown},
-        {SDL_CONTROLLER_BUTTON_X, Action::Delete},
-        {SDL_CONTROLLER_BUTTON_START, Action::Select},
+        {SDL_CONTROLLER_BUTTON_X, Action::Delete, true},
+        {SDL_CONTROLLER_BUTTON_Y, Action::Alternate},
+        {SDL_CONTROLLER_BUTTON_START, Action::Submit},
         {SDL_CONTROLLER_BUTTON_BACK, Action::Back},
     };
 }

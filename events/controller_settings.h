@@ -18,10 +18,14 @@ namespace sdl {
 struct ControllerBinding {
     std::int32_t button = -1;      ///< an SDL_GameControllerButton
     Action action = Action::None;  ///< what a press gives
+    /// Held, the action repeats with the directions' timing (a keyboard's backspace);
+    /// directions always repeat.
+    bool repeats = false;
 };
 
 /// The standard layout: d-pad directions, A Select, B Back, shoulders PageUp and PageDown,
-/// X Delete, Start Select, Back (the "view" button) Back.
+/// X Delete (repeating while held), Y Alternate, Start Submit (Select where nothing takes it),
+/// Back (the "view" button) Back.
 std::vector<ControllerBinding> DefaultControllerBindings();
 
 /// The configuration of game controllers; the toolkit reads the one ControllerSettings.

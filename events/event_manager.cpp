@@ -7,6 +7,7 @@
 #include "events/joystick_handlers.h"
 #include "events/key_map.h"
 #include "events/loop_services.h"
+#include "events/text_input.h"
 #include "render/irenderer.h"
 #include "resources/image_texture_cache.h"
 #include "widgets/prepare_frame.h"
@@ -52,7 +53,7 @@ KeyState KeyStateOf(const SDL_KeyboardEvent& key, KeyState plain)
 void Deliver(Action action, Widget& widget)
 {
     if (action != Action::None) {
-        widget.HandleAction(action);
+        DeliverAction(widget, action);
     }
 }
 
@@ -192,6 +193,10 @@ int EventManager::DispatchPending(Widget& widget)
 
 void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
 {
+    if (OfferToTextInput(event)) {
+        redrawRequested = true;  // the field shows what it took
+        return;
+    }
     switch (event.type) {
     case SDL_QUIT:
         exitRequested = true;

@@ -25,10 +25,11 @@ bool IsDirection(Action action)
     return action == Action::Left || action == Action::Right || action == Action::Up || action == Action::Down;
 }
 
-// A repeat source: the pad's instance id and whether it is its d-pad (0) or stick (1).
+// A repeat source: the pad's instance id and which of its parts holds: the d-pad (0), the
+// stick (1), or a repeating button (2 + its number, below 64).
 std::int64_t Source(std::int32_t instanceId, int part)
 {
-    return static_cast<std::int64_t>(instanceId) * 2 + part;
+    return static_cast<std::int64_t>(instanceId) * 64 + part;
 }
 
 // Down is positive along the stick's vertical axis in SDL's controller layout.
@@ -190,11 +191,14 @@ void GameControllers::OnButton(std::int32_t instanceId, std::int32_t button, boo
         if (binding.button != button) {
             continue;
         }
-        if (IsDirection(binding.action)) {
+        if (IsDirection(binding.action) || binding.repeats) {
+            // The d-pad is one source; each other repeating button is its own, so letting it
+            // go leaves a held direction alone.
+            const std::int64_t part = IsDirection(binding.action) ? 0 : 2 + button;
             if (pressed) {
-                repeater.Press(binding.action, Source(instanceId, 0));
+                repeater.Press(binding.action, Source(instanceId, part));
             } else {
-                repeater.Release(Source(instanceId, 0));
+                repeater.Release(Source(instanceId, part));
             }
         } else if (pressed) {
             QueueAction(binding.action);

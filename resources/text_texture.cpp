@@ -69,3 +69,18 @@ sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& fontS
     // NOLINTNEXTLINE(readability-redundant-string-cstr)
     return renderer.RenderTextToTexture(font, fitted.c_str(), fontSpec.color);
 }
+
+std::int32_t MeasureTextWidth(const FontSpec& fontSpec, const std::string& text)
+{
+    TTF_Font* font = GetStyledFont(fontSpec);
+    if (font == nullptr || text.empty()) {
+        return 0;
+    }
+    if (ShapedLine::NeedsShaping(font, text)) {
+        return ShapedLine(fontSpec, font, text).Width();
+    }
+    int width = 0;
+    int height = 0;
+    TextMetrics metrics(font);
+    return metrics.MeasureText(text, width, height) == 0 ? width : 0;
+}

@@ -16,6 +16,9 @@ class ITexture;
 /// The text fitted for the FontSpec's font, or "" when no font could be had.
 std::string FitText(const FontSpec& fontSpec, const std::string& text, std::int32_t maximumWidth, bool ellipsis);
 
+/// The width in pixels the text takes when drawn whole by CreateTextTexture (0 when no font
+/// could be had), measured the same way: the shaped line where the text needs one.
+std::int32_t MeasureTextWidth(const FontSpec& fontSpec, const std::string& text);
 /// A new texture that the caller owns, or null (empty text, no width, no font).
 sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& fontSpec, const std::string& text,
                                  std::int32_t maximumWidth, bool ellipsis);

@@ -199,4 +199,12 @@ AccessiblePosition Widget::GetAccessiblePosition() const
     return AccessiblePosition{};
 }
 
+bool DeliverAction(Widget& root, Action action)
+{
+    if (root.HandleAction(action)) {
+        return true;
+    }
+    return action == Action::Submit && root.HandleAction(Action::Select);
+}
+
 }  // namespace sdl

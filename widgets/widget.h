@@ -165,4 +165,8 @@ public:
     std::string accessibleName;  ///< the program's own name for narration; empty: what it shows
 };
 
+/// Offers an action to the root of a widget tree: a Submit that nothing took is offered again
+/// as Select. True when a widget used it.
+bool DeliverAction(Widget& root, Action action);
+
 }  // namespace sdl

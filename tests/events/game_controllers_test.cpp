@@ -126,9 +126,10 @@ TEST_F(GameControllersTest, APadIsOpenedWhenSdlReportsItAndItsButtonsFollowTheTa
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Action::PageUp},
         {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Action::PageDown},
         {SDL_CONTROLLER_BUTTON_X, Action::Delete},
-        {SDL_CONTROLLER_BUTTON_START, Action::Select},
+        {SDL_CONTROLLER_BUTTON_START, Action::Submit},  // Select where nothing takes it
         {SDL_CONTROLLER_BUTTON_BACK, Action::Back},
-        {SDL_CONTROLLER_BUTTON_Y, Action::None},
+        {SDL_CONTROLLER_BUTTON_Y, Action::Alternate},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, Action::None},
     };
     for (const auto& row : rows) {
         widget.received.clear();

@@ -1,0 +1,466 @@
+// SPDX-License-Identifier: Zlib
+#include "widgets/on_screen_keyboard_widget.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/settings.h"
+#include "feedback/feedback_events.h"
+#include "feedback/user_feedback_manager.h"
+#include "narration/narration_settings.h"
+#include "render/irenderer.h"
+#include "render/itexture.h"
+#include "resources/text_texture.h"
+#include "widgets/screen_stack.h"
+#include "widgets/text_field_widget.h"
+
+namespace sdl {
+
+namespace {
+
+const char* ShiftLabel(OnScreenKeyboardWidget::ShiftState state)
+{
+    switch (state) {
+    case OnScreenKeyboardWidget::ShiftState::Once:
+        return "Shift";
+    case OnScreenKeyboardWidget::ShiftState::Locked:
+        return "CAPS";
+    case OnScreenKeyboardWidget::ShiftState::Off:
+    default:
+        return "shift";
+    }
+}
+
+std::string LanguageFor(const TextFieldWidget& field)
+{
+    if (!field.keyboardLanguage.empty()) {
+        return field.keyboardLanguage;
+    }
+    return NarrationLanguage(NarrationSettingsRecord{});  // the system's first language, else "en"
+}
+
+}  // namespace
+
+OnScreenKeyboardWidget::OnScreenKeyboardWidget(TextFieldWidget& target)
+    : font(Settings.theme.defaultFont), field(&target)
+{
+    const std::string language = LanguageFor(target);
+    for (KeyPageKind kind : {KeyPageKind::Letters, KeyPageKind::Symbols, KeyPageKind::Accents}) {
+        pages.push_back(MakeKeyPage(kind, target.letterOrder, language));
+    }
+    words.SetWords(target.SuggestionWords());
+    font.color = textColor;
+    UpdateSuggestions();
+}
+
+// --- Actions --------------------------------------------------------------------------------
+
+bool OnScreenKeyboardWidget::HandleAction(Action action)
+{
+    if (field == nullptr) {
+        Finish(true);  // the field went: nothing to type into
+        return true;
+    }
+    if (HandleEverywhere(action)) {
+        return true;
+    }
+    switch (zone) {
+    case Zone::Keys:
+        if (action == Action::Select) {
+            PressKey(Page()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+        } else {
+            MoveInKeys(action);
+        }
+        break;
+    case Zone::Suggestions:
+        if (action == Action::Select) {
+            Press(suggestions[static_cast<std::size_t>(suggestionIndex)]);
+        } else {
+            MoveInSuggestions(action);
+        }
+        break;
+    case Zone::Field:
+        MoveInField(action);
+        break;
+    }
+    return true;  // the keyboard holds the focus while it is open
+}
+
+// The face buttons and shoulders do the same wherever the highlight is.
+bool OnScreenKeyboardWidget::HandleEverywhere(Action action)
+{
+    switch (action) {
+    case Action::Delete:
+        field->Backspace();
+        UserFeedbackManager::Signal(kSelectEvent);
+        return true;
+    case Action::Alternate:
+        field->Type(" ");
+        UserFeedbackManager::Signal(kSelectEvent);
+        return true;
+    case Action::PageUp:
+    case Action::PageDown:
+        field->MoveCaret(action == Action::PageUp ? -1 : +1);
+        UserFeedbackManager::Signal(kHorizontalScrollEvent);
+        return true;
+    case Action::Submit:
+        Finish(true);
+        return true;
+    case Action::Back:
+        Finish(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void OnScreenKeyboardWidget::MoveInKeys(Action action)
+{
+    const auto& keys = Page()[static_cast<std::size_t>(row)];
+    const auto count = static_cast<std::int32_t>(keys.size());
+    switch (action) {
+    case Action::Left:
+        column = (column + count - 1) % count;
+        wantedColumn = ColumnOf(row, column);
+        UserFeedbackManager::Signal(kHorizontalScrollEvent);
+        break;
+    case Action::Right:
+        column = (column + 1) % count;
+        wantedColumn = ColumnOf(row, column);
+        UserFeedbackManager::Signal(kHorizontalScrollEvent);
+        break;
+    case Action::Up:
+        if (row == 0) {
+            zone = SuggestionsShown() && !suggestions.empty() ? Zone::Suggestions : Zone::Field;
+            UserFeedbackManager::Signal(kVerticalScrollEvent);
+        } else {
+            MoveVertically(-1);
+        }
+        break;
+    case Action::Down:
+        MoveVertically(+1);  // from the bottom row round to the top
+        break;
+    default:
+        break;
+    }
+}
+
+void OnScreenKeyboardWidget::MoveVertically(int step)
+{
+    const auto rows = static_cast<std::int32_t>(Page().size());
+    const std::int32_t start = ColumnOf(row, column);
+    const std::int32_t span = Page()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].span;
+    if (wantedColumn < start || wantedColumn >= start + span) {
+        wantedColumn = start;
+    }
+    row = (row + step + rows) % rows;
+    column = IndexAtColumn(row, wantedColumn);
+    UserFeedbackManager::Signal(kVerticalScrollEvent);
+}
+
+void OnScreenKeyboardWidget::MoveInSuggestions(Action action)
+{
+    const auto count = static_cast<std::int32_t>(suggestions.size());
+    switch (action) {
+    case Action::Left:
+    case Action::Right:
+        suggestionIndex = (suggestionIndex + (action == Action::Left ? count - 1 : 1)) % count;
+        UserFeedbackManager::Signal(kHorizontalScrollEvent);
+        break;
+    case Action::Up:
+        zone = Zone::Field;
+        UserFeedbackManager::Signal(kVerticalScrollEvent);
+        break;
+    case Action::Down:
+        zone = Zone::Keys;
+        row = 0;
+        column = IndexAtColumn(0, wantedColumn);
+        UserFeedbackManager::Signal(kVerticalScrollEvent);
+        break;
+    default:
+        break;
+    }
+}
+
+void OnScreenKeyboardWidget::MoveInField(Action action)
+{
+    switch (action) {
+    case Action::Left:
+    case Action::Right:
+        field->MoveCaret(action == Action::Left ? -1 : +1);
+        UserFeedbackManager::Signal(kHorizontalScrollEvent);
+        break;
+    case Action::Down:
+    case Action::Select:
+        if (SuggestionsShown() && !suggestions.empty()) {
+            zone = Zone::Suggestions;
+        } else {
+            zone = Zone::Keys;
+            row = 0;
+            column = IndexAtColumn(0, wantedColumn);
+        }
+        UserFeedbackManager::Signal(kVerticalScrollEvent);
+        break;
+    default:
+        break;
+    }
+}
+
+void OnScreenKeyboardWidget::PressKey(const KeyCap& key)
+{
+    switch (key.kind) {
+    case KeyKind::Character:
+        field->Type(KeyText(key));
+        if (shift == ShiftState::Once) {
+            shift = ShiftState::Off;
+        }
+        break;
+    case KeyKind::Shift:
+        shift = shift == ShiftState::Off ? ShiftState::Once
+                                         : (shift == ShiftState::Once ? ShiftState::Locked : ShiftState::Off);
+        break;
+    case KeyKind::Symbols:
+        SwitchPage(pageKind == KeyPageKind::Symbols ? KeyPageKind::Letters : KeyPageKind::Symbols);
+        break;
+    case KeyKind::Accents:
+        SwitchPage(pageKind == KeyPageKind::Accents ? KeyPageKind::Letters : KeyPageKind::Accents);
+        break;
+    case KeyKind::Space:
+        field->Type(" ");
+        break;
+    case KeyKind::Backspace:
+        field->Backspace();
+        break;
+    case KeyKind::Done:
+        Finish(true);
+        return;  // the keyboard is closed: nothing of it may be touched now
+    }
+    UserFeedbackManager::Signal(kSelectEvent);
+}
+
+void OnScreenKeyboardWidget::Press(const Suggestion& suggestion)
+{
+    // A word is followed by a space, so the next word can be typed at once.
+    field->ReplaceBeforeCaret(suggestion.replaceFrom, suggestion.text + " ");
+    UserFeedbackManager::Signal(kSelectEvent);
+    if (suggestions.empty()) {
+        zone = Zone::Keys;
+    }
+}
+
+// Every page has the same rows and bottom row, so the highlight keeps its place.
+void OnScreenKeyboardWidget::SwitchPage(KeyPageKind kind)
+{
+    pageKind = kind;
+    const auto& keys = Page()[static_cast<std::size_t>(row)];
+    column = std::min(column, static_cast<std::int32_t>(keys.size()) - 1);
+}
+
+void OnScreenKeyboardWidget::Finish(bool keepText)
+{
+    if (field == nullptr) {
+        // Nothing to end: close the keyboard's screen when it is the top one.
+        auto* screen = dynamic_cast<ScreenWidget*>(parent);
+        auto* stack = screen != nullptr ? dynamic_cast<ScreenStack*>(screen->parent) : nullptr;
+        if (stack != nullptr && stack->Top() == screen) {
+            stack->Pop();
+        }
+        return;
+    }
+    TextFieldWidget* target = field;
+    if (keepText) {
+        target->Submit();  // closes this keyboard
+    } else {
+        target->EndEditing(false);
+        UserFeedbackManager::Signal(kBackEvent);
+    }
+}
+
+void OnScreenKeyboardWidget::UpdateSuggestions()
+{
+    if (field == nullptr) {
+        return;
+    }
+    suggestions = words.Find(field->Text(), field->Buffer().Caret(), MaxSuggestions);
+    suggestionIndex = std::min(suggestionIndex, std::max(static_cast<std::int32_t>(suggestions.size()) - 1, 0));
+    if (suggestions.empty() && zone == Zone::Suggestions) {
+        zone = Zone::Keys;
+    }
+    // Only the suggestions shown keep their pictures.
+    for (auto it = suggestionLabels.begin(); it != suggestionLabels.end();) {
+        const bool shown = std::any_of(suggestions.begin(), suggestions.end(),
+                                       [&it](const Suggestion& suggestion) { return suggestion.text == it->first; });
+        it = shown ? std::next(it) : suggestionLabels.erase(it);
+    }
+}
+
+// --- Geometry -------------------------------------------------------------------------------
+
+std::int32_t OnScreenKeyboardWidget::ColumnOf(std::int32_t keyRow, std::int32_t keyIndex) const
+{
+    std::int32_t at = 0;
+    const auto& keys = Page()[static_cast<std::size_t>(keyRow)];
+    for (std::int32_t i = 0; i < keyIndex; ++i) {
+        at += keys[static_cast<std::size_t>(i)].span;
+    }
+    return at;
+}
+
+std::int32_t OnScreenKeyboardWidget::IndexAtColumn(std::int32_t keyRow, std::int32_t atColumn) const
+{
+    const auto& keys = Page()[static_cast<std::size_t>(keyRow)];
+    std::int32_t start = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (atColumn < start + keys[i].span) {
+            return static_cast<std::int32_t>(i);
+        }
+        start += keys[i].span;
+    }
+    return static_cast<std::int32_t>(keys.size()) - 1;
+}
+
+bool OnScreenKeyboardWidget::SuggestionsShown() const { return !words.Words().empty(); }
+
+float OnScreenKeyboardWidget::SuggestionsHeight() const { return SuggestionsShown() ? keyHeight + gap : 0.0f; }
+
+std::int32_t OnScreenKeyboardWidget::GetPreferredHeight()
+{
+    const auto rows = static_cast<float>(Page().size());
+    return static_cast<std::int32_t>(SuggestionsHeight() + rows * (keyHeight + gap) + gap);
+}
+
+Rect OnScreenKeyboardWidget::KeyRect(std::int32_t keyRow, std::int32_t keyIndex) const
+{
+    const float keyWidth = (size.w - gap * static_cast<float>(KeyboardColumns + 1)) / static_cast<float>(KeyboardColumns);
+    const auto start = static_cast<float>(ColumnOf(keyRow, keyIndex));
+    const auto span = static_cast<float>(Page()[static_cast<std::size_t>(keyRow)][static_cast<std::size_t>(keyIndex)].span);
+    return Rect{gap + start * (keyWidth + gap), SuggestionsHeight() + gap + static_cast<float>(keyRow) * (keyHeight + gap),
+                span * keyWidth + (span - 1.0f) * gap, keyHeight};
+}
+
+std::string OnScreenKeyboardWidget::KeyText(const KeyCap& key) const
+{
+    if (key.kind == KeyKind::Shift) {
+        return ShiftLabel(shift);
+    }
+    if (key.kind == KeyKind::Character && shift != ShiftState::Off) {
+        return UpperCaseKeyText(key.text);
+    }
+    return key.text;
+}
+
+std::string OnScreenKeyboardWidget::GetAccessibleName() const
+{
+    if (zone == Zone::Suggestions && !suggestions.empty()) {
+        return suggestions[static_cast<std::size_t>(suggestionIndex)].text;
+    }
+    if (zone == Zone::Field && field != nullptr) {
+        return field->GetAccessibleName();
+    }
+    const KeyCap& key = Page()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return key.kind == KeyKind::Character ? KeyText(key) : key.text;
+}
+
+// --- Drawing --------------------------------------------------------------------------------
+
+ITexture* OnScreenKeyboardWidget::Label(IRenderer& renderer, std::map<std::string, TexturePtr>& cache,
+                                        const std::string& text, const FontSpec& spec, float width)
+{
+    auto found = cache.find(text);
+    if (found == cache.end()) {
+        ITexture* made = CreateTextTexture(renderer, spec, text, static_cast<std::int32_t>(width), true);
+        found = cache.emplace(text, TexturePtr(made, DeleteTexture)).first;
+    }
+    return found->second.get();
+}
+
+// Every label of every page, in both cases and all shift states, so that no press renders one.
+void OnScreenKeyboardWidget::CreateCachedTextures(IRenderer& renderer)
+{
+    const ShiftState was = shift;
+    for (const KeyPage& page : pages) {
+        for (const auto& keys : page) {
+            for (const KeyCap& key : keys) {
+                for (ShiftState state : {ShiftState::Off, ShiftState::Once, ShiftState::Locked}) {
+                    shift = state;
+                    Label(renderer, labels, KeyText(key), font, size.w);
+                }
+            }
+        }
+    }
+    shift = was;
+}
+
+void OnScreenKeyboardWidget::ReleaseCachedTextures()
+{
+    Widget::ReleaseCachedTextures();
+    labels.clear();
+    suggestionLabels.clear();
+}
+
+void OnScreenKeyboardWidget::Draw(IRenderer& renderer)
+{
+    if (!visible) {
+        return;
+    }
+    if (labels.empty()) {
+        CreateCachedTextures(renderer);
+    }
+    const Rect box = GetAbsoluteRect();
+    renderer.FillRect(box, panelColor);
+    const Point origin{box.x, box.y};
+    if (SuggestionsShown()) {
+        DrawSuggestions(renderer, origin);
+    }
+    DrawKeys(renderer, origin);
+    if (zone == Zone::Field && field != nullptr) {
+        const float radius = Settings.theme.cornerRadius;
+        renderer.DrawRoundedRect(field->GetAbsoluteRect(), radius, 3.0f, highlightColor | 0xFF000000);
+    }
+}
+
+namespace {
+
+void DrawCentred(IRenderer& renderer, ITexture* texture, const Rect& rect)
+{
+    if (texture == nullptr) {
+        return;
+    }
+    const Rect size = texture->GetRect();
+    const float x = rect.x + std::max((rect.w - size.w) / 2.0f, 0.0f);
+    renderer.DrawTexture(*texture, Point{x, rect.y + (rect.h - size.h) / 2.0f});
+}
+
+}  // namespace
+
+void OnScreenKeyboardWidget::DrawKeys(IRenderer& renderer, const Point& origin)
+{
+    const KeyPage& page = Page();
+    for (std::size_t r = 0; r < page.size(); ++r) {
+        for (std::size_t i = 0; i < page[r].size(); ++i) {
+            Rect rect = KeyRect(static_cast<std::int32_t>(r), static_cast<std::int32_t>(i));
+            rect.x += origin.x;
+            rect.y += origin.y;
+            const bool highlighted = zone == Zone::Keys && static_cast<std::int32_t>(r) == row &&
+                                     static_cast<std::int32_t>(i) == column;
+            const bool lit = page[r][i].kind == KeyKind::Shift && shift != ShiftState::Off;
+            renderer.FillRect(rect, highlighted ? highlightColor : (lit ? shiftOnColor : keyColor));
+            DrawCentred(renderer, Label(renderer, labels, KeyText(page[r][i]), font, rect.w - 2.0f * gap), rect);
+        }
+    }
+}
+
+void OnScreenKeyboardWidget::DrawSuggestions(IRenderer& renderer, const Point& origin)
+{
+    const float width = (size.w - gap * static_cast<float>(MaxSuggestions + 1)) / static_cast<float>(MaxSuggestions);
+    for (std::size_t i = 0; i < suggestions.size(); ++i) {
+        const Rect rect{origin.x + gap + static_cast<float>(i) * (width + gap), origin.y + gap, width, keyHeight};
+        const bool highlighted = zone == Zone::Suggestions && static_cast<std::int32_t>(i) == suggestionIndex;
+        renderer.FillRect(rect, highlighted ? highlightColor : keyColor);
+        DrawCentred(renderer, Label(renderer, suggestionLabels, suggestions[i].text, font, rect.w - 2.0f * gap), rect);
+    }
+}
+
+}  // namespace sdl

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: Zlib
+#pragma once
+/// @file
+/// A grid of keys typed with a pad into a TextFieldWidget, with a row of suggestions above.
+///
+/// Moving: Left and Right go to the key before or after in the row, Up and Down to the key of
+/// the row above or below under the same column; every edge wraps around to the far side,
+/// except Up from the top row, which goes to the suggestions (when there are any), then to the
+/// field itself, where Left and Right move the caret; Down comes back. Select presses the
+/// highlighted key or chooses the suggestion. Whatever is highlighted: Delete (X) deletes
+/// before the caret, repeating while held; Alternate (Y) types a space; PageUp and PageDown
+/// (the shoulders) move the caret; Submit (Start) is Done; Back closes the keyboard and puts
+/// the text back as it was. Each key press gives the "ok" feedback sound, each move the scroll
+/// sounds.
+///
+/// Shift: one press puts the next letter in upper case, a second press locks it (caps lock), a
+/// third lets go. The key labels of every page are rendered once, when the keyboard is first
+/// drawn, so that switching pages or case renders nothing; a press re-renders at most the
+/// field's text and the suggestions that changed.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "keyboard_layouts.h"
+#include "widget.h"
+#include "word_suggestions.h"
+
+namespace sdl {
+
+class TextFieldWidget;
+
+/// A pad-driven keyboard typing into a text field, with suggestions from a word list.
+class OnScreenKeyboardWidget : public Widget {
+public:
+    /// Where the highlight is.
+    enum class Zone : std::int32_t { Keys = 0, Suggestions = 1, Field = 2 };
+    /// How shift stands.
+    enum class ShiftState : std::int32_t { Off = 0, Once = 1, Locked = 2 };
+
+    /// Types into `target`, which must outlive it or let it go with ForgetField.
+    explicit OnScreenKeyboardWidget(TextFieldWidget& target);
+
+    /// Always: it holds the focus while open.
+    bool IsFocusable() override { return true; }
+    /// Every action while open: see the file comment.
+    bool HandleAction(Action action) override;
+    /// The rows of keys and the suggestions row (when shown), in pixels.
+    std::int32_t GetPreferredHeight() override;
+    /// The suggestions, the keys, the highlight (and a ring round the field in its zone).
+    void Draw(IRenderer& renderer) override;
+    /// Renders every page's key labels.
+    void CreateCachedTextures(IRenderer& renderer) override;
+    /// Lets go of the key and suggestion textures.
+    void ReleaseCachedTextures() override;
+
+    /// The field is going: the keyboard types nowhere and closes at its next action.
+    void ForgetField() { field = nullptr; }
+    /// Finds the suggestions again for the field's text and caret (after it changed).
+    void UpdateSuggestions();
+
+    /// The page shown now.
+    const KeyPage& Page() const { return pages[static_cast<std::size_t>(pageKind)]; }
+    /// Which page that is.
+    KeyPageKind PageKind() const { return pageKind; }
+    /// The highlighted key's row, top row 0.
+    std::int32_t Row() const { return row; }
+    /// The highlighted key's index in its row (not its column: wide keys span several).
+    std::int32_t Column() const { return column; }
+    /// Where the highlight is: keys, suggestions or the field.
+    Zone CurrentZone() const { return zone; }
+    /// Whether the next letter, or every letter, is in upper case.
+    ShiftState Shift() const { return shift; }
+    /// The suggestions shown now, at most MaxSuggestions.
+    const std::vector<Suggestion>& Suggestions() const { return suggestions; }
+    /// The highlighted suggestion's index.
+    std::int32_t SuggestionIndex() const { return suggestionIndex; }
+    /// What the key types now (its upper case while shifted), or its label.
+    std::string KeyText(const KeyCap& key) const;
+    /// The highlighted key's rectangle relative to the keyboard (for tests and pictures).
+    Rect KeyRect(std::int32_t keyRow, std::int32_t keyIndex) const;
+
+    /// The highlighted key's text or label, for narration.
+    std::string GetAccessibleName() const override;
+
+    static constexpr std::size_t MaxSuggestions = 2;  ///< shown side by side
+    FontSpec font;                    ///< of the key labels; the theme's default font when made
+    Color keyColor = 0x3a3a3a;        ///< each key's fill
+    Color panelColor = 0x181818;      ///< behind the keys
+    Color highlightColor = 0x2f6fd0;  ///< the highlighted key, suggestion or field ring
+    Color shiftOnColor = 0x1d4680;    ///< the shift key while shift or caps lock is on
+    Color textColor = 0xFFFFFF;       ///< key labels and suggestions
+    float keyHeight = 44.0f;          ///< each row's height
+    float gap = 4.0f;                 ///< between keys and around them
+
+private:
+    bool HandleEverywhere(Action action);
+    void MoveInKeys(Action action);
+    void MoveInSuggestions(Action action);
+    void MoveInField(Action action);
+    void MoveVertically(int step);
+    void PressKey(const KeyCap& key);
+    void Press(const Suggestion& suggestion);
+    void SwitchPage(KeyPageKind kind);
+    void Finish(bool keepText);
+    std::int32_t ColumnOf(std::int32_t keyRow, std::int32_t keyIndex) const;
+    std::int32_t IndexAtColumn(std::int32_t keyRow, std::int32_t atColumn) const;
+    bool SuggestionsShown() const;
+    float SuggestionsHeight() const;
+    static ITexture* Label(IRenderer& renderer, std::map<std::string, TexturePtr>& cache, const std::string& text,
+                           const FontSpec& spec, float width);
+    void DrawKeys(IRenderer& renderer, const Point& origin);
+    void DrawSuggestions(IRenderer& renderer, const Point& origin);
+
+    TextFieldWidget* field;  ///< not owned; null once the field is gone
+    std::vector<KeyPage> pages;
+    KeyPageKind pageKind = KeyPageKind::Letters;
+    std::int32_t row = 1;
+    std::int32_t column = 0;
+    std::int32_t wantedColumn = 0;  ///< kept across rows of wide keys, so Up then Down comes back
+    Zone zone = Zone::Keys;
+    ShiftState shift = ShiftState::Off;
+    WordSuggestions words;
+    std::vector<Suggestion> suggestions;
+    std::int32_t suggestionIndex = 0;
+    std::map<std::string, TexturePtr> labels;             ///< key labels of every page, by text
+    std::map<std::string, TexturePtr> suggestionLabels;  ///< the suggestions shown, by text
+};
+
+}  // namespace sdl

@@ -1,0 +1,422 @@
+// SPDX-License-Identifier: Zlib
+#include "widgets/text_field_widget.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "app/settings.h"
+#include "events/event_manager.h"
+#include "feedback/feedback_events.h"
+#include "feedback/user_feedback_manager.h"
+#include "render/irenderer.h"
+#include "render/itexture.h"
+#include "render/rect_math.h"
+#include "resources/text_texture.h"
+#include "widgets/focus_ring.h"
+#include "widgets/keyboard_screen.h"
+#include "widgets/on_screen_keyboard_widget.h"
+#include "widgets/screen_stack.h"
+
+namespace sdl {
+
+namespace {
+
+constexpr const char* kDot = "\xE2\x80\xA2";  // U+2022 BULLET, one for each character of a password
+constexpr float kCaretWidth = 2.0f;
+
+std::string Dots(std::int32_t count)
+{
+    std::string dots;
+    for (std::int32_t i = 0; i < count; ++i) {
+        dots += kDot;
+    }
+    return dots;
+}
+
+ScreenStack* NearestStack(Widget* from)
+{
+    for (Widget* widget = from; widget != nullptr; widget = widget->parent) {
+        if (auto* stack = dynamic_cast<ScreenStack*>(widget)) {
+            return stack;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TextFieldWidget::TextFieldWidget(const std::string& placeholderText)
+    : placeholder(placeholderText), font(Settings.theme.defaultFont)
+{
+    SetVerticalAlignment(VerticalAlignment::Center);
+}
+
+TextFieldWidget::~TextFieldWidget()
+{
+    if (keyboard != nullptr) {
+        keyboard->ForgetField();  // its screen closes itself; the stack may be going as well
+        keyboard = nullptr;
+    }
+    if (TextInputTarget() == this) {
+        SetTextInputTarget(nullptr);
+    }
+}
+
+std::int32_t TextFieldWidget::GetPreferredHeight()
+{
+    return static_cast<std::int32_t>(static_cast<float>(font.height) * 1.5f + padding);
+}
+
+void TextFieldWidget::SetText(const std::string& newText)
+{
+    buffer.SetText(newText);
+    composition.clear();
+    if (keyboard != nullptr) {
+        keyboard->UpdateSuggestions();
+    }
+    redrawRequested = true;
+}
+
+void TextFieldWidget::SetMaximumLength(std::int32_t codePoints)
+{
+    buffer.SetMaximumLength(codePoints);
+}
+
+void TextFieldWidget::SetSuggestionWords(std::vector<std::string> words)
+{
+    suggestionWords = std::move(words);
+}
+
+void TextFieldWidget::BeginEditing(bool withKeyboard)
+{
+    if (!editing) {
+        editing = true;
+        textBefore = buffer.Text();
+        buffer.MoveEnd();
+        SetTextInputTarget(this);
+    }
+    if (withKeyboard && keyboard == nullptr) {
+        OpenKeyboard();
+    }
+}
+
+void TextFieldWidget::EndEditing(bool keepText)
+{
+    if (!editing) {
+        return;
+    }
+    editing = false;
+    composition.clear();
+    if (TextInputTarget() == this) {
+        SetTextInputTarget(nullptr);
+    }
+    CloseKeyboard();
+    if (!keepText && buffer.Text() != textBefore) {
+        buffer.SetText(textBefore);
+        if (onChanged) {
+            onChanged(buffer.Text());
+        }
+    }
+}
+
+void TextFieldWidget::Submit()
+{
+    EndEditing(true);
+    UserFeedbackManager::Signal(kSelectEvent);
+    if (onSubmit) {
+        onSubmit(buffer.Text());
+    }
+}
+
+void TextFieldWidget::OpenKeyboard()
+{
+    if (!onScreenKeyboard) {
+        return;
+    }
+    ScreenStack* stack = NearestStack(parent);
+    if (stack == nullptr) {
+        return;  // no screens to open it on: physical keys still type
+    }
+    auto& screen = stack->Push<KeyboardScreen>(*this);
+    keyboard = &screen.Keyboard();
+}
+
+void TextFieldWidget::CloseKeyboard()
+{
+    OnScreenKeyboardWidget* open = keyboard;
+    if (open == nullptr) {
+        return;
+    }
+    keyboard = nullptr;
+    open->ForgetField();
+    ScreenStack* stack = NearestStack(parent);
+    if (stack != nullptr && stack->Top() != nullptr && &static_cast<KeyboardScreen*>(stack->Top())->Keyboard() == open) {
+        stack->Pop();
+    }
+}
+
+void TextFieldWidget::Changed()
+{
+    if (keyboard != nullptr) {
+        keyboard->UpdateSuggestions();
+    }
+    if (onChanged) {
+        onChanged(buffer.Text());
+    }
+}
+
+bool TextFieldWidget::Type(const std::string& utf8)
+{
+    if (!buffer.Insert(utf8)) {
+        return false;
+    }
+    Changed();
+    return true;
+}
+
+bool TextFieldWidget::Backspace()
+{
+    if (!buffer.DeleteBackward()) {
+        return false;
+    }
+    Changed();
+    return true;
+}
+
+bool TextFieldWidget::MoveCaret(int step)
+{
+    const bool moved = step < 0 ? buffer.MoveLeft() : buffer.MoveRight();
+    if (moved && keyboard != nullptr) {
+        keyboard->UpdateSuggestions();
+    }
+    return moved;
+}
+
+bool TextFieldWidget::ReplaceBeforeCaret(std::size_t begin, const std::string& replacement)
+{
+    if (!buffer.ReplaceBeforeCaret(begin, replacement)) {
+        return false;
+    }
+    Changed();
+    return true;
+}
+
+bool TextFieldWidget::HandleAction(Action action)
+{
+    if (!editing) {
+        if (action != Action::Select) {
+            return false;
+        }
+        BeginEditing(!LastInputFromKeyboard());
+        UserFeedbackManager::Signal(kSelectEvent);
+        return true;
+    }
+    switch (action) {
+    case Action::Left:
+    case Action::PageUp:
+        MoveCaret(-1);
+        return true;
+    case Action::Right:
+    case Action::PageDown:
+        MoveCaret(+1);
+        return true;
+    case Action::Delete:
+        Backspace();
+        return true;
+    case Action::Alternate:
+        Type(" ");
+        return true;
+    case Action::Select:
+    case Action::Submit:
+        Submit();
+        return true;
+    case Action::Back:
+        EndEditing(false);
+        UserFeedbackManager::Signal(kBackEvent);
+        return true;
+    case Action::Up:
+    case Action::Down:
+        EndEditing(true);  // the focus moves on with the text kept
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool TextFieldWidget::OnTextInputEvent(const SDL_Event& event)
+{
+    if (!editing) {
+        return false;
+    }
+    switch (event.type) {
+    case SDL_TEXTINPUT:
+        composition.clear();
+        Type(event.text.text);
+        return true;
+    case SDL_TEXTEDITING:
+        composition = TextEditBuffer::Clean(event.edit.text);
+        return true;
+    case SDL_KEYDOWN:
+        return OnKeyDown(event.key.keysym.sym);
+    case SDL_KEYUP:
+        return event.key.keysym.sym != SDLK_UP && event.key.keysym.sym != SDLK_DOWN;
+    default:
+        return false;
+    }
+}
+
+// Every key but Up and Down is the field's while it edits: keys that type come back as text.
+bool TextFieldWidget::OnKeyDown(std::int32_t keycode)
+{
+    if (!composition.empty()) {
+        return true;  // the input method edits its composition with these keys
+    }
+    switch (keycode) {
+    case SDLK_BACKSPACE:
+        Backspace();
+        return true;
+    case SDLK_DELETE:
+        if (buffer.DeleteForward()) {
+            Changed();
+        }
+        return true;
+    case SDLK_LEFT:
+        MoveCaret(-1);
+        return true;
+    case SDLK_RIGHT:
+        MoveCaret(+1);
+        return true;
+    case SDLK_HOME:
+        buffer.MoveHome();
+        return true;
+    case SDLK_END:
+        buffer.MoveEnd();
+        return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        Submit();
+        return true;
+    case SDLK_ESCAPE:
+        EndEditing(false);
+        UserFeedbackManager::Signal(kBackEvent);
+        return true;
+    case SDLK_UP:
+    case SDLK_DOWN:
+        EndEditing(true);
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::string TextFieldWidget::ShownText() const
+{
+    const std::string& text = buffer.Text();
+    std::string shown = text.substr(0, buffer.Caret()) + composition + text.substr(buffer.Caret());
+    return password ? Dots(TextEditBuffer::CountCodePoints(shown)) : shown;
+}
+
+// Where the caret stands in ShownText: after the composition.
+std::size_t TextFieldWidget::ShownCaret() const
+{
+    const std::string before = buffer.Text().substr(0, buffer.Caret()) + composition;
+    return password ? Dots(TextEditBuffer::CountCodePoints(before)).size() : before.size();
+}
+
+void TextFieldWidget::CreateCachedTextures(IRenderer& renderer)
+{
+    const std::string shown = ShownText();
+    renderedPlaceholder = shown.empty();
+    renderedText = shown;
+    FontSpec spec = font;
+    std::string text = shown;
+    if (renderedPlaceholder) {
+        spec.color = placeholderColor;
+        text = placeholder;
+    }
+    // The whole line is rendered; the field shows the part around the caret.
+    ITexture* texture = CreateTextTexture(renderer, spec, text, 1 << 20, false);
+    if (texture != nullptr) {
+        AddCachedTexture(texture, Point{});
+    }
+}
+
+void TextFieldWidget::ReleaseCachedTextures()
+{
+    Widget::ReleaseCachedTextures();
+    renderedText.clear();
+}
+
+void TextFieldWidget::Draw(IRenderer& renderer)
+{
+    if (!visible) {
+        return;
+    }
+    if (!cachedTextures.empty() && (ShownText() != renderedText || ShownText().empty() != renderedPlaceholder)) {
+        ReleaseCachedTextures();
+    }
+    if (cachedTextures.empty()) {
+        CreateCachedTextures(renderer);
+    }
+    const Rect box = GetAbsoluteRect();
+    renderer.FillRect(box, boxColor);
+    const float innerWidth = std::max(box.w - 2.0f * padding, 1.0f);
+    const std::string shown = ShownText();
+    const std::size_t caretAt = ShownCaret();
+    const auto caretX = static_cast<std::int32_t>(MeasureTextWidth(font, shown.substr(0, caretAt)));
+    // Scrolled just enough that the caret stays inside.
+    scroll = std::clamp(scroll, caretX - static_cast<std::int32_t>(innerWidth - kCaretWidth), caretX);
+    scroll = std::max(scroll, 0);
+    const Rect inner{box.x + padding, box.y, innerWidth, box.h};
+    const Rect previous = renderer.SetClipRect(inner);
+    if (previous.w > 0.0f && previous.h > 0.0f) {
+        const Rect clip = Intersection(inner, previous);  // inside a list that clips already
+        if (clip.w <= 0.0f || clip.h <= 0.0f) {
+            renderer.SetClipRect(previous);
+            return;
+        }
+        renderer.SetClipRect(clip);
+    }
+    const float textHeight = static_cast<float>(font.height) * 1.2f;
+    for (const CachedTexture& cached : cachedTextures) {
+        if (!cached.texture) {
+            continue;
+        }
+        const Rect textRect = cached.texture->GetRect();
+        const float y = box.y + (box.h - textRect.h) / 2.0f;
+        renderer.DrawTexture(*cached.texture, Point{inner.x - static_cast<float>(scroll), y});
+    }
+    if (editing) {
+        const float x = inner.x + static_cast<float>(caretX - scroll);
+        const float top = box.y + (box.h - textHeight) / 2.0f;
+        if (!composition.empty()) {
+            const std::size_t compositionStart = password ? caretAt - Dots(TextEditBuffer::CountCodePoints(composition)).size()
+                                                          : caretAt - composition.size();
+            const auto startX = static_cast<float>(MeasureTextWidth(font, shown.substr(0, compositionStart)) - scroll);
+            renderer.FillRect(Rect{inner.x + startX, top + textHeight - 2.0f, x - inner.x - startX, 2.0f}, caretColor);
+        }
+        renderer.FillRect(Rect{x, top, kCaretWidth, textHeight}, caretColor);
+    }
+    renderer.SetClipRect(previous);
+    if (focused) {
+        DrawFocusRing(renderer, box);
+    }
+}
+
+std::string TextFieldWidget::GetAccessibleName() const
+{
+    return accessibleName.empty() ? placeholder : accessibleName;
+}
+
+std::string TextFieldWidget::GetAccessibleValue() const
+{
+    if (password) {
+        const std::int32_t count = buffer.Length();
+        return std::to_string(count) + (count == 1 ? " character" : " characters");
+    }
+    return buffer.Text();
+}
+
+}  // namespace sdl
