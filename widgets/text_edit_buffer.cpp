@@ -175,14 +175,13 @@ void TextEditBuffer::SetCaret(std::size_t byteOffset)
 bool TextEditBuffer::ReplaceBeforeCaret(std::size_t begin, const std::string& replacement)
 {
     begin = BoundaryAtOrBefore(StringUtils::GraphemeCutPositions(text), std::min(begin, caret));
-    const std::string removed = text.substr(begin, caret - begin);
-    text.erase(begin, caret - begin);
-    caret = begin;
-    if (!Insert(replacement)) {
-        text.insert(begin, removed);  // nothing fitted: the word stays as it was
-        caret = begin + removed.size();
-        return false;
+    const std::string cleaned = Clean(replacement);
+    const std::int32_t after = Length() - CountCodePoints(text.substr(begin, caret - begin)) + CountCodePoints(cleaned);
+    if (cleaned.empty() || (maximumLength > 0 && after > maximumLength)) {
+        return false;  // a completion goes in whole or not at all
     }
+    text.replace(begin, caret - begin, cleaned);
+    caret = begin + cleaned.size();
     return true;
 }
 

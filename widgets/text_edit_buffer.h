@@ -43,7 +43,8 @@ public:
     /// Puts the caret at a byte offset, moved down to the nearest character boundary.
     void SetCaret(std::size_t byteOffset);
     /// Replaces the bytes from `begin` to the caret with `replacement` (a suggestion chosen for
-    /// the word being typed), within the maximum; the caret follows the replacement.
+    /// the word being typed), whole or not at all (false when it would pass the maximum); the
+    /// caret follows the replacement.
     bool ReplaceBeforeCaret(std::size_t begin, const std::string& replacement);
 
     /// Sets the limit in code points (0: none) and cuts the text to it.
