@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <set>
+
 #include "events/event_manager.h"
 
 namespace sdl {
@@ -12,6 +14,7 @@ namespace {
 ITextInputTarget* target = nullptr;
 bool lastFromKeyboard = false;
 bool textInputWasActive = false;  ///< SDL's text input state before the target came
+std::set<SDL_Keycode> takenKeys;  ///< pressed keys the target took, whose release it takes too
 
 bool IsKeyboardEvent(Uint32 type)
 {
@@ -57,7 +60,16 @@ bool OfferToTextInput(const SDL_Event& event)
 {
     if (IsKeyboardEvent(event.type)) {
         lastFromKeyboard = true;
-        return target != nullptr && target->OnTextInputEvent(event);
+        // The release of a key whose press the target took is the target's too, also once it
+        // stopped editing: Return that submitted must not reach the key map as Select.
+        if (event.type == SDL_KEYUP && takenKeys.erase(event.key.keysym.sym) != 0) {
+            return true;
+        }
+        const bool taken = target != nullptr && target->OnTextInputEvent(event);
+        if (taken && event.type == SDL_KEYDOWN) {
+            takenKeys.insert(event.key.keysym.sym);
+        }
+        return taken;
     }
     if (IsOtherInput(event.type)) {
         lastFromKeyboard = false;

@@ -104,6 +104,28 @@ void HeadlessApp::SendKey(std::int32_t keycode)
     Push(KeyEvent(SDL_KEYUP, keycode));
 }
 
+void HeadlessApp::SendText(const std::string& utf8)
+{
+    constexpr std::size_t kRoom = sizeof(SDL_TextInputEvent::text) - 1;
+    for (std::size_t at = 0; at < utf8.size(); at += kRoom) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        event.text.timestamp = SDL_GetTicks();
+        utf8.copy(event.text.text, kRoom, at);
+        Push(event);
+    }
+}
+
+void HeadlessApp::SendComposition(const std::string& utf8)
+{
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING;
+    event.edit.timestamp = SDL_GetTicks();
+    utf8.copy(event.edit.text, sizeof(event.edit.text) - 1);
+    event.edit.start = static_cast<Sint32>(utf8.size());
+    Push(event);
+}
+
 _SDL_Joystick* HeadlessApp::Pad()
 {
     if (!pad) {

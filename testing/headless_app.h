@@ -55,6 +55,12 @@ public:
     void SendAction(Action action);
     /// A key pressed and released (SDL keycode, e.g. SDLK_DOWN).
     void SendKey(std::int32_t keycode);
+    /// Text typed on a keyboard or committed by an input method (SDL_TEXTINPUT events of at
+    /// most 31 bytes each, as SDL sends them; the bytes are passed on as they are).
+    void SendText(const std::string& utf8);
+    /// An input method's composition in progress (SDL_TEXTEDITING); an empty text ends it
+    /// without committing anything, as a cancelled composition does.
+    void SendComposition(const std::string& utf8);
     /// A virtual game controller with the standard layout, plugged in on first use (the loop
     /// then runs until idle, so that the toolkit opens it, as it opens any pad plugged in).
     /// Buttons are SDL_GameControllerButton values (SDL_CONTROLLER_BUTTON_DPAD_DOWN, ..._A).
