@@ -36,7 +36,7 @@ struct Palette {
 };
 
 // Contrast of the text against each background it meets (WCAG ratios, checked by the tests
-// from rendered pixels): dark 14:1 on the backdrop, 5.7:1 on the focus fill; light 14:1 and
+// from rendered pixels): dark 14:1 on the backdrop, 5.2:1 on the focus fill; light 14:1 and
 // 17:1; high contrast 21:1 and 15:1; captions over the scrim at least 8:1 on a white cover.
 constexpr Palette kPalettes[] = {
     {TvVariant::Dark, "dark", 0xf2f4f8, 0xff0e1320, 0xff1b2536, 0x1f5fd6, 0xffc832, 0xff222c3f, 0xb8000000, 0x34425c},

@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "app/log.h"
+#include "app/settings.h"
 #include "events/joystick_handlers.h"
 #include "events/key_map.h"
 #include "events/loop_services.h"
 #include "events/text_input.h"
 #include "render/irenderer.h"
 #include "resources/image_texture_cache.h"
+#include "widgets/container.h"
 #include "widgets/prepare_frame.h"
 #include "widgets/widget.h"
 
@@ -86,6 +88,34 @@ bool ShowsWindow(const SDL_WindowEvent& window)
 {
     return window.event == SDL_WINDOWEVENT_SHOWN || window.event == SDL_WINDOWEVENT_RESTORED ||
            window.event == SDL_WINDOWEVENT_MAXIMIZED;
+}
+
+// The window has a new size: the settings take it, and each running widget is laid out again at
+// it, with those of its children that filled it (screen stacks, screens); a child of its own
+// size, such as the root's background picture, keeps it.
+void LayOutAgain(std::int32_t width, std::int32_t height)
+{
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    Settings.windowWidth = width;
+    Settings.windowHeight = height;
+    const Size window{static_cast<float>(width), static_cast<float>(height)};
+    for (Widget* running : RunningWidgets) {
+        const Size before = running->size;
+        if (before.w == window.w && before.h == window.h) {
+            continue;
+        }
+        if (auto* container = dynamic_cast<Container*>(running)) {
+            for (Widget* child : container->children) {
+                if (child->size.w == before.w && child->size.h == before.h) {
+                    child->SetSize(window);
+                }
+            }
+        }
+        running->SetSize(window);
+        running->Layout();
+    }
 }
 
 // While the window is hidden or minimised no frame is drawn; the event that shows it again
@@ -256,6 +286,9 @@ void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
             windowHidden = true;
         } else if (ShowsWindow(event.window)) {
             windowHidden = false;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            LayOutAgain(event.window.data1, event.window.data2);
         }
         if (InvalidatesPicture(event.window)) {
             redrawRequested = true;

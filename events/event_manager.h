@@ -57,6 +57,7 @@ public:
     bool Run(Widget& widget);
     /// Handles one event: input becomes an action for the widget, device events go to their
     /// handlers, window and render events decide on frames and textures, quit ends the loop.
+    /// A window that changed size puts it in Settings and lays the running widgets out again.
     virtual void Dispatch(const SDL_Event& event, Widget& widget);
     /// Dispatches the events already queued as Run does (frames included) and returns when
     /// none is left, or when a quit arrived; for programs and tests that drive the loop

@@ -2,12 +2,14 @@
 #include "widgets/item_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <utility>
 #include <vector>
 
 #include "app/log.h"
+#include "app/settings.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
 #include "motion/motion_settings.h"
@@ -290,6 +292,12 @@ void ItemView::Draw(IRenderer& renderer)
     // The view's own look only: its children are drawn below, the visible ones, clipped.
     Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call)
     Rect clip = GetAbsoluteRect();
+    // A focused item that grows past its cell (the theme's focusScale) shows whole at the
+    // view's edges: the clip leaves it that much room on each side.
+    const float grow = std::max(Settings.theme.focusScale - 1.0f, 0.0f) * 0.5f;
+    const float roomX = std::ceil(itemSize.w * grow);
+    const float roomY = std::ceil(itemSize.h * grow);
+    clip = Rect{clip.x - roomX, clip.y - roomY, clip.w + 2.0f * roomX, clip.h + 2.0f * roomY};
     const Rect previous = renderer.SetClipRect(clip);
     if (previous.w > 0 && previous.h > 0) {
         clip = Intersection(clip, previous);  // inside a view that clips too

@@ -306,6 +306,57 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TvMenuSafeArea,
                                            SizeCase{"2160p", 3840, 2160}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// The display changes size under a full-screen window (a television switched from 720p to 4K):
+// the screens are laid out again at the new size, their content inside its action-safe area.
+TEST(TvMenuResize, WindowResizeLaysTheScreensOutAgain)
+{
+    FontSearchPaths.push_back(padui_test::FontDir());
+    menu::MenuOptions options;
+    menu::ApplyMenuOptions(options);  // 1280 x 720
+    Settings.fullscreen = true;
+    HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "padui menu"});
+    auto& stack = app.Root().Add<sdl::ScreenStack>();
+    menu::StartMenu(stack);
+    stack.Push<menu::LibraryScreen>();
+    app.RunUntilIdle();
+    auto* below = dynamic_cast<sdl::ScreenWidget*>(stack.children.front());
+    ASSERT_NE(below, nullptr);
+    const sdl::Widget& column = *stack.Top()->children.front();
+    const float widthBefore = column.size.w;
+
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = 3840;
+    resized.window.data2 = 2160;
+    SDL_PushEvent(&resized);
+    app.RunUntilIdle();
+
+    const sdl::Size window{3840, 2160};
+    EXPECT_EQ(Settings.windowWidth, 3840);
+    EXPECT_EQ(Settings.windowHeight, 2160);
+    EXPECT_EQ(app.Root().size.w, window.w);
+    EXPECT_EQ(stack.size.h, window.h);
+    const sdl::Rect safe = sdl::ActionSafeArea(window);
+    for (sdl::ScreenWidget* screen : {stack.Top(), below}) {
+        EXPECT_EQ(screen->size.w, window.w);
+        EXPECT_EQ(screen->size.h, window.h);
+        const sdl::Widget& content = *screen->children.front();
+        EXPECT_FLOAT_EQ(content.GetAbsolutePosition().x, safe.x);
+        EXPECT_FLOAT_EQ(content.size.w, safe.w);
+        EXPECT_FLOAT_EQ(content.size.h, safe.h);
+    }
+    EXPECT_GT(column.size.w, 2.5f * widthBefore);
+    // The root's background keeps its own size; an event without a size changes nothing.
+    EXPECT_EQ(app.Root().background.size.w, 0.0f);
+    resized.window.data1 = 0;
+    resized.window.data2 = 0;
+    SDL_PushEvent(&resized);
+    app.RunUntilIdle();
+    EXPECT_EQ(Settings.windowWidth, 3840);
+    EXPECT_EQ(stack.Top()->size.w, window.w);
+}
+
 struct GoldenCase {
     const char* name;
     const char* backend;
