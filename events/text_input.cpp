@@ -54,7 +54,10 @@ void SetTextInputTarget(ITextInputTarget* newTarget)
     }
 }
 
-ITextInputTarget* TextInputTarget() { return target; }
+ITextInputTarget* TextInputTarget()
+{
+    return target;
+}
 
 bool OfferToTextInput(const SDL_Event& event)
 {
@@ -77,6 +80,9 @@ bool OfferToTextInput(const SDL_Event& event)
     return false;
 }
 
-bool LastInputFromKeyboard() { return lastFromKeyboard; }
+bool LastInputFromKeyboard()
+{
+    return lastFromKeyboard;
+}
 
 }  // namespace sdl

@@ -42,17 +42,13 @@ KeyPage Letters(LetterOrder order)
 {
     const std::vector<std::string> digits{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
     if (order == LetterOrder::Alphabetical) {
-        return {Characters(digits),
-                Characters({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}),
+        return {Characters(digits), Characters({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}),
                 Characters({"k", "l", "m", "n", "o", "p", "q", "r", "s", "t"}),
-                WithShift({"u", "v", "w", "x", "y", "z", ",", ".", "'"}),
-                BottomRow(KeyPageKind::Letters)};
+                WithShift({"u", "v", "w", "x", "y", "z", ",", ".", "'"}), BottomRow(KeyPageKind::Letters)};
     }
-    return {Characters(digits),
-            Characters({"q", "w", "e", "r", "t", "y", "u", "i", "o", "p"}),
+    return {Characters(digits), Characters({"q", "w", "e", "r", "t", "y", "u", "i", "o", "p"}),
             Characters({"a", "s", "d", "f", "g", "h", "j", "k", "l", "'"}),
-            WithShift({"z", "x", "c", "v", "b", "n", "m", ",", "."}),
-            BottomRow(KeyPageKind::Letters)};
+            WithShift({"z", "x", "c", "v", "b", "n", "m", ",", "."}), BottomRow(KeyPageKind::Letters)};
 }
 
 KeyPage Symbols()
@@ -94,12 +90,12 @@ bool LanguageIs(const std::string& language, const char* code)
 
 KeyPage Accents(const std::string& language)
 {
-    const std::vector<std::string> german{"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x9F", "\xE2\x80\x9E",
-                                          "\xE2\x80\x9C", "\xC3\xA9", "\xE2\x82\xAC", "@", "-"};
-    const std::vector<std::string> french{"\xC3\xA9", "\xC3\xA8", "\xC3\xAA", "\xC3\xAB", "\xC3\xA0", "\xC3\xA2",
-                                          "\xC3\xA7", "\xC3\xAE", "\xC3\xAF", "\xC3\xB4", "\xC3\xBB", "\xC3\xB9",
-                                          "\xC3\xBC", "\xC3\xBF", "\xC5\x93", "\xC3\xA6", "\xC2\xAB", "\xC2\xBB",
-                                          "\xE2\x82\xAC", "-"};
+    const std::vector<std::string> german{"\xC3\xA4",     "\xC3\xB6", "\xC3\xBC",     "\xC3\x9F", "\xE2\x80\x9E",
+                                          "\xE2\x80\x9C", "\xC3\xA9", "\xE2\x82\xAC", "@",        "-"};
+    const std::vector<std::string> french{"\xC3\xA9", "\xC3\xA8", "\xC3\xAA", "\xC3\xAB",     "\xC3\xA0",
+                                          "\xC3\xA2", "\xC3\xA7", "\xC3\xAE", "\xC3\xAF",     "\xC3\xB4",
+                                          "\xC3\xBB", "\xC3\xB9", "\xC3\xBC", "\xC3\xBF",     "\xC5\x93",
+                                          "\xC3\xA6", "\xC2\xAB", "\xC2\xBB", "\xE2\x82\xAC", "-"};
     if (LanguageIs(language, "de")) {
         return AccentRows(german);
     }

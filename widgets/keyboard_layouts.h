@@ -26,8 +26,8 @@ enum class KeyKind : std::int32_t {
 /// One key: what it shows and types, and how many columns it spans.
 struct KeyCap {
     KeyKind kind = KeyKind::Character;  ///< what pressing it does
-    std::string text;       ///< typed by a character key; shown by the others as their label
-    std::int32_t span = 1;  ///< columns taken in its row
+    std::string text;                   ///< typed by a character key; shown by the others as their label
+    std::int32_t span = 1;              ///< columns taken in its row
 };
 
 /// A page of keys, top row first; every row spans KeyboardColumns columns.

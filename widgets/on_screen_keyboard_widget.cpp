@@ -321,9 +321,15 @@ std::int32_t OnScreenKeyboardWidget::IndexAtColumn(std::int32_t keyRow, std::int
     return static_cast<std::int32_t>(keys.size()) - 1;
 }
 
-bool OnScreenKeyboardWidget::SuggestionsShown() const { return !words.Words().empty(); }
+bool OnScreenKeyboardWidget::SuggestionsShown() const
+{
+    return !words.Words().empty();
+}
 
-float OnScreenKeyboardWidget::SuggestionsHeight() const { return SuggestionsShown() ? keyHeight + gap : 0.0f; }
+float OnScreenKeyboardWidget::SuggestionsHeight() const
+{
+    return SuggestionsShown() ? keyHeight + gap : 0.0f;
+}
 
 std::int32_t OnScreenKeyboardWidget::GetPreferredHeight()
 {
@@ -333,10 +339,13 @@ std::int32_t OnScreenKeyboardWidget::GetPreferredHeight()
 
 Rect OnScreenKeyboardWidget::KeyRect(std::int32_t keyRow, std::int32_t keyIndex) const
 {
-    const float keyWidth = (size.w - gap * static_cast<float>(KeyboardColumns + 1)) / static_cast<float>(KeyboardColumns);
+    const float keyWidth =
+        (size.w - gap * static_cast<float>(KeyboardColumns + 1)) / static_cast<float>(KeyboardColumns);
     const auto start = static_cast<float>(ColumnOf(keyRow, keyIndex));
-    const auto span = static_cast<float>(Page()[static_cast<std::size_t>(keyRow)][static_cast<std::size_t>(keyIndex)].span);
-    return Rect{gap + start * (keyWidth + gap), SuggestionsHeight() + gap + static_cast<float>(keyRow) * (keyHeight + gap),
+    const auto span =
+        static_cast<float>(Page()[static_cast<std::size_t>(keyRow)][static_cast<std::size_t>(keyIndex)].span);
+    return Rect{gap + start * (keyWidth + gap),
+                SuggestionsHeight() + gap + static_cast<float>(keyRow) * (keyHeight + gap),
                 span * keyWidth + (span - 1.0f) * gap, keyHeight};
 }
 
@@ -443,8 +452,8 @@ void OnScreenKeyboardWidget::DrawKeys(IRenderer& renderer, const Point& origin)
             Rect rect = KeyRect(static_cast<std::int32_t>(r), static_cast<std::int32_t>(i));
             rect.x += origin.x;
             rect.y += origin.y;
-            const bool highlighted = zone == Zone::Keys && static_cast<std::int32_t>(r) == row &&
-                                     static_cast<std::int32_t>(i) == column;
+            const bool highlighted =
+                zone == Zone::Keys && static_cast<std::int32_t>(r) == row && static_cast<std::int32_t>(i) == column;
             const bool lit = page[r][i].kind == KeyKind::Shift && shift != ShiftState::Off;
             renderer.FillRect(rect, highlighted ? highlightColor : (lit ? shiftOnColor : keyColor));
             DrawCentred(renderer, Label(renderer, labels, KeyText(page[r][i]), font, rect.w - 2.0f * gap), rect);

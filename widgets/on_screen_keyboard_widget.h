@@ -85,14 +85,14 @@ public:
     std::string GetAccessibleName() const override;
 
     static constexpr std::size_t MaxSuggestions = 2;  ///< shown side by side
-    FontSpec font;                    ///< of the key labels; the theme's default font when made
-    Color keyColor = 0x3a3a3a;        ///< each key's fill
-    Color panelColor = 0x181818;      ///< behind the keys
-    Color highlightColor = 0x2f6fd0;  ///< the highlighted key, suggestion or field ring
-    Color shiftOnColor = 0x1d4680;    ///< the shift key while shift or caps lock is on
-    Color textColor = 0xFFFFFF;       ///< key labels and suggestions
-    float keyHeight = 44.0f;          ///< each row's height
-    float gap = 4.0f;                 ///< between keys and around them
+    FontSpec font;                                    ///< of the key labels; the theme's default font when made
+    Color keyColor = 0x3a3a3a;                        ///< each key's fill
+    Color panelColor = 0x181818;                      ///< behind the keys
+    Color highlightColor = 0x2f6fd0;                  ///< the highlighted key, suggestion or field ring
+    Color shiftOnColor = 0x1d4680;                    ///< the shift key while shift or caps lock is on
+    Color textColor = 0xFFFFFF;                       ///< key labels and suggestions
+    float keyHeight = 44.0f;                          ///< each row's height
+    float gap = 4.0f;                                 ///< between keys and around them
 
 private:
     bool HandleEverywhere(Action action);
@@ -124,7 +124,7 @@ private:
     WordSuggestions words;
     std::vector<Suggestion> suggestions;
     std::int32_t suggestionIndex = 0;
-    std::map<std::string, TexturePtr> labels;             ///< key labels of every page, by text
+    std::map<std::string, TexturePtr> labels;            ///< key labels of every page, by text
     std::map<std::string, TexturePtr> suggestionLabels;  ///< the suggestions shown, by text
 };
 

@@ -29,7 +29,10 @@ void AppendUtf8(std::string& out, char32_t value)
     }
 }
 
-bool IsControl(char32_t value) { return value < 0x20 || value == 0x7F; }
+bool IsControl(char32_t value)
+{
+    return value < 0x20 || value == 0x7F;
+}
 
 // The cluster boundary at or before `offset`.
 std::size_t BoundaryAtOrBefore(const std::vector<std::size_t>& cuts, std::size_t offset)
@@ -66,9 +69,15 @@ std::int32_t TextEditBuffer::CountCodePoints(const std::string& utf8)
     return count;
 }
 
-std::int32_t TextEditBuffer::Length() const { return CountCodePoints(text); }
+std::int32_t TextEditBuffer::Length() const
+{
+    return CountCodePoints(text);
+}
 
-bool TextEditBuffer::Full() const { return maximumLength > 0 && Length() >= maximumLength; }
+bool TextEditBuffer::Full() const
+{
+    return maximumLength > 0 && Length() >= maximumLength;
+}
 
 // As much of the cleaned text as the room left takes, cut after its last whole cluster.
 std::string TextEditBuffer::FitToRoom(const std::string& cleaned) const

@@ -152,7 +152,8 @@ void TextFieldWidget::CloseKeyboard()
     keyboard = nullptr;
     open->ForgetField();
     ScreenStack* stack = NearestStack(parent);
-    if (stack != nullptr && stack->Top() != nullptr && &static_cast<KeyboardScreen*>(stack->Top())->Keyboard() == open) {
+    if (stack != nullptr && stack->Top() != nullptr &&
+        &static_cast<KeyboardScreen*>(stack->Top())->Keyboard() == open) {
         stack->Pop();
     }
 }
@@ -392,8 +393,9 @@ void TextFieldWidget::Draw(IRenderer& renderer)
         const float x = inner.x + static_cast<float>(caretX - scroll);
         const float top = box.y + (box.h - textHeight) / 2.0f;
         if (!composition.empty()) {
-            const std::size_t compositionStart = password ? caretAt - Dots(TextEditBuffer::CountCodePoints(composition)).size()
-                                                          : caretAt - composition.size();
+            const std::size_t compositionStart =
+                password ? caretAt - Dots(TextEditBuffer::CountCodePoints(composition)).size()
+                         : caretAt - composition.size();
             const auto startX = static_cast<float>(MeasureTextWidth(font, shown.substr(0, compositionStart)) - scroll);
             renderer.FillRect(Rect{inner.x + startX, top + textHeight - 2.0f, x - inner.x - startX, 2.0f}, caretColor);
         }

@@ -75,9 +75,9 @@ public:
 
     // Editing operations, for the on-screen keyboard and programs; each true when it changed
     // something, and onChanged is called when the text changed.
-    bool Type(const std::string& utf8);  ///< inserts at the caret
-    bool Backspace();                    ///< deletes before the caret
-    bool MoveCaret(int step);            ///< -1 left, +1 right
+    bool Type(const std::string& utf8);                                          ///< inserts at the caret
+    bool Backspace();                                                            ///< deletes before the caret
+    bool MoveCaret(int step);                                                    ///< -1 left, +1 right
     bool ReplaceBeforeCaret(std::size_t begin, const std::string& replacement);  ///< a suggestion
     /// The editing state: the text and its caret.
     const TextEditBuffer& Buffer() const { return buffer; }
@@ -91,13 +91,13 @@ public:
     /// The text; in password mode only how many characters it has ("8 characters").
     std::string GetAccessibleValue() const override;
 
-    std::string placeholder;  ///< shown dimmed while the field is empty
-    bool password = false;    ///< shows a dot for each character, never the text
-    FontSpec font;            ///< the text's font; the theme's default font when made
-    Color boxColor = 0x202020;          ///< behind the text
-    Color placeholderColor = 0x909090;  ///< the placeholder's text
-    Color caretColor = 0xFFFFFF;        ///< the caret and the composition's underline
-    float padding = 8.0f;               ///< between the box's edges and the text
+    std::string placeholder;                        ///< shown dimmed while the field is empty
+    bool password = false;                          ///< shows a dot for each character, never the text
+    FontSpec font;                                  ///< the text's font; the theme's default font when made
+    Color boxColor = 0x202020;                      ///< behind the text
+    Color placeholderColor = 0x909090;              ///< the placeholder's text
+    Color caretColor = 0xFFFFFF;                    ///< the caret and the composition's underline
+    float padding = 8.0f;                           ///< between the box's edges and the text
     LetterOrder letterOrder = LetterOrder::Qwerty;  ///< the on-screen keyboard's letters
     /// The language of the on-screen keyboard's accents page ("de", "fr"); empty: the language
     /// the system prefers.
@@ -118,14 +118,14 @@ private:
     ScreenWidget* OwnScreen() const;
 
     TextEditBuffer buffer;
-    std::string textBefore;    ///< what Back puts back
-    std::string composition;   ///< the input method's text being composed
+    std::string textBefore;   ///< what Back puts back
+    std::string composition;  ///< the input method's text being composed
     bool editing = false;
     OnScreenKeyboardWidget* keyboard = nullptr;  ///< on its own screen of the stack; not owned
     std::vector<std::string> suggestionWords;
-    std::string renderedText;   ///< what the cached text texture shows
+    std::string renderedText;  ///< what the cached text texture shows
     bool renderedPlaceholder = false;
-    std::int32_t scroll = 0;    ///< pixels of the text scrolled out at the left
+    std::int32_t scroll = 0;  ///< pixels of the text scrolled out at the left
 };
 
 }  // namespace sdl

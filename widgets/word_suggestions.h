@@ -20,7 +20,7 @@ namespace sdl {
 
 /// One completion: the entry, and where in the text the part it replaces begins.
 struct Suggestion {
-    std::string text;            ///< the entry from the list
+    std::string text;             ///< the entry from the list
     std::size_t replaceFrom = 0;  ///< byte offset in the edited text; the part up to the caret is replaced
 };
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "events/joystick_settings.h"
 #include "events/event_manager.h"
+#include "events/joystick_settings.h"
 #include "feedback/feedback_events.h"
 #include "resources/file_search.h"
 #include "testing/headless_app.h"
@@ -170,9 +170,13 @@ TEST_P(TextEntry, BadTextInputIsCleanedAndTheMaximumHolds)
 {
     field->SetMaximumLength(40);
     app->SendKey(SDLK_RETURN);
-    app->SendText("a\xFF\xFE" "b\x01");
+    app->SendText(
+        "a\xFF\xFE"
+        "b\x01");
     app->RunUntilIdle();
-    EXPECT_EQ(field->Text(), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+    EXPECT_EQ(field->Text(),
+              "a\xEF\xBF\xBD\xEF\xBF\xBD"
+              "b");
     app->SendText(std::string(500, 'x'));  // a long paste, in many events
     app->RunUntilIdle();
     EXPECT_EQ(sdl::TextEditBuffer::CountCodePoints(field->Text()), 40);
@@ -194,7 +198,7 @@ TEST_P(TextEntry, APadOpensTheKeyboardWhichTypesWrapsAndCloses)
 
     // Shift once: one capital; then lower case again.
     sdl::OnScreenKeyboardWidget& kb = *Keyboard();
-    Actions({Action::Down, Action::Down});  // row 3 starts with shift
+    Actions({Action::Down, Action::Down});   // row 3 starts with shift
     Actions({Action::Left, Action::Right});  // wraps round the row and back
     ASSERT_EQ(kb.Page()[3][0].kind, sdl::KeyKind::Shift);
     EXPECT_EQ(kb.Column(), 0);

@@ -28,13 +28,34 @@ struct EditCase {
     std::size_t caret;
 };
 
-Step Insert(const std::string& s) { return [s](TextEditBuffer& b) { b.Insert(s); }; }
-Step Back() { return [](TextEditBuffer& b) { b.DeleteBackward(); }; }
-Step Forward() { return [](TextEditBuffer& b) { b.DeleteForward(); }; }
-Step Left() { return [](TextEditBuffer& b) { b.MoveLeft(); }; }
-Step Right() { return [](TextEditBuffer& b) { b.MoveRight(); }; }
-Step Home() { return [](TextEditBuffer& b) { b.MoveHome(); }; }
-Step End() { return [](TextEditBuffer& b) { b.MoveEnd(); }; }
+Step Insert(const std::string& s)
+{
+    return [s](TextEditBuffer& b) { b.Insert(s); };
+}
+Step Back()
+{
+    return [](TextEditBuffer& b) { b.DeleteBackward(); };
+}
+Step Forward()
+{
+    return [](TextEditBuffer& b) { b.DeleteForward(); };
+}
+Step Left()
+{
+    return [](TextEditBuffer& b) { b.MoveLeft(); };
+}
+Step Right()
+{
+    return [](TextEditBuffer& b) { b.MoveRight(); };
+}
+Step Home()
+{
+    return [](TextEditBuffer& b) { b.MoveHome(); };
+}
+Step End()
+{
+    return [](TextEditBuffer& b) { b.MoveEnd(); };
+}
 
 class TextEditing : public ::testing::TestWithParam<EditCase> {};
 
@@ -60,9 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DeleteTakesTheNextCharacter", 0, {Insert("abc"), Home(), Forward()}, "bc", 0},
         EditCase{"CaretStopsAtBothEnds", 0, {Insert("ab"), Left(), Left(), Left(), Right(), Right(), Right()}, "ab", 2},
         EditCase{"BackspaceTakesAWholeCombiningSequence", 0, {Insert("x" + kAcute), Back()}, "x", 1},
-        EditCase{"CaretStepsOverAJoinedEmoji", 0, {Insert("a" + kFamily + "b"), Left(), Left()}, "a" + kFamily + "b", 1},
+        EditCase{
+            "CaretStepsOverAJoinedEmoji", 0, {Insert("a" + kFamily + "b"), Left(), Left()}, "a" + kFamily + "b", 1},
         EditCase{"DeleteTakesAWholeFlag", 0, {Insert(kFlag + "z"), Home(), Forward()}, "z", 0},
-        EditCase{"MalformedBytesBecomeReplacementCharacters", 0, {Insert("a\xFF" "b")}, "a\xEF\xBF\xBD" "b", 5},
+        EditCase{"MalformedBytesBecomeReplacementCharacters",
+                 0,
+                 {Insert("a\xFF"
+                         "b")},
+                 "a\xEF\xBF\xBD"
+                 "b",
+                 5},
         EditCase{"ATruncatedSequenceIsReplacedToo", 0, {Insert("a\xE3\x81")}, "a\xEF\xBF\xBD\xEF\xBF\xBD", 7},
         EditCase{"ControlCharactersAreDropped", 0, {Insert("a\tb\nc\x7F")}, "abc", 3},
         EditCase{"ANulEndsTheInsertedText", 0, {Insert(std::string("ab\0cd", 5))}, "ab", 2},

@@ -41,17 +41,21 @@ TEST_P(WordSuggestionsFind, CompletesThePartBeforeTheCaret)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordSuggestionsFind,
-    ::testing::Values(
-        SuggestCase{"PrefixesInListOrderThenInnerWordsShortestFirst", "mar", 3, 5,
-                    {"Mario Kart", "Mario", "Super Mario World"}, 0},
-        SuggestCase{"TheLimitKeepsTheFirst", "mar", 3, 2, {"Mario Kart", "Mario"}, 0},
-        SuggestCase{"ACaseDifferenceStillMatches", "SUPER M", 7, 5, {"Super Mario World", "Super Metroid"}, 0},
-        SuggestCase{"TheLastWordCompletesWhenTheWholeTextCannot", "play zel", 8, 5, {"Zelda"}, 5},
-        SuggestCase{"OnlyTheTextBeforeTheCaretCounts", "zeXYZ", 2, 5, {"Zelda"}, 0},
-        SuggestCase{"AnEntryEqualToTheTextIsNoCompletion", "zelda", 5, 5, {}, 0},
-        SuggestCase{"NothingTypedNothingSuggested", "", 0, 5, {}, 0},
-        SuggestCase{"AfterASpaceNothingIsTyped", "mario ", 6, 5, {"Mario Kart", "Super Mario World"}, 0},
-        SuggestCase{"NoMatch", "qq", 2, 5, {}, 0}),
+    ::testing::Values(SuggestCase{"PrefixesInListOrderThenInnerWordsShortestFirst",
+                                  "mar",
+                                  3,
+                                  5,
+                                  {"Mario Kart", "Mario", "Super Mario World"},
+                                  0},
+                      SuggestCase{"TheLimitKeepsTheFirst", "mar", 3, 2, {"Mario Kart", "Mario"}, 0},
+                      SuggestCase{
+                          "ACaseDifferenceStillMatches", "SUPER M", 7, 5, {"Super Mario World", "Super Metroid"}, 0},
+                      SuggestCase{"TheLastWordCompletesWhenTheWholeTextCannot", "play zel", 8, 5, {"Zelda"}, 5},
+                      SuggestCase{"OnlyTheTextBeforeTheCaretCounts", "zeXYZ", 2, 5, {"Zelda"}, 0},
+                      SuggestCase{"AnEntryEqualToTheTextIsNoCompletion", "zelda", 5, 5, {}, 0},
+                      SuggestCase{"NothingTypedNothingSuggested", "", 0, 5, {}, 0},
+                      SuggestCase{"AfterASpaceNothingIsTyped", "mario ", 6, 5, {"Mario Kart", "Super Mario World"}, 0},
+                      SuggestCase{"NoMatch", "qq", 2, 5, {}, 0}),
     [](const ::testing::TestParamInfo<SuggestCase>& row) { return std::string(row.param.name); });
 
 TEST(WordSuggestions, NoListNoSuggestions)
