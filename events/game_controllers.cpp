@@ -194,7 +194,7 @@ void GameControllers::OnButton(std::int32_t instanceId, std::int32_t button, boo
         if (IsDirection(binding.action) || binding.repeats) {
             // The d-pad is one source; each other repeating button is its own, so letting it
             // go leaves a held direction alone.
-            const std::int64_t part = IsDirection(binding.action) ? 0 : 2 + button;
+            const int part = IsDirection(binding.action) ? 0 : 2 + static_cast<int>(button);
             if (pressed) {
                 repeater.Press(binding.action, Source(instanceId, part));
             } else {

@@ -104,6 +104,7 @@ void HeadlessApp::SendKey(std::int32_t keycode)
     Push(KeyEvent(SDL_KEYUP, keycode));
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): input and pictures belong to this app
 void HeadlessApp::SendText(const std::string& utf8)
 {
     constexpr std::size_t kRoom = sizeof(SDL_TextInputEvent::text) - 1;
@@ -116,6 +117,7 @@ void HeadlessApp::SendText(const std::string& utf8)
     }
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): input and pictures belong to this app
 void HeadlessApp::SendComposition(const std::string& utf8)
 {
     SDL_Event event{};

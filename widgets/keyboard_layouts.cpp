@@ -29,7 +29,7 @@ std::vector<KeyCap> BottomRow(KeyPageKind kind)
     };
 }
 
-std::vector<KeyCap> WithShift(std::vector<std::string> texts)
+std::vector<KeyCap> WithShift(const std::vector<std::string>& texts)
 {
     std::vector<KeyCap> row{KeyCap{KeyKind::Shift, "Shift", 1}};
     for (KeyCap& key : Characters(texts)) {

@@ -26,7 +26,7 @@ void KeyboardScreen::Layout()
 {
     const Rect at = field.GetAbsoluteRect();
     const Point origin = GetAbsolutePosition();
-    const float height = static_cast<float>(keyboard->GetPreferredHeight());
+    const auto height = static_cast<float>(keyboard->GetPreferredHeight());
     const float width = std::min({size.w, kMaximumWidth, std::max(at.w, kMaximumWidth)});
     float x = at.x - origin.x;
     x = std::clamp(x, 0.0f, std::max(size.w - width, 0.0f));

@@ -17,7 +17,7 @@ class TextFieldWidget;
 class KeyboardScreen : public ScreenWidget {
 public:
     /// Makes the keyboard for `field`, which it types into.
-    explicit KeyboardScreen(TextFieldWidget& field);
+    explicit KeyboardScreen(TextFieldWidget& target);
     /// False: the field's screen stays in sight.
     bool CoversBelow() const override { return false; }
     /// Dialog: it stands over part of the screen below.
