@@ -372,6 +372,11 @@ std::string OnScreenKeyboardWidget::GetAccessibleName() const
     return key.kind == KeyKind::Character ? KeyText(key) : key.text;
 }
 
+std::string OnScreenKeyboardWidget::GetAccessibleValue() const
+{
+    return field != nullptr ? field->GetAccessibleValue() : std::string();
+}
+
 // --- Drawing --------------------------------------------------------------------------------
 
 ITexture* OnScreenKeyboardWidget::Label(IRenderer& renderer, std::map<std::string, TexturePtr>& cache,

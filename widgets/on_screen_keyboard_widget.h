@@ -81,8 +81,12 @@ public:
     /// The highlighted key's rectangle relative to the keyboard (for tests and pictures).
     Rect KeyRect(std::int32_t keyRow, std::int32_t keyIndex) const;
 
-    /// The highlighted key's text or label, for narration.
+    /// The highlighted key's text or label (a suggestion, the field's name), so that each move
+    /// is spoken.
     std::string GetAccessibleName() const override;
+    /// The field's text as its own value tells it (a count in password mode), so that each key
+    /// press is spoken.
+    std::string GetAccessibleValue() const override;
 
     static constexpr std::size_t MaxSuggestions = 2;  ///< shown side by side
     FontSpec font;                                    ///< of the key labels; the theme's default font when made

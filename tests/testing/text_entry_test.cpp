@@ -15,6 +15,8 @@
 #include "events/event_manager.h"
 #include "events/joystick_settings.h"
 #include "feedback/feedback_events.h"
+#include "narration/narrator.h"
+#include "narration/recording_speech.h"
 #include "resources/file_search.h"
 #include "testing/headless_app.h"
 #include "tests/support/backend_fixture.h"
@@ -342,6 +344,29 @@ TEST_P(TextEntry, AFieldInAListOpensItsKeyboardAndGetsTheFocusBack)
     EXPECT_EQ(inList.Text(), " ");
     EXPECT_EQ(stack->Depth(), 2);
     EXPECT_TRUE(inList.focused);
+}
+
+TEST_P(TextEntry, NarrationSaysTheFieldTheKeysAndWhatWasTyped)
+{
+    sdl::Narrator* narrator = app->GetApplication().GetNarrator();
+    ASSERT_NE(narrator, nullptr);
+    auto recording = std::make_unique<sdl::RecordingSpeech>();
+    sdl::RecordingSpeech& speech = *recording;
+    narrator->SetSpeech(std::move(recording));
+    field->password = true;
+    field->SetText("pw");
+    narrator->SetEnabled(true, false);
+    app->RunUntilIdle();
+    Actions({Action::Select});  // the keyboard's screen: its highlight on "q" (QWERTY's second row)
+    Actions({Action::Right});
+    Actions({Action::Select});
+    std::vector<std::string> said;
+    for (const auto& utterance : speech.utterances) {
+        said.push_back(utterance.text);
+    }
+    // The keyboard's screen has no title: its highlighted key comes first.
+    const std::vector<std::string> expected{"q, 2 characters", "w, 2 characters", "3 characters"};
+    EXPECT_EQ(said, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TextEntry, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());
