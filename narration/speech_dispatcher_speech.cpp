@@ -322,20 +322,26 @@ void SpeechDispatcherSpeech::Configure(const NarrationSettingsRecord& settings)
 
 void SpeechDispatcherSpeech::Say(const std::string& text, bool interrupt)
 {
+    bool toDaemon = false;
     {
         const std::lock_guard<std::mutex> lock(state->mutex);
-        if (state->connected) {
+        toDaemon = state->connected;
+        if (toDaemon) {
             if (interrupt) {
                 state->commands.clear();
                 state->commands.push_back(Command{Command::Kind::Cancel, {}});
             }
             state->commands.push_back(Command{Command::Kind::Say, text});
             state->changed.notify_all();
-            return;
         }
     }
-    if (fallback) {
+    if (!fallback) {
+        return;
+    }
+    if (!toDaemon) {
         fallback->Say(text, interrupt);
+    } else if (interrupt) {
+        fallback->Silence();  // what it began before the daemon answered is cut off as well
     }
 }
 

@@ -218,7 +218,8 @@ private:
 
 // Connected, the back end hands everything to the daemon on its own thread: the settings,
 // a cancel before an utterance that cuts in and none before one that waits its turn; the
-// fallback says nothing; the connection closes without being left behind.
+// fallback says nothing and is silenced by what cuts in (it may have begun before the
+// daemon answered); the connection closes without being left behind.
 TEST(SpeechDispatcher, ADaemonThatAnswersIsToldEachUtterance)
 {
     padui_test::TempDir dir;
@@ -247,6 +248,7 @@ TEST(SpeechDispatcher, ADaemonThatAnswersIsToldEachUtterance)
             speech.Silence();
             EXPECT_TRUE(speech.WaitUntilSent(3000));
             EXPECT_TRUE(fallback.utterances.empty());
+            EXPECT_EQ(fallback.silenced, 2);  // cut off by the utterance that cut in, and by Silence
         }
         unsetenv("SPEECHD_ADDRESS");
         received = daemon.Received();
