@@ -26,7 +26,7 @@
 
 #if __has_include(<speech-dispatcher/libspeechd.h>)
 #include <speech-dispatcher/libspeechd.h>
-#define PADUI_HAVE_SPEECHD_HEADER 1
+#define PADUI_HAVE_SPEECHD_HEADER 1  // NOLINT(cppcoreguidelines-macro-usage): tested by #ifdef
 #endif
 
 namespace sdl {
@@ -58,6 +58,8 @@ struct Client {
     Client() = default;
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
+    Client(Client&&) = delete;
+    Client& operator=(Client&&) = delete;
     ~Client()
     {
         if (connection != nullptr) {
