@@ -174,10 +174,21 @@ void ApplyVoice(const std::string& language, int wordsPerMinute)
 
 namespace {
 
+// espeak-ng, started once for the process and never terminated: espeak_Initialize starts a
+// queue thread of its own (unused in synchronous mode), and espeak_Terminate can wait for that
+// thread without end when it comes soon after the start (seen: a voice made and dropped at
+// once hung the program in its end four times in ten). The sample rate, or 0 or less when it
+// could not start.
+int StartEspeakOnce()
+{
+    static const int sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kSynthesisBufferMs, nullptr, 0);
+    return sampleRate;
+}
+
 // The worker: starts espeak-ng, then synthesises one utterance after another until told to quit.
 void Synthesise(BuiltinSpeech::Shared& shared)
 {
-    const int sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kSynthesisBufferMs, nullptr, 0);
+    const int sampleRate = StartEspeakOnce();
     {
         const std::lock_guard<std::mutex> lock(shared.mutex);
         shared.started = true;
@@ -227,7 +238,6 @@ void Synthesise(BuiltinSpeech::Shared& shared)
         shared.stream = nullptr;
     }
     synthesisTarget = nullptr;
-    espeak_Terminate();
 }
 
 }  // namespace

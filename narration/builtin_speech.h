@@ -14,7 +14,8 @@
 /// Threads: Say, Silence and Configure on the loop's thread; synthesis on the worker; the
 /// mixer's effect on SDL's audio thread. All three share one mutex-guarded state, which the
 /// loop's halting work reaches through a weak pointer, so work posted after the voice is gone
-/// does nothing. espeak-ng is one per process: one BuiltinSpeech at a time.
+/// does nothing. espeak-ng is one per process: one BuiltinSpeech at a time; it is started by
+/// the first and stays loaded until the process ends.
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,7 @@ public:
     /// Starts the worker, which loads the voice. `audio` (may be null) is woken from standby
     /// for each utterance, which counts as a sound.
     explicit BuiltinSpeech(Audio* audio);
-    /// Halts the channel, stops the worker and lets espeak-ng go.
+    /// Halts the channel and stops the worker (espeak-ng stays loaded for the next voice).
     ~BuiltinSpeech() override;
     BuiltinSpeech(const BuiltinSpeech&) = delete;
     BuiltinSpeech& operator=(const BuiltinSpeech&) = delete;

@@ -31,9 +31,9 @@ class Widget;
 /// Says the focused widget and the screen it is on whenever they change.
 class Narrator : public ILoopService {
 public:
-    /// Watches the tree under `root`; `audio`, when given, is the sound handler whose device
+    /// Watches the tree under `watched`; `sound`, when given, is the sound handler whose device
     /// the built-in voice keeps awake. Neither is owned.
-    Narrator(Widget& root, Audio* audio);
+    Narrator(Widget& watched, Audio* sound);
     /// Leaves the loop and silences the speech.
     ~Narrator() override;
     Narrator(const Narrator&) = delete;

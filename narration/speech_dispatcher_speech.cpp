@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Zlib
 // Speech Dispatcher through its client library, loaded with SDL_LoadObject. What it uses:
-// spd_open2 (threaded mode, no autospawn), spd_say at text priority (queued), spd_cancel,
-// spd_set_voice_rate, spd_set_volume, spd_set_language, spd_close. Left out: voice choice by
-// name, index marks and the daemon's notifications (so Speaking cannot be known from it).
+// spd_open2 (single mode, on the back end's own thread; no autospawn), spd_say at text
+// priority (queued), spd_cancel, spd_set_voice_rate, spd_set_volume, spd_set_language,
+// spd_close. Left out: voice choice by name, index marks and the daemon's notifications (so
+// Speaking cannot be known from it).
 #include "narration/speech_dispatcher_speech.h"
 
 #include <SDL.h>
@@ -25,7 +26,7 @@
 
 #if __has_include(<speech-dispatcher/libspeechd.h>)
 #include <speech-dispatcher/libspeechd.h>
-#define PADUI_HAVE_SPEECHD_HEADER 1
+#define PADUI_HAVE_SPEECHD_HEADER 1  // NOLINT(cppcoreguidelines-macro-usage): tested by #ifdef
 #endif
 
 namespace sdl {
@@ -57,6 +58,8 @@ struct Client {
     Client() = default;
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
+    Client(Client&&) = delete;
+    Client& operator=(Client&&) = delete;
     ~Client()
     {
         if (connection != nullptr) {
@@ -126,7 +129,7 @@ void Finish(State& state)
 #ifdef PADUI_HAVE_SPEECHD_HEADER
 
 // Whether the daemon at a local socket answers a line of its protocol within kProbeMs. The
-// client library waits for its answers without end, and its reading thread then holds a lock
+// client library waits for its answers without end, and the thread waiting then holds a lock
 // that the C library's flushing at exit waits for: a daemon that takes connections and never
 // answers (one without an audio output does that) must never reach it.
 constexpr int kProbeMs = 1000;
@@ -183,7 +186,10 @@ bool Open(Client& client, State& state)
         return false;
     }
     char* error = nullptr;
-    client.connection = client.open("padui", "narration", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
+    // Single mode: the replies are read on this thread, which waits for them anyway. The
+    // threaded mode's reading thread is only needed for the daemon's notifications, which are
+    // not used, and the library's close destroys that thread's mutexes before it joins it.
+    client.connection = client.open("padui", "narration", nullptr, SPD_MODE_SINGLE, nullptr, 0, &error);
     if (client.connection == nullptr) {
         Log("Narration: Speech Dispatcher cannot be reached (%s) - speaking with %s\n",
             error != nullptr ? error : "no answer", state.fallbackName.c_str());
@@ -318,20 +324,26 @@ void SpeechDispatcherSpeech::Configure(const NarrationSettingsRecord& settings)
 
 void SpeechDispatcherSpeech::Say(const std::string& text, bool interrupt)
 {
+    bool toDaemon = false;
     {
         const std::lock_guard<std::mutex> lock(state->mutex);
-        if (state->connected) {
+        toDaemon = state->connected;
+        if (toDaemon) {
             if (interrupt) {
                 state->commands.clear();
                 state->commands.push_back(Command{Command::Kind::Cancel, {}});
             }
             state->commands.push_back(Command{Command::Kind::Say, text});
             state->changed.notify_all();
-            return;
         }
     }
-    if (fallback) {
+    if (!fallback) {
+        return;
+    }
+    if (!toDaemon) {
         fallback->Say(text, interrupt);
+    } else if (interrupt) {
+        fallback->Silence();  // what it began before the daemon answered is cut off as well
     }
 }
 

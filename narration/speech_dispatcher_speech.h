@@ -34,7 +34,8 @@ public:
 
     /// "speech-dispatcher".
     const char* Name() const override { return "speech-dispatcher"; }
-    /// To the daemon when connected (cancelling what it says first for `interrupt`), else to the fallback.
+    /// To the daemon when connected (cancelling what it and the fallback say first for
+    /// `interrupt`), else to the fallback.
     void Say(const std::string& text, bool interrupt) override;
     /// Cancels the daemon's speech, and the fallback's.
     void Silence() override;

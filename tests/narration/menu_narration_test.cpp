@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Zlib
 // Narration on a walk through the menu example, every screen and every kind of widget in it,
 // with the recording back end: exactly what is said after each step, and which utterance cuts
-// in on what was being said. Then the Back + Start hold that turns narration on and off.
+// in on what was being said. Then the Back + Start hold that turns narration on and off, and
+// narration turned on at start by the program or by the environment.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -162,6 +163,54 @@ TEST_F(MenuNarration, HoldingBackAndStartTogglesNarration)
         EXPECT_EQ(narrator->Enabled(), hold.enabledAfter);
         EXPECT_EQ(sdl::NarrationSettings.enabled, hold.enabledAfter);
     }
+}
+
+// Narration turned on before the program's first screen, by the program's settings or by the
+// player's environment: the first screen's title and its focused widget are said.
+TEST(NarrationStart, ByTheProgramOrByTheEnvironment)
+{
+    struct Row {
+        const char* what;
+        const char* environment;  // PADUI_NARRATION, or null for none
+        bool programEnables;
+        std::vector<Said> said;
+    };
+    const std::vector<Said> first = {{"Main menu", true}, {"Continue, button, 1 of 6", false}};
+    const Row rows[] = {
+        {"neither: off", nullptr, false, {}},
+        {"the program's settings", nullptr, true, first},
+        {"the environment", "1", false, first},
+        {"the environment with another value", "0", false, {}},
+    };
+    padui_test::TempDir dir;
+    // No daemon for the voice made at start: the recording replaces it.
+    setenv("SPEECHD_ADDRESS", ("unix_socket:" + dir.Path() + "/none.sock").c_str(), 1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.environment != nullptr) {
+            setenv("PADUI_NARRATION", row.environment, 1);
+        }
+        padui_test::CapturedStdout quiet;
+        FontSearchPaths.push_back(padui_test::FontDir());
+        sdl::NarrationSettings.enabled = row.programEnables;
+        {
+            HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "padui menu"});
+            sdl::Narrator& narrator = *app.GetApplication().GetNarrator();
+            EXPECT_EQ(narrator.Enabled(), !row.said.empty());
+            auto recording = std::make_unique<sdl::RecordingSpeech>();
+            sdl::RecordingSpeech& speech = *recording;
+            narrator.SetSpeech(std::move(recording));
+            menu::StartMenu(app.Root().Add<sdl::ScreenStack>());
+            app.RunUntilIdle();
+            std::vector<Said> said;
+            for (const auto& utterance : speech.utterances) {
+                said.push_back(Said{utterance.text, utterance.interrupts});
+            }
+            EXPECT_EQ(said, row.said);
+        }
+        unsetenv("PADUI_NARRATION");
+    }
+    unsetenv("SPEECHD_ADDRESS");
 }
 
 }  // namespace

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: Zlib
 // The speech back ends on their own: Speech Dispatcher with no daemon to reach falls back to
-// the other voice at once, and the built-in voice (in a build with it) is heard in the mixer's
-// output on SDL's disk audio driver after a move, and its old utterance stops at the next one.
+// the other voice at once, and with a daemon that answers it is told each utterance; the
+// built-in voice (in a build with it) is heard in the mixer's output on SDL's disk audio
+// driver after a move, and its old utterance stops at the next one.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -87,6 +92,193 @@ TEST(SpeechDispatcher, ADaemonThatDoesNotAnswerStopsNothing)
     close(listener);
     unsetenv("SPEECHD_ADDRESS");
     EXPECT_EQ(padui_test::CountOf(output.Text(), "does not answer"), 1) << output.Text();
+}
+
+// A daemon that answers: a small stand-in on a local socket that speaks enough of the
+// daemon's line protocol (a reply to each command, the text of SPEAK up to its "." line) and
+// keeps what it was sent. Connections are served one after another: the back end's probe,
+// then the client library's.
+class AnsweringDaemon {
+public:
+    explicit AnsweringDaemon(const std::string& path)
+    {
+        listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+        listening = listener >= 0 && bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                    listen(listener, 4) == 0;
+        if (listening) {
+            server = std::thread([this] { Serve(); });
+        }
+    }
+    ~AnsweringDaemon()
+    {
+        stop = true;
+        if (server.joinable()) {
+            server.join();
+        }
+        if (listener >= 0) {
+            close(listener);
+        }
+    }
+    AnsweringDaemon(const AnsweringDaemon&) = delete;
+    AnsweringDaemon& operator=(const AnsweringDaemon&) = delete;
+
+    bool Listening() const { return listening; }
+    // What it was sent: commands upper-cased, each SPEAK's text as "text: ...".
+    std::vector<std::string> Received()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return received;
+    }
+
+private:
+    static bool ReadyToRead(int fd)
+    {
+        pollfd ready{fd, POLLIN, 0};
+        return poll(&ready, 1, 20) == 1;
+    }
+
+    void Serve()
+    {
+        while (!stop) {
+            if (!ReadyToRead(listener)) {
+                continue;
+            }
+            const int client = accept(listener, nullptr, nullptr);
+            if (client >= 0) {
+                Talk(client);
+                close(client);
+            }
+        }
+    }
+
+    void Reply(int client, const char* text) { send(client, text, std::strlen(text), MSG_NOSIGNAL); }
+
+    void Talk(int client)
+    {
+        std::string pending;
+        std::string text;
+        bool inText = false;
+        char chunk[512];
+        while (!stop) {
+            if (!ReadyToRead(client)) {
+                continue;
+            }
+            const ssize_t got = recv(client, chunk, sizeof chunk, 0);
+            if (got <= 0) {
+                return;
+            }
+            pending.append(chunk, static_cast<std::size_t>(got));
+            for (std::size_t end; (end = pending.find("\r\n")) != std::string::npos;) {
+                std::string line = pending.substr(0, end);
+                pending.erase(0, end + 2);
+                if (inText) {
+                    if (line != ".") {
+                        text += (text.empty() ? "" : "\n") + line;
+                        continue;
+                    }
+                    inText = false;
+                    Keep("text: " + text);
+                    text.clear();
+                    Reply(client, "225-1\r\n225 OK MESSAGE QUEUED\r\n");
+                    continue;
+                }
+                std::transform(line.begin(), line.end(), line.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                Keep(line);
+                if (line == "QUIT") {
+                    Reply(client, "231 HAPPY HACKING\r\n");
+                    return;
+                }
+                if (line == "SPEAK") {
+                    inText = true;
+                    Reply(client, "230 OK RECEIVING DATA\r\n");
+                } else {
+                    Reply(client, "200 OK\r\n");
+                }
+            }
+        }
+    }
+
+    void Keep(const std::string& line)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        received.push_back(line);
+    }
+
+    int listener = -1;
+    bool listening = false;
+    std::atomic<bool> stop{false};
+    std::thread server;
+    std::mutex mutex;
+    std::vector<std::string> received;
+};
+
+// Connected, the back end hands everything to the daemon on its own thread: the settings,
+// a cancel before an utterance that cuts in and none before one that waits its turn; the
+// fallback says nothing and is silenced by what cuts in (it may have begun before the
+// daemon answered); the connection closes without being left behind.
+TEST(SpeechDispatcher, ADaemonThatAnswersIsToldEachUtterance)
+{
+    padui_test::TempDir dir;
+    const std::string path = dir.Path() + "/answering.sock";
+    std::vector<std::string> received;
+    std::string log;
+    {
+        AnsweringDaemon daemon(path);
+        ASSERT_TRUE(daemon.Listening());
+        setenv("SPEECHD_ADDRESS", ("unix_socket:" + path).c_str(), 1);
+        padui_test::CapturedStdout output;
+        auto recording = std::make_unique<sdl::RecordingSpeech>();
+        sdl::RecordingSpeech& fallback = *recording;
+        {
+            sdl::SpeechDispatcherSpeech speech(std::move(recording));
+            ASSERT_TRUE(speech.WaitUntilSettled(3000));
+            ASSERT_TRUE(speech.Connected());
+            sdl::NarrationSettingsRecord settings;
+            settings.wordsPerMinute = 310;
+            settings.volume = 80;
+            settings.language = "fr-FR";
+            speech.Configure(settings);
+            speech.Say("Options, button, 4 of 6", true);
+            speech.Say("Difficulty, Normal, 2 of 3", false);
+            EXPECT_TRUE(speech.WaitUntilSent(3000));
+            speech.Silence();
+            EXPECT_TRUE(speech.WaitUntilSent(3000));
+            EXPECT_TRUE(fallback.utterances.empty());
+            EXPECT_EQ(fallback.silenced, 2);  // cut off by the utterance that cut in, and by Silence
+        }
+        unsetenv("SPEECHD_ADDRESS");
+        received = daemon.Received();
+        log = output.Text();
+    }
+    EXPECT_EQ(padui_test::CountOf(log, "left behind"), 0) << log;
+
+    // The probe's QUIT comes first; then what the back end sent, in order, without the
+    // client library's own lines (its name, the priority before each SPEAK).
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.front(), "QUIT");
+    std::vector<std::string> told;
+    for (const std::string& line : received) {
+        const bool ours = line.rfind("SET SELF RATE", 0) == 0 || line.rfind("SET SELF VOLUME", 0) == 0 ||
+                          line.rfind("SET SELF LANGUAGE", 0) == 0 || line.rfind("CANCEL", 0) == 0 ||
+                          line.rfind("text: ", 0) == 0;
+        if (ours) {
+            told.push_back(line);
+        }
+    }
+    const std::vector<std::string> expected = {
+        "SET SELF RATE 49",
+        "SET SELF VOLUME 60",
+        "SET SELF LANGUAGE FR-FR",
+        "CANCEL SELF",
+        "text: Options, button, 4 of 6",
+        "text: Difficulty, Normal, 2 of 3",
+        "CANCEL SELF",
+    };
+    EXPECT_EQ(told, expected);
 }
 
 TEST(SpeechDispatcher, RateFollowsWordsPerMinute)
