@@ -3,7 +3,7 @@
 # Instructions per label texture, counted by Valgrind's callgrind (repeatable on a noisy
 # machine): a Latin label and a mixed-script label of the same length, fonts open, and the
 # first use of the fallback fonts (found and opened). With a second build directory (the
-# same program built from an older tree), its Latin count is printed beside this one's.
+# same program built from an older tree), its Latin and mixed counts are printed beside this one's.
 #   bench/text_instructions.sh BUILD_DIR [OLD_BUILD_DIR] [COUNT]     (default COUNT 200)
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -38,4 +38,6 @@ printf 'instructions per label texture: latin=%.0f mixed=%.0f (%.2f x latin); fi
 if [ -n "$old" ]; then
   old_latin=$(steady "$(cd "$old" && pwd)" latin)
   printf 'latin label, older tree=%.0f, this tree=%.0f (%.4f x)\n' "$old_latin" "$latin" "$(echo "$latin / $old_latin" | bc -l)"
+  old_mixed=$(steady "$(cd "$old" && pwd)" mixed)
+  printf 'mixed label, older tree=%.0f, this tree=%.0f (%.4f x)\n' "$old_mixed" "$mixed" "$(echo "$mixed / $old_mixed" | bc -l)"
 fi

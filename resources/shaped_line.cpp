@@ -199,11 +199,14 @@ std::vector<Cluster> Clusters(const FontSpec& fontSpec, TTF_Font* primary, const
     return clusters;
 }
 
+bool SameScript(const char* a, const char* b)
+{
+    return a == b || (a != nullptr && b != nullptr && std::strcmp(a, b) == 0);
+}
+
 bool SameRun(const Cluster& a, const Cluster& b)
 {
-    return a.font == b.font && a.level == b.level &&
-           (a.script == b.script ||
-            (a.script != nullptr && b.script != nullptr && std::strcmp(a.script, b.script) == 0));
+    return a.font == b.font && a.level == b.level && SameScript(a.script, b.script);
 }
 
 // Rule L2: from the highest level down to the lowest odd one, every sequence of runs at that
@@ -293,18 +296,32 @@ void ShapedLine::MeasureHeights()
 
 // Shaping is most of the cost: widths are asked of SDL_ttf only when they are wanted (fitting),
 // and a line that is only drawn takes them from the pictures.
-void ShapedLine::MeasureWidths() const
+void ShapedLine::MeasureWidths(std::vector<ShapedRunWidth>* known) const
 {
     if (measured) {
         return;
     }
     measured = true;
     for (Run& run : runs) {
+        const auto same = [&run](const ShapedRunWidth& other) {
+            return other.font == run.font && other.level == run.level && SameScript(other.script, run.script) &&
+                   other.text == run.text;
+        };
+        if (known != nullptr) {
+            const auto found = std::find_if(known->begin(), known->end(), same);
+            if (found != known->end()) {
+                run.width = found->width;
+                continue;
+            }
+        }
         const ShapingScope shaping(run.font, run.level, run.script);
         int width = 0;
         int height = 0;
         TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height);
         run.width = static_cast<int>(std::lround(width * run.scale));
+        if (known != nullptr) {
+            known->push_back(ShapedRunWidth{run.font, run.level, run.script, run.text, run.width});
+        }
     }
 }
 
@@ -322,6 +339,12 @@ int ShapedLine::Width() const
         width += run.width;
     }
     return width;
+}
+
+int ShapedLine::Width(std::vector<ShapedRunWidth>& known) const
+{
+    MeasureWidths(&known);
+    return Width();
 }
 
 SDL_Surface* ShapedLine::Render(const FontSpec& fontSpec) const
@@ -390,7 +413,7 @@ int ShapedLine::ParagraphLevelOf(const std::string& text)
 int ShapedTextMetrics::MeasureText(const std::string& text, int& width, int& height)
 {
     const ShapedLine line(spec, font, text, level);
-    width = line.Width();
+    width = line.Width(knownRuns);
     height = line.Height();
     return 0;
 }

@@ -14,6 +14,15 @@ typedef struct _TTF_Font TTF_Font;
 /// SDL's surface, declared so that this header pulls in no SDL header.
 struct SDL_Surface;
 
+/// A run measured once: what identifies its shaping, and its width.
+struct ShapedRunWidth {
+    TTF_Font* font = nullptr;
+    int level = 0;
+    const char* script = nullptr;
+    std::string text;
+    int width = 0;
+};
+
 /// One line of text cut into runs of one font, one direction and one script, in the order
 /// they are seen (left to right). Each run is shaped by SDL_ttf with its own direction and
 /// script; runs share one baseline; pictures from a colour emoji font, which has a single
@@ -41,6 +50,10 @@ public:
 
     /// Width of the line in pixels (the sum of its runs).
     int Width() const;
+    /// The same width, taking the width of a run from known when a run of the same font,
+    /// direction, script and characters was measured before (each run is shaped on its own,
+    /// so its width does not depend on the runs beside it); runs measured now are added to known.
+    int Width(std::vector<ShapedRunWidth>& known) const;
     /// Height of the line: the highest ascent above the baseline plus the deepest descent.
     int Height() const { return ascent + descent; }
     /// The line on a transparent ARGB surface the caller frees; null when nothing could be drawn.
@@ -61,7 +74,7 @@ public:
 
 private:
     void MeasureHeights();
-    void MeasureWidths() const;
+    void MeasureWidths(std::vector<ShapedRunWidth>* known = nullptr) const;
 
     mutable std::vector<Run> runs;  ///< widths filled in when first asked for
     mutable bool measured = false;
@@ -70,6 +83,7 @@ private:
 };
 
 /// Measures text as a ShapedLine in a fixed paragraph direction, for fitting shaped text.
+/// The prefixes a fitting tries share most of their runs: each run is shaped once per object.
 class ShapedTextMetrics : public StringUtils::ITextMetrics {
 public:
     /// The font must outlive the object.
@@ -84,4 +98,5 @@ private:
     FontSpec spec;
     TTF_Font* font;  ///< borrowed, never closed here
     int level;
+    std::vector<ShapedRunWidth> knownRuns;  ///< runs measured so far
 };

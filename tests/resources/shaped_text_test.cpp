@@ -14,6 +14,7 @@
 #include "resources/font_cache.h"
 #include "resources/font_fallback.h"
 #include "resources/shaped_line.h"
+#include "resources/text_fitting.h"
 #include "resources/text_texture.h"
 #include "resources/unicode_text.h"
 #include "tests/support/sdl_test_env.h"
@@ -220,6 +221,50 @@ TEST_F(ShapedTextTest, FittingCutsBetweenClustersWithTheEllipsisAtTheLogicalEnd)
     for (const int width : {5, 15, 25, 35, 45}) {
         const std::string cut = FitText(spec, family, width, false);
         EXPECT_NE(std::find(cuts.begin(), cuts.end(), cut.size()), cuts.end()) << width << ": " << cut;
+    }
+}
+
+// Measures every text with a metrics object of its own: nothing is remembered between texts.
+class FreshShapedMetrics : public StringUtils::ITextMetrics {
+public:
+    FreshShapedMetrics(const FontSpec& fontSpec, TTF_Font* font, int paragraphLevel)
+        : spec(fontSpec), primary(font), level(paragraphLevel)
+    {
+    }
+    int MeasureText(const std::string& text, int& width, int& height) override
+    {
+        return ShapedTextMetrics(spec, primary, level).MeasureText(text, width, height);
+    }
+
+private:
+    FontSpec spec;
+    TTF_Font* primary;
+    int level;
+};
+
+TEST_F(ShapedTextTest, RunWidthsRememberedWithinAFittingGiveTheSameCuts)
+{
+    // Runs that look alike but differ in font, direction or script must not share a width.
+    const std::string texts[] = {
+        "Play \xE9\x81\x8A\xE3\x81\xB6 \xD8\xA7\xD9\x84\xD8\xB9\xD8\xA8 12 Go now!!!",
+        "\xD9\x84\xD8\xAF\xD9\x8A\xD9\x86\xD8\xA7 123 \xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9 ... 45",
+        "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D Hello World \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D ...",
+        "ok \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD ok \xF0\x9F\x87\xAF\xF0\x9F\x87\xB5 ok",
+        // "12" twice, first in the label's font, then in the Arabic letters' font.
+        "12 \xD8\xA8\xD8\xA8 12 x 12 \xD8\xA8 12",
+    };
+    for (const std::string& text : texts) {
+        const int level = ShapedLine::ParagraphLevelOf(text);
+        const std::vector<std::size_t> cuts = StringUtils::GraphemeCutPositions(text);
+        for (int width = 10; width <= 250; width += 3) {
+            for (const bool ellipsis : {false, true}) {
+                ShapedTextMetrics remembering(spec, primary, level);
+                FreshShapedMetrics fresh(spec, primary, level);
+                EXPECT_EQ(StringUtils::FitTextToWidth(remembering, text, width, ellipsis, cuts),
+                          StringUtils::FitTextToWidth(fresh, text, width, ellipsis, cuts))
+                    << text << " in " << width << (ellipsis ? " with ..." : "");
+            }
+        }
     }
 }
 

@@ -4,8 +4,10 @@
 // by eye against an independent shaper while they were made: the order of the runs, joined
 // Arabic letters, Devanagari conjuncts, one picture per joined emoji, no missing-glyph boxes.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 
@@ -13,6 +15,7 @@
 #include "resources/file_search.h"
 #include "testing/golden_gtest.h"
 #include "testing/headless_app.h"
+#include "tests/support/backend_fixture.h"
 #include "tests/support/sdl_test_env.h"
 #include "widgets/label_widget.h"
 #include "widgets/screen_widget.h"
@@ -68,6 +71,80 @@ TEST_P(ScriptGoldens, FullAndFitted)
     app.RunUntilIdle();
     EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, std::string(PADUI_GOLDEN_DIR) + "/text-" + row.name + ".png"));
 }
+
+// The columns a label's lit pixels span, in the screen's first 40 rows.
+struct Extent {
+    int first = -1;
+    int last = -1;
+};
+
+Extent LitColumns(const SDL_Surface& screen)
+{
+    Extent extent;
+    for (int x = 0; x < screen.w; ++x) {
+        for (int y = 0; y < 40 && y < screen.h; ++y) {
+            const std::uint32_t pixel = static_cast<const std::uint32_t*>(screen.pixels)[y * screen.pitch / 4 + x];
+            if ((pixel & 0xFFFFFF) != 0) {
+                extent.first = extent.first < 0 ? x : extent.first;
+                extent.last = x;
+                break;
+            }
+        }
+    }
+    return extent;
+}
+
+class ScriptAlignment : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        FontSearchPaths.push_back(padui_test::FontDir());
+        Settings.windowWidth = 360;
+        Settings.windowHeight = 80;
+    }
+    padui_test::CapturedStdout quiet;
+};
+
+// Left is the left edge and Right the right edge whatever the text's direction; Center halves
+// what is left over.
+TEST_P(ScriptAlignment, EdgesMeanTheSameInEveryDirection)
+{
+    const char* const texts[] = {
+        "Crème brûlée",
+        "لدينا 123 لعبة",
+        "שלום Hello עולם",
+        "Play 遊ぶ العب",
+    };
+    const sdl::HorizontalAlignment alignments[3] = {sdl::HorizontalAlignment::Left, sdl::HorizontalAlignment::Center,
+                                                    sdl::HorizontalAlignment::Right};
+    for (const char* text : texts) {
+        Extent extents[3];
+        for (int i = 0; i < 3; ++i) {
+            sdl::testing::HeadlessApp app(sdl::testing::HeadlessOptions{GetParam(), "alignment"});
+            auto& screen = app.Root().Add<sdl::ScreenWidget>();
+            auto& label = screen.Add<sdl::LabelWidget>();
+            label.SetPosition(sdl::Point{0, 0});
+            label.SetSize(sdl::Size{360, 40});
+            label.SetHorizontalAlignment(alignments[i]);
+            label.SetText(text);
+            app.RunUntilIdle();
+            const sdl::SurfaceHandle captured = app.Capture();
+            ASSERT_TRUE(captured);
+            extents[i] = LitColumns(*captured);
+        }
+        const int width = extents[0].last - extents[0].first;
+        ASSERT_GT(width, 40) << text;
+        EXPECT_LT(width, 300) << text;
+        EXPECT_LE(extents[0].first, 3) << text;
+        EXPECT_GE(extents[2].last, 356) << text;
+        EXPECT_NEAR(extents[1].first + extents[1].last, 359, 4) << text;
+        for (const Extent& extent : extents) {
+            EXPECT_EQ(extent.last - extent.first, width) << text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ScriptAlignment, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());
 
 INSTANTIATE_TEST_SUITE_P(Backends, ScriptGoldens,
                          ::testing::Combine(::testing::Values("SDL2", "SDLGPU"), ::testing::ValuesIn(kCases)),
