@@ -57,6 +57,7 @@ protected:
     sdl::ImageLoader::Delivery Keep(const std::string& name)
     {
         return [this, name](std::shared_ptr<SDL_Surface> surface, const std::string& error) {
+            arrivals.push_back(name);
             Result& result = results[name];
             result.error = error;
             result.thread = std::this_thread::get_id();
@@ -81,6 +82,7 @@ protected:
     padui_test::SdlSession session;
     padui_test::TempDir dir;
     std::map<std::string, Result> results;
+    std::vector<std::string> arrivals;  // names in the order their results came
 };
 
 TEST_F(ImageLoaderTest, DeliversOnTheLoopThreadScaledDownToFitWithErrorsAsText)
@@ -134,6 +136,38 @@ TEST_F(ImageLoaderTest, CancelledLoadsAreNeverDelivered)
     EXPECT_EQ(results.count("first"), 0u);
     EXPECT_EQ(results.count("second"), 0u);
     EXPECT_EQ(results.count("third"), 1u);
+}
+
+TEST_F(ImageLoaderTest, LoadsAheadWaitBehindTheOthersAndEachResultReachesItsOwnLoad)
+{
+    // One worker, busy with a large picture while the others are queued: the loads in sight come
+    // first, in order, a load ahead that was hurried among them, the other load ahead last. Each
+    // result goes to its own load whatever the order, by colour.
+    struct Row {
+        const char* name;
+        std::uint32_t colour;
+    };
+    const std::vector<Row> rows{
+        {"large", 0x00FF00}, {"ahead", 0xFFFF00}, {"hurried", 0xFF00FF}, {"in sight", 0x00FFFF}};
+    padui_test::WriteSolidPng(dir.File("large.png"), 2000, 2000, rows[0].colour);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        padui_test::WriteSolidPng(dir.File(std::string(rows[i].name) + ".png"), 20, 20, rows[i].colour);
+    }
+    sdl::ImageLoader loader(1);
+    loader.Load(dir.File("large.png"), 0, 0, Keep("large"));
+    loader.Load(dir.File("ahead.png"), 0, 0, Keep("ahead"), true);
+    const sdl::ImageLoader::LoadId hurried = loader.Load(dir.File("hurried.png"), 0, 0, Keep("hurried"), true);
+    loader.Load(dir.File("in sight.png"), 0, 0, Keep("in sight"));
+    loader.Hurry(hurried);
+    loader.Hurry(hurried);  // no longer ahead: nothing changes
+    Settle(loader);
+    EXPECT_EQ(arrivals, (std::vector<std::string>{"large", "in sight", "hurried", "ahead"}));
+    for (const Row& row : rows) {
+        const Result& result = results[row.name];
+        EXPECT_EQ(result.error, "") << row.name;
+        EXPECT_EQ(result.leftPixel, row.colour) << row.name << " " << std::hex << result.leftPixel;
+        EXPECT_EQ(result.rightPixel, row.colour) << row.name << " " << std::hex << result.rightPixel;
+    }
 }
 
 TEST_F(ImageLoaderTest, ResultsOnTheirWayWhenTheLoaderGoesAreDropped)
