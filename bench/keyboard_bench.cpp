@@ -27,6 +27,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <set>
 #include <sstream>
@@ -176,6 +177,11 @@ public:
         }
     }
 
+    explicit KeyboardModel(std::vector<KeyPage> keyPages, bool upWraps = false)
+        : pages(std::move(keyPages)), topUpWraps(upWraps)
+    {
+    }
+
     const KeyPage& Page(int page) const { return pages[static_cast<std::size_t>(page)]; }
     const KeyCap& Key(const KeyState& s) const
     {
@@ -220,7 +226,7 @@ public:
             break;
         case Action::Up:
         case Action::Down: {
-            if (action == Action::Up && s.row == 0) {
+            if (action == Action::Up && s.row == 0 && !topUpWraps) {
                 return step;
             }
             const int start = ColumnOf(s.page, s.row, s.index);
@@ -274,6 +280,7 @@ public:
 
 private:
     std::vector<KeyPage> pages;
+    bool topUpWraps = false;  ///< not the keyboard's rule: for trying other rules in the model only
 };
 
 // The states the keyboard can reach from its first one, numbered, with every press between them.
@@ -683,7 +690,53 @@ void Play(Bench& bench, const StateGraph& graph, int& state, const std::vector<A
 // characters) the field is checked and emptied by the program; the keyboard stays as it is.
 constexpr std::size_t kPiece = 100;
 
-double TypeCorpus(const std::string& backend, sdl::LetterOrder order, const std::string& corpus, TextureTally& textures)
+// Where the presses go: characters of each kind and the presses spent on them (the moves
+// before a character count for it).
+struct Breakdown {
+    static constexpr std::array<const char*, 6> kNames{"space", "lower-case letter", "capital", "digit",
+                                                       ", . ' (letters page)", "other symbol"};
+    std::array<long, 6> characters{};
+    std::array<long, 6> presses{};
+    static std::size_t KindOf(const std::string& c, const KeyboardModel& model)
+    {
+        const char first = c[0];
+        if (first == ' ') {
+            return 0;
+        }
+        if (std::islower(static_cast<unsigned char>(first)) != 0) {
+            return 1;
+        }
+        if (std::isupper(static_cast<unsigned char>(first)) != 0) {
+            return 2;
+        }
+        if (std::isdigit(static_cast<unsigned char>(first)) != 0) {
+            return 3;
+        }
+        for (const auto& row : model.Page(static_cast<int>(KeyPageKind::Letters))) {
+            for (const KeyCap& key : row) {
+                if (key.kind == KeyKind::Character && key.text == c) {
+                    return 4;
+                }
+            }
+        }
+        return 5;
+    }
+    void Print(const char* layout) const
+    {
+        for (std::size_t k = 0; k < kNames.size(); ++k) {
+            if (characters[k] > 0) {
+                std::printf("keyboard:   %s: %s %ld characters, %.2f presses each, %.1f%% of the presses\n", layout,
+                            kNames[k], characters[k],
+                            static_cast<double>(presses[k]) / static_cast<double>(characters[k]),
+                            100.0 * static_cast<double>(presses[k]) /
+                                static_cast<double>(std::accumulate(presses.begin(), presses.end(), 0L)));
+            }
+        }
+    }
+};
+
+double TypeCorpus(const std::string& backend, sdl::LetterOrder order, const std::string& corpus, TextureTally& textures,
+                  Breakdown& breakdown)
 {
     Bench bench(backend, order, {});
     const KeyboardModel model(order, "en");
@@ -716,6 +769,9 @@ double TypeCorpus(const std::string& backend, sdl::LetterOrder order, const std:
                 break;
             }
         }
+        const std::size_t kind = Breakdown::KindOf(character, model);
+        ++breakdown.characters[kind];
+        breakdown.presses[kind] += static_cast<long>(these.size());
         piece += character;
         if (bench.Field().Text() != piece) {
             Fail("the field holds \"" + bench.Field().Text() + "\", the player typed \"" + piece + "\"");
@@ -892,8 +948,10 @@ int main(int argc, char** argv)
     TextureTally textures;
     for (const auto& [order, name] : {std::pair{sdl::LetterOrder::Qwerty, "qwerty"},
                                       std::pair{sdl::LetterOrder::Alphabetical, "alphabetical"}}) {
-        const double perCharacter = TypeCorpus(backend, order, corpus, textures);
+        Breakdown breakdown;
+        const double perCharacter = TypeCorpus(backend, order, corpus, textures, breakdown);
         std::printf("keyboard: presses per character %.3f (layout %s)\n", perCharacter, name);
+        breakdown.Print(name);
         std::fflush(stdout);
     }
     std::printf("keyboard: textures per press worst %ld, mean %.3f\n", textures.worst, textures.Mean());
