@@ -70,7 +70,10 @@ class CountingRenderer final : public sdl::IRenderer {
 public:
     explicit CountingRenderer(sdl::IRenderer& target) : inner(target) {}
 
-    sdl::ITexture* CreateTextureFromSVG(const std::string& svg) override { return Made(inner.CreateTextureFromSVG(svg)); }
+    sdl::ITexture* CreateTextureFromSVG(const std::string& svg) override
+    {
+        return Made(inner.CreateTextureFromSVG(svg));
+    }
     sdl::ITexture* CreateTextureFromSVG(const std::string& svg, int width, int height) override
     {
         return Made(inner.CreateTextureFromSVG(svg, width, height));
@@ -84,8 +87,14 @@ public:
     {
         return Made(inner.RenderTextToTexture(font, text, color));
     }
-    sdl::ITexture* CreateTextureFromFile(const std::string& path) override { return Made(inner.CreateTextureFromFile(path)); }
-    sdl::ITexture* CopySurfaceToTexture(SDL_Surface& surface) override { return Made(inner.CopySurfaceToTexture(surface)); }
+    sdl::ITexture* CreateTextureFromFile(const std::string& path) override
+    {
+        return Made(inner.CreateTextureFromFile(path));
+    }
+    sdl::ITexture* CopySurfaceToTexture(SDL_Surface& surface) override
+    {
+        return Made(inner.CopySurfaceToTexture(surface));
+    }
     sdl::ITexture* CreateTexture(const sdl::Size& size, const char* format) override
     {
         return Made(inner.CreateTexture(size, format));
@@ -94,8 +103,14 @@ public:
     {
         return Made(inner.CreateRenderTargetTexture(size));
     }
-    sdl::IRenderer* CreateTextureRenderer(sdl::ITexture& texture) override { return inner.CreateTextureRenderer(texture); }
-    void DrawTexture(sdl::ITexture& texture, const sdl::Point& position) override { inner.DrawTexture(texture, position); }
+    sdl::IRenderer* CreateTextureRenderer(sdl::ITexture& texture) override
+    {
+        return inner.CreateTextureRenderer(texture);
+    }
+    void DrawTexture(sdl::ITexture& texture, const sdl::Point& position) override
+    {
+        inner.DrawTexture(texture, position);
+    }
     void RenderTextureRotated(sdl::ITexture& texture, const sdl::Point& position, float angle) override
     {
         inner.RenderTextureRotated(texture, position, angle);
@@ -106,12 +121,16 @@ public:
     }
     void FillRect(const sdl::Rect& rect, const sdl::Color& color) override { inner.FillRect(rect, color); }
     void DrawRect(const sdl::Rect& rect, const sdl::Color& color) override { inner.DrawRect(rect, color); }
-    void FillRectBlended(const sdl::Rect& rect, const sdl::Color& color) override { inner.FillRectBlended(rect, color); }
+    void FillRectBlended(const sdl::Rect& rect, const sdl::Color& color) override
+    {
+        inner.FillRectBlended(rect, color);
+    }
     sdl::Rect SetClipRect(const sdl::Rect& rect) override { return inner.SetClipRect(rect); }
     void Clear() override { inner.Clear(); }
     void Present() override { inner.Present(); }
     sdl::FramePacing GetFramePacing() override { return inner.GetFramePacing(); }
-    void DrawTextureModulated(sdl::ITexture& texture, const sdl::Rect& destination, const sdl::Color& modulation) override
+    void DrawTextureModulated(sdl::ITexture& texture, const sdl::Rect& destination,
+                              const sdl::Color& modulation) override
     {
         inner.DrawTextureModulated(texture, destination, modulation);
     }
@@ -157,8 +176,8 @@ struct KeyState {
     }
 };
 
-constexpr std::array<Action, 6> kMoves{Action::Left, Action::Right, Action::Up, Action::Down, Action::Select,
-                                       Action::Alternate};
+constexpr std::array<Action, 6> kMoves{Action::Left, Action::Right,  Action::Up,
+                                       Action::Down, Action::Select, Action::Alternate};
 
 // What one press does: the state after it and the text it types (empty for a move).
 struct Step {
@@ -257,7 +276,8 @@ public:
                 break;
             case KeyKind::Symbols:
             case KeyKind::Accents: {
-                const int other = static_cast<int>(key.kind == KeyKind::Symbols ? KeyPageKind::Symbols : KeyPageKind::Accents);
+                const int other =
+                    static_cast<int>(key.kind == KeyKind::Symbols ? KeyPageKind::Symbols : KeyPageKind::Accents);
                 n.page = s.page == other ? static_cast<int>(KeyPageKind::Letters) : other;
                 n.index = std::min(s.index, static_cast<int>(Page(n.page)[static_cast<std::size_t>(s.row)].size()) - 1);
                 break;
@@ -339,7 +359,8 @@ constexpr int kUnreached = std::numeric_limits<int>::max() / 4;
 std::vector<std::vector<int>> MoveDistances(const StateGraph& graph)
 {
     const int n = graph.Count();
-    std::vector<std::vector<int>> distance(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n), kUnreached));
+    std::vector<std::vector<int>> distance(static_cast<std::size_t>(n),
+                                           std::vector<int>(static_cast<std::size_t>(n), kUnreached));
     for (int from = 0; from < n; ++from) {
         auto& row = distance[static_cast<std::size_t>(from)];
         std::vector<int> queue{from};
@@ -615,7 +636,8 @@ private:
 
 KeyState Observed(const Keyboard& keys, int wanted)
 {
-    return KeyState{static_cast<int>(keys.PageKind()), keys.Row(), keys.Column(), wanted, static_cast<int>(keys.Shift())};
+    return KeyState{static_cast<int>(keys.PageKind()), keys.Row(), keys.Column(), wanted,
+                    static_cast<int>(keys.Shift())};
 }
 
 std::string Describe(const KeyState& s)
@@ -693,8 +715,8 @@ constexpr std::size_t kPiece = 100;
 // Where the presses go: characters of each kind and the presses spent on them (the moves
 // before a character count for it).
 struct Breakdown {
-    static constexpr std::array<const char*, 6> kNames{"space", "lower-case letter", "capital", "digit",
-                                                       ", . ' (letters page)", "other symbol"};
+    static constexpr std::array<const char*, 6> kNames{"space", "lower-case letter",    "capital",
+                                                       "digit", ", . ' (letters page)", "other symbol"};
     std::array<long, 6> characters{};
     std::array<long, 6> presses{};
     static std::size_t KindOf(const std::string& c, const KeyboardModel& model)
@@ -762,7 +784,8 @@ double TypeCorpus(const std::string& backend, sdl::LetterOrder order, const std:
             these.push_back(action);
             const auto& edges = graph.From(state);
             // Follow the model to find the press that types.
-            const auto edge = std::find_if(edges.begin(), edges.end(), [&](const auto& e) { return e.action == action; });
+            const auto edge =
+                std::find_if(edges.begin(), edges.end(), [&](const auto& e) { return e.action == action; });
             const bool types = edge != edges.end() && !edge->typed.empty();
             Play(bench, graph, state, {action}, textures);
             if (types) {
@@ -834,11 +857,11 @@ struct SearchResult {
     int titles = 0;
 };
 
-SearchResult Search(const std::string& backend, const std::vector<std::string>& titles, std::size_t every,
-                    TextureTally& textures)
+SearchResult Search(const std::string& backend, sdl::LetterOrder order, const std::vector<std::string>& titles,
+                    std::size_t every, TextureTally& textures)
 {
-    Bench bench(backend, sdl::LetterOrder::Qwerty, titles);
-    const KeyboardModel model(sdl::LetterOrder::Qwerty, "en");
+    Bench bench(backend, order, titles);
+    const KeyboardModel model(order, "en");
     const StateGraph graph(model, Observed(bench.Keys(), 0));
     const auto distance = MoveDistances(graph);
     sdl::WordSuggestions words;
@@ -874,8 +897,9 @@ SearchResult Search(const std::string& backend, const std::vector<std::string>& 
                     if (graph.State(top).row != 0) {
                         continue;
                     }
-                    const int total = end.cost + distance[static_cast<std::size_t>(end.state)][static_cast<std::size_t>(top)] +
-                                      2 + across;
+                    const int total = end.cost +
+                                      distance[static_cast<std::size_t>(end.state)][static_cast<std::size_t>(top)] + 2 +
+                                      across;
                     if (total < bestCost) {
                         bestCost = total;
                         bestTyped = k;
@@ -946,8 +970,9 @@ int main(int argc, char** argv)
     std::printf("keyboard: corpus %s, %zu characters (white space runs as one space), back end %s\n",
                 corpusPath.c_str(), CodePoints(corpus).size(), backend.c_str());
     TextureTally textures;
-    for (const auto& [order, name] : {std::pair{sdl::LetterOrder::Qwerty, "qwerty"},
-                                      std::pair{sdl::LetterOrder::Alphabetical, "alphabetical"}}) {
+    for (const auto& [order, name] :
+         {std::pair{sdl::LetterOrder::Qwerty, "qwerty"}, std::pair{sdl::LetterOrder::Alphabetical, "alphabetical"},
+          std::pair{sdl::LetterOrder::Frequency, "frequency"}}) {
         Breakdown breakdown;
         const double perCharacter = TypeCorpus(backend, order, corpus, textures, breakdown);
         std::printf("keyboard: presses per character %.3f (layout %s)\n", perCharacter, name);
@@ -960,11 +985,16 @@ int main(int argc, char** argv)
     constexpr std::size_t kEvery = 25;
     const std::vector<std::string> titles = MakeTitles(corpus, kTitles);
     TextureTally searchTextures;
-    const SearchResult search = Search(backend, titles, kEvery, searchTextures);
-    std::printf("keyboard: search presses per character %.3f over %d titles (%d chosen from the suggestions, "
-                "list of %zu)\n",
-                static_cast<double>(search.presses) / static_cast<double>(search.characters), search.titles, search.chosen,
-                titles.size());
+    for (const auto& [order, name] :
+         {std::pair{sdl::LetterOrder::Qwerty, "qwerty"}, std::pair{sdl::LetterOrder::Frequency, "frequency"}}) {
+        const SearchResult search = Search(backend, order, titles, kEvery, searchTextures);
+        std::printf(
+            "keyboard: search presses per character %.3f over %d titles (%d chosen from the suggestions, "
+            "list of %zu, layout %s)\n",
+            static_cast<double>(search.presses) / static_cast<double>(search.characters), search.titles, search.chosen,
+            titles.size(), name);
+        std::fflush(stdout);
+    }
     std::printf("keyboard: search textures per press worst %ld, mean %.3f\n", searchTextures.worst,
                 searchTextures.Mean());
     return 0;

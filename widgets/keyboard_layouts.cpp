@@ -41,6 +41,13 @@ std::vector<KeyCap> WithShift(const std::vector<std::string>& texts)
 KeyPage Letters(LetterOrder order)
 {
     const std::vector<std::string> digits{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+    if (order == LetterOrder::Frequency) {
+        // Found by swapping keys to shorten the moves between successive letters of an English
+        // licence text; another English text it was not made from also types faster with it.
+        return {Characters(digits), Characters({"'", "z", ".", "w", "h", "t", "f", "u", "y", "q"}),
+                Characters({"j", "x", "g", "c", "n", "i", "o", "a", "l", "b"}),
+                WithShift({"k", "v", "d", "e", "s", "r", "m", "p", ","}), BottomRow(KeyPageKind::Letters)};
+    }
     if (order == LetterOrder::Alphabetical) {
         return {Characters(digits), Characters({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}),
                 Characters({"k", "l", "m", "n", "o", "p", "q", "r", "s", "t"}),

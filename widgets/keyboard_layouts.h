@@ -35,8 +35,11 @@ using KeyPage = std::vector<std::vector<KeyCap>>;
 
 /// The order of the letters on the letters page.
 enum class LetterOrder : std::int32_t {
-    Qwerty = 0,       ///< as on a typewriter
-    Alphabetical = 1  ///< a to z, row by row
+    Qwerty = 0,        ///< as on a typewriter
+    Alphabetical = 1,  ///< a to z, row by row
+    /// Letters that follow each other often in English sit close together, so a pad reaches
+    /// the next one in the fewest moves (bench/keyboard_bench.cpp measures it).
+    Frequency = 2
 };
 
 /// Which page a keyboard shows.

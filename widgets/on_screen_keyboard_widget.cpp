@@ -278,6 +278,12 @@ void OnScreenKeyboardWidget::Finish(bool keepText)
     }
 }
 
+void OnScreenKeyboardWidget::SetWords(const std::vector<std::string>& newWords)
+{
+    words.SetWords(newWords);
+    UpdateSuggestions();
+}
+
 void OnScreenKeyboardWidget::UpdateSuggestions()
 {
     if (field == nullptr) {

@@ -59,6 +59,8 @@ public:
     void ForgetField() { field = nullptr; }
     /// Finds the suggestions again for the field's text and caret (after it changed).
     void UpdateSuggestions();
+    /// Completes from these words from now on (the field's list changed while open).
+    void SetWords(const std::vector<std::string>& newWords);
 
     /// The page shown now.
     const KeyPage& Page() const { return pages[static_cast<std::size_t>(pageKind)]; }

@@ -87,6 +87,9 @@ void TextFieldWidget::SetMaximumLength(std::int32_t codePoints)
 void TextFieldWidget::SetSuggestionWords(std::vector<std::string> words)
 {
     suggestionWords = std::move(words);
+    if (keyboard != nullptr) {
+        keyboard->SetWords(suggestionWords);
+    }
 }
 
 void TextFieldWidget::BeginEditing(bool withKeyboard)

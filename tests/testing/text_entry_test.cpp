@@ -280,6 +280,10 @@ TEST_P(TextEntry, SuggestionsCompleteTheWordAtTheCaret)
     EXPECT_EQ(field->Text(), "Super Mario World ");
     Actions({Action::Up, Action::Up});  // suggestions (if any), then the field
     EXPECT_EQ(kb.CurrentZone(), sdl::OnScreenKeyboardWidget::Zone::Field);
+    // A list given while the keyboard is open is the one it completes from.
+    field->SetSuggestionWords({"Super Mario World 2"});
+    ASSERT_EQ(kb.Suggestions().size(), 1u);
+    EXPECT_EQ(kb.Suggestions()[0].text, "Super Mario World 2");
 }
 
 TEST_P(TextEntry, HeldXRepeatsLikeADirectionAndStartSelectsWhereNothingEdits)
