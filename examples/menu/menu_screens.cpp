@@ -15,6 +15,7 @@
 
 #include "app/application.h"
 #include "app/settings.h"
+#include "events/event_manager.h"
 #include "examples/menu/menu_look.h"
 #include "render/irenderer.h"
 #include "widgets/box_widget.h"
@@ -381,6 +382,7 @@ void LibraryScreen::Filter(const std::string& text)
             sdl::MoveFocus(*this, *search);
         }
     }
+    sdl::redrawRequested = true;  // also when called from outside the loop's events
 }
 
 void StartMenu(sdl::ScreenStack& stack)
