@@ -330,6 +330,7 @@ LibraryScreen::LibraryScreen()
     search->SetSize(sdl::Size{m.searchWidth, searchHeight});
     top.SetSize(sdl::Size{0, std::max(titleHeight, searchHeight)});
     std::vector<std::string> titles;
+    titles.reserve(kCovers);
     for (int i = 0; i < kCovers; ++i) {
         titles.push_back(CoverTitle(i));
     }
