@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: Zlib
 #include "examples/menu/menu_screens.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,11 +15,12 @@
 
 #include "app/application.h"
 #include "app/settings.h"
+#include "events/event_manager.h"
 #include "examples/menu/menu_look.h"
 #include "render/irenderer.h"
 #include "widgets/box_widget.h"
 #include "widgets/button_widget.h"
-#include "widgets/grid_widget.h"
+#include "widgets/focus.h"
 #include "widgets/tile_widget.h"
 
 namespace menu {
@@ -90,12 +93,17 @@ struct Measures {
     float librarySpacing;
     sdl::Size cover;
     float coverSpacing;
+    float searchWidth;   // the library's search field, beside the title
+    float nameWidth;     // the options screen's name field
+    float fieldPadding;  // around a field's text
 };
 
-constexpr Measures kPlain{{200, 30, 200, 20}, 16, {400, 90},  6, 0, {120, 40, 120, 40}, 18, 52, 0, 44,
-                          {40, 20, 40, 20},   12, {136, 100}, 10};
-constexpr Measures kTv{{560, 64, 560, 48}, 32, {640, 180}, 16, 76, {400, 64, 400, 64}, 32, 96, 24, 80,
-                       {64, 40, 64, 40},   40, {320, 180}, 40};
+constexpr Measures kPlain{
+    {200, 30, 200, 20}, 16, {400, 90}, 6,   0, {120, 40, 120, 40}, 18, 52, 0, 44, {40, 20, 40, 20}, 12,
+    {136, 100},         10, 200,       300, 8};
+constexpr Measures kTv{
+    {560, 64, 560, 48}, 32, {640, 180}, 16,  76, {400, 64, 400, 64}, 32, 96, 24, 80, {64, 40, 64, 40}, 40,
+    {320, 180},         40, 480,        640, 16};
 
 std::int32_t UnitsInt(std::int32_t units)
 {
@@ -113,9 +121,9 @@ Measures Current()
         *insets =
             Insets{UnitsInt(insets->left), UnitsInt(insets->top), UnitsInt(insets->right), UnitsInt(insets->bottom)};
     }
-    for (float* length :
-         {&m.mainSpacing, &m.logo.w, &m.logo.h, &m.entrySpacing, &m.entryHeight, &m.optionsSpacing, &m.rowHeight,
-          &m.rowPadding, &m.backHeight, &m.librarySpacing, &m.cover.w, &m.cover.h, &m.coverSpacing}) {
+    for (float* length : {&m.mainSpacing, &m.logo.w, &m.logo.h, &m.entrySpacing, &m.entryHeight, &m.optionsSpacing,
+                          &m.rowHeight, &m.rowPadding, &m.backHeight, &m.librarySpacing, &m.cover.w, &m.cover.h,
+                          &m.coverSpacing, &m.searchWidth, &m.nameWidth, &m.fieldPadding}) {
         *length = Units(*length);
     }
     return m;
@@ -130,6 +138,22 @@ sdl::LabelWidget& Title(sdl::BoxWidget& box, const std::string& text)
     title.SetText(text);
     title.SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
     return title;
+}
+
+std::string FoldCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    return text;
+}
+
+std::string TrimSpaces(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -208,8 +232,14 @@ struct ChosenOptions {
     std::int32_t music = 1;
     std::int32_t sound = 1;
     std::int32_t language = 0;
+    std::string playerName;
 };
 ChosenOptions chosen;
+
+const std::string& PlayerName()
+{
+    return chosen.playerName;
+}
 
 // Each language named in its own script: the labels find fonts for the scripts the theme's
 // font lacks, and set Arabic right to left.
@@ -249,8 +279,32 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
     Choices(column, "Music", {"Off", "Quiet", "Loud"}, chosen.music);
     Choices(column, "Sound", {"Off", "On"}, chosen.sound);
     Choices(column, "Language", LanguageNames(), chosen.language);
+
+    // The player's name: a label and a field in a row as tall as the choices. The field tells
+    // every change, Back's putting the old name back included, so the kept name follows it.
+    auto& nameRow = column.Add<sdl::BoxWidget>(sdl::Orientation::Horizontal);
+    nameRow.SetSize(sdl::Size{0, m.rowHeight});
+    nameRow.spacing = m.optionsSpacing;
+    auto& nameLabel = nameRow.Add<sdl::LabelWidget>();
+    nameLabel.SetVerticalAlignment(sdl::VerticalAlignment::Center);  // where the choices' labels stand
+    nameLabel.textStyle.insets.left = static_cast<std::int32_t>(m.rowPadding > 0 ? m.rowPadding : 12.0f);
+    nameLabel.SetText("Player name");
+    nameRow.SetStretch(nameLabel, 1);
+    playerName = &nameRow.Add<sdl::TextFieldWidget>("Type your name");
+    playerName->accessibleName = "Player name";
+    playerName->padding = m.fieldPadding;
+    playerName->SetSize(sdl::Size{m.nameWidth, m.rowHeight});
+    playerName->SetMaximumLength(kNameLength);
+    playerName->SetText(chosen.playerName);
+    playerName->onChanged = [](const std::string& text) { chosen.playerName = text; };
+
     auto& back = column.Add<sdl::ButtonWidget>("Back", [&stack] { stack.Pop(); });
     back.SetSize(sdl::Size{0, m.backHeight});
+}
+
+std::string CoverTitle(int index)
+{
+    return "Game " + std::to_string(index + 1);
 }
 
 LibraryScreen::LibraryScreen()
@@ -259,14 +313,77 @@ LibraryScreen::LibraryScreen()
     auto& column = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
     column.insets = m.libraryInsets;
     column.spacing = m.librarySpacing;
-    Title(column, "Library");
-    auto& grid = column.Add<sdl::GridWidget>(5);
-    grid.itemSize = m.cover;
-    grid.spacing = m.coverSpacing;
-    column.SetStretch(grid, 1);
-    grid.SetDataSource(kCovers, [](std::int32_t index) {
-        return std::make_unique<sdl::TileWidget>(CoverFile(index), "Game " + std::to_string(index + 1));
+
+    // The title stays in the middle of the screen: an empty widget as wide as the search
+    // field balances it on the left.
+    auto& top = column.Add<sdl::BoxWidget>(sdl::Orientation::Horizontal);
+    top.alignment = sdl::BoxAlignment::Center;
+    auto& balance = top.Add<sdl::Widget>();
+    balance.SetSize(sdl::Size{m.searchWidth, 0});
+    auto& title = Title(top, "Library");
+    top.SetStretch(title, 1);
+    search = &top.Add<sdl::TextFieldWidget>("Search");
+    search->padding = m.fieldPadding;
+    const auto titleHeight = static_cast<float>(title.GetPreferredHeight());
+    const auto searchHeight = static_cast<float>(search->GetPreferredHeight());
+    title.SetSize(sdl::Size{0, titleHeight});
+    search->SetSize(sdl::Size{m.searchWidth, searchHeight});
+    top.SetSize(sdl::Size{0, std::max(titleHeight, searchHeight)});
+    std::vector<std::string> titles;
+    titles.reserve(kCovers);
+    for (int i = 0; i < kCovers; ++i) {
+        titles.push_back(CoverTitle(i));
+    }
+    search->SetSuggestionWords(std::move(titles));
+    search->onChanged = [this](const std::string& text) { Filter(text); };
+
+    grid = &column.Add<sdl::GridWidget>(5);
+    grid->itemSize = m.cover;
+    grid->spacing = m.coverSpacing;
+    column.SetStretch(*grid, 1);
+    noMatch = &column.Add<sdl::LabelWidget>();
+    noMatch->SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
+    noMatch->visible = false;
+    column.SetStretch(*noMatch, 1);
+    Filter("");
+}
+
+sdl::Widget* LibraryScreen::FocusEntry()
+{
+    if (activeChild == nullptr && grid->ItemCount() > 0) {
+        return grid->FocusEntry();
+    }
+    sdl::Widget* entry = ScreenWidget::FocusEntry();
+    return entry != nullptr ? entry : search;
+}
+
+void LibraryScreen::Filter(const std::string& text)
+{
+    const std::string wanted = FoldCase(TrimSpaces(text));
+    std::vector<int> matching;
+    for (int i = 0; i < kCovers; ++i) {
+        if (FoldCase(CoverTitle(i)).find(wanted) != std::string::npos) {
+            matching.push_back(i);
+        }
+    }
+    if (matching == shown && !shown.empty()) {
+        return;  // the same covers: the player keeps their place
+    }
+    const bool gridHadFocus = sdl::FocusedLeaf(*grid) != nullptr;
+    shown = std::move(matching);
+    grid->SetDataSource(static_cast<std::int32_t>(shown.size()), [this](std::int32_t index) {
+        const int cover = shown[static_cast<std::size_t>(index)];
+        return std::make_unique<sdl::TileWidget>(CoverFile(cover), CoverTitle(cover));
     });
+    grid->visible = !shown.empty();
+    noMatch->visible = shown.empty();
+    if (shown.empty()) {
+        noMatch->SetText("No game has \"" + TrimSpaces(text) + "\" in its title");
+        if (gridHadFocus) {
+            sdl::MoveFocus(*this, *search);
+        }
+    }
+    sdl::redrawRequested = true;  // also when called from outside the loop's events
 }
 
 void StartMenu(sdl::ScreenStack& stack)

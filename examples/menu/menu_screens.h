@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: Zlib
 #pragma once
 // The example menu's three screens: the main menu (logo, six entries, status line), the
-// options (three rows of choices) and the library (a grid of 40 covers, drawn from generated
-// pictures). Built by the example program and by its tests.
+// options (rows of choices and the player's name) and the library (a grid of 40 covers, drawn
+// from generated pictures, with a search field that filters them). Built by the example
+// program and by its tests.
 
 #include <string>
+#include <vector>
 
 #include "widgets/choice_row_widget.h"
+#include "widgets/grid_widget.h"
 #include "widgets/label_widget.h"
 #include "widgets/list_widget.h"
 #include "widgets/screen_stack.h"
+#include "widgets/text_field_widget.h"
 
 namespace menu {
 
@@ -32,21 +36,48 @@ public:
     explicit OptionsScreen(sdl::ScreenStack& stack);
 
     sdl::ChoiceRowWidget* difficulty = nullptr;
+    sdl::TextFieldWidget* playerName = nullptr;  // kept while the program runs, as the choices are
+
+    static constexpr int kNameLength = 16;  // code points
 };
 
+// The covers, with a search field beside the title: typing shows only the covers whose title
+// holds the text, and the on-screen keyboard suggests the titles.
 class LibraryScreen : public sdl::ScreenWidget {
 public:
     LibraryScreen();
 
+    // The grid's first cover while nothing has had the focus yet (the search field comes
+    // first in child order, beside the title); the search field while no cover matches.
+    sdl::Widget* FocusEntry() override;
+    // Shows only the covers whose title holds `text`, ignoring ASCII case and spaces at either
+    // end (a chosen suggestion ends in one); an empty text shows them all. When the grid held
+    // the focus and no cover is left, the focus goes to the search field.
+    void Filter(const std::string& text);
+    // The cover indices the grid shows, in order.
+    const std::vector<int>& Shown() const { return shown; }
+
     static constexpr int kCovers = 40;
+    sdl::TextFieldWidget* search = nullptr;
+    sdl::GridWidget* grid = nullptr;
+    sdl::LabelWidget* noMatch = nullptr;  // in the grid's place while no cover matches
+
+private:
+    std::vector<int> shown;
 };
+
+// The title of cover `index`.
+std::string CoverTitle(int index);
 
 // The picture file of cover `index`: SVG files made once per process in a folder of their own,
 // which goes when the process ends.
 std::string CoverFile(int index);
 
-// Puts the options screen's choices back to where the program starts them (they are kept
-// while the program runs), so that a test sees them as a fresh run does.
+// The player's name as the options screen keeps it.
+const std::string& PlayerName();
+
+// Puts the options screen's choices and the player's name back to where the program starts
+// them (they are kept while the program runs), so that a test sees them as a fresh run does.
 void ForgetChoices();
 
 // Puts the main screen on the stack; Back there (or "Quit") ends the program.

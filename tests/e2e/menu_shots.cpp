@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: Zlib
 // The menu example's pictures for the documentation, in its TV look at 1280 x 720, drawn
-// headless: docs/widgets.md's steps in the dark variant, and docs/theme.md's main menu and
-// library in every variant.
+// headless: docs/widgets.md's steps in the dark variant, docs/text-entry.md's fields typed
+// into from a pad, and docs/theme.md's main menu and library in every variant.
 //   padui-menu-shots OUTPUT_DIR
-// writes menu-main.png, menu-moved.png, menu-options.png, menu-library.png and
-// theme-VARIANT-main.png, theme-VARIANT-library.png there.
+// writes menu-main.png, menu-moved.png, menu-options.png, menu-library.png,
+// text-entry-search.png, text-entry-name.png and theme-VARIANT-main.png,
+// theme-VARIANT-library.png there.
 
 #include <SDL.h>
 
@@ -18,6 +19,7 @@
 #include "resources/file_search.h"
 #include "resources/installed_data.h"
 #include "testing/headless_app.h"
+#include "widgets/on_screen_keyboard_widget.h"
 
 namespace {
 
@@ -51,6 +53,35 @@ struct Run {
         }
         app->RunUntilIdle();
     }
+    void Actions(std::initializer_list<sdl::Action> actions)
+    {
+        for (const sdl::Action action : actions) {
+            app->SendAction(action);
+        }
+        app->RunUntilIdle();
+    }
+    // Presses the on-screen keyboard's key showing `text` as a pad does: rows, then along the row.
+    void PressKey(sdl::OnScreenKeyboardWidget& keys, const std::string& text)
+    {
+        for (std::int32_t r = 0; r < static_cast<std::int32_t>(keys.Page().size()); ++r) {
+            const auto& row = keys.Page()[static_cast<std::size_t>(r)];
+            for (std::int32_t i = 0; i < static_cast<std::int32_t>(row.size()); ++i) {
+                if (row[static_cast<std::size_t>(i)].text != text) {
+                    continue;
+                }
+                while (keys.Row() != r) {
+                    Actions({keys.Row() < r ? sdl::Action::Down : sdl::Action::Up});
+                }
+                while (keys.Column() != i) {
+                    Actions({keys.Column() < i ? sdl::Action::Right : sdl::Action::Left});
+                }
+                Actions({sdl::Action::Select});
+                return;
+            }
+        }
+        std::fprintf(stderr, "padui-menu-shots: no key shows %s\n", text.c_str());
+        ++failures;
+    }
     std::unique_ptr<sdl::testing::HeadlessApp> app;
     sdl::ScreenStack* stack = nullptr;
 };
@@ -74,6 +105,41 @@ int main(int argc, char* argv[])
         Save(*run.app, out + "menu-options.png");
         run.Keys({SDLK_ESCAPE, SDLK_UP, SDLK_RETURN, SDLK_RIGHT, SDLK_DOWN});  // Library, then a move
         Save(*run.app, out + "menu-library.png");
+    }
+    {
+        // From a pad: the library's search with "1" typed (the grid filtered behind the
+        // keyboard, two titles suggested), then the options screen's name field.
+        Run run(sdl::TvVariant::Dark);
+        run.Keys({SDLK_DOWN, SDLK_DOWN});
+        run.Actions({sdl::Action::Select});  // the library
+        auto* library = dynamic_cast<menu::LibraryScreen*>(run.stack->Top());
+        if (library == nullptr) {
+            std::fprintf(stderr, "padui-menu-shots: the library did not open\n");
+            return 1;
+        }
+        run.Actions({sdl::Action::Right, sdl::Action::Right, sdl::Action::Right, sdl::Action::Right, sdl::Action::Up,
+                     sdl::Action::Select});  // up to the search field, which opens the keyboard
+        if (library->search->Keyboard() == nullptr) {
+            std::fprintf(stderr, "padui-menu-shots: the search field opened no keyboard\n");
+            return 1;
+        }
+        run.PressKey(*library->search->Keyboard(), "1");
+        Save(*run.app, out + "text-entry-search.png");
+        run.Actions({sdl::Action::Back, sdl::Action::Back, sdl::Action::Down, sdl::Action::Select});  // the options
+        auto* options = dynamic_cast<menu::OptionsScreen*>(run.stack->Top());
+        if (options == nullptr) {
+            std::fprintf(stderr, "padui-menu-shots: the options did not open\n");
+            return 1;
+        }
+        run.Actions({sdl::Action::Down, sdl::Action::Down, sdl::Action::Down, sdl::Action::Down, sdl::Action::Select});
+        if (options->playerName->Keyboard() == nullptr) {
+            std::fprintf(stderr, "padui-menu-shots: the name field opened no keyboard\n");
+            return 1;
+        }
+        for (const char* key : {"Shift", "a", "d", "a"}) {
+            run.PressKey(*options->playerName->Keyboard(), key);
+        }
+        Save(*run.app, out + "text-entry-name.png");
     }
     for (const sdl::TvVariant variant : {sdl::TvVariant::Dark, sdl::TvVariant::Light, sdl::TvVariant::HighContrast}) {
         Run run(variant);

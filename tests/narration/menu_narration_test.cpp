@@ -95,6 +95,7 @@ TEST_F(MenuNarration, WalkThroughEveryScreen)
         {"next row again", SDLK_DOWN, {{"Sound, On, 2 of 2", true}}},
         {"sound off", SDLK_LEFT, {{"Off", true}}},
         {"to the Language row", SDLK_DOWN, {{"Language, English, 1 of 4", true}}},
+        {"to the name field", SDLK_DOWN, {{"Player name", true}}},
         {"to the Back button", SDLK_DOWN, {{"Back, button", true}}},
         {"nowhere further down", SDLK_DOWN, {}},
         {"close Options", SDLK_RETURN, {{"Main menu", true}, {"Options, button, 4 of 6", false}}},

@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "events/event_manager.h"
 #include "examples/menu/menu_screens.h"
@@ -19,6 +21,7 @@
 #include "testing/headless_app.h"
 #include "tests/support/backend_fixture.h"
 #include "tests/support/sdl_test_env.h"
+#include "widgets/on_screen_keyboard_widget.h"
 
 namespace {
 
@@ -36,12 +39,60 @@ protected:
     void SetUp() override
     {
         FontSearchPaths.push_back(padui_test::FontDir());
+        menu::ForgetChoices();  // a test that chose something leaves nothing behind
         app = std::make_unique<HeadlessApp>(sdl::testing::HeadlessOptions{GetParam(), "padui menu"});
         stack = &app->Root().Add<sdl::ScreenStack>();
         menu::StartMenu(*stack);
         app->RunUntilIdle();
     }
     void TearDown() override { app.reset(); }
+
+    void Keys(const std::vector<std::int32_t>& keys)
+    {
+        for (const std::int32_t key : keys) {
+            app->SendKey(key);
+        }
+        app->RunUntilIdle();
+    }
+    void Actions(const std::vector<sdl::Action>& actions)
+    {
+        for (const sdl::Action action : actions) {
+            app->SendAction(action);
+        }
+        app->RunUntilIdle();
+    }
+    menu::LibraryScreen* OpenLibrary()
+    {
+        Keys({SDLK_DOWN, SDLK_DOWN, SDLK_RETURN});
+        return dynamic_cast<menu::LibraryScreen*>(stack->Top());
+    }
+    menu::OptionsScreen* OpenOptions()
+    {
+        Keys({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN});
+        return dynamic_cast<menu::OptionsScreen*>(stack->Top());
+    }
+    // Presses the on-screen keyboard's key that types `text`, moving its highlight there by
+    // actions as a pad does: rows first, then along the row.
+    void PressKey(sdl::OnScreenKeyboardWidget& keys, const std::string& text)
+    {
+        for (std::int32_t r = 0; r < static_cast<std::int32_t>(keys.Page().size()); ++r) {
+            const auto& row = keys.Page()[static_cast<std::size_t>(r)];
+            for (std::int32_t i = 0; i < static_cast<std::int32_t>(row.size()); ++i) {
+                if (row[static_cast<std::size_t>(i)].text != text) {
+                    continue;
+                }
+                while (keys.Row() != r) {
+                    Actions({keys.Row() < r ? sdl::Action::Down : sdl::Action::Up});
+                }
+                while (keys.Column() != i) {
+                    Actions({keys.Column() < i ? sdl::Action::Right : sdl::Action::Left});
+                }
+                Actions({sdl::Action::Select});
+                return;
+            }
+        }
+        ADD_FAILURE() << "no key types " << text;
+    }
 
     padui_test::CapturedStdout quiet;  // the missing sounds are reported; not what is tested
     std::unique_ptr<HeadlessApp> app;
@@ -126,6 +177,176 @@ TEST_P(MenuScreens, MovingInTheLibraryOpensNoFile)
         app->RunUntilIdle();
         EXPECT_EQ(Draw::FilesOpened(), opened) << static_cast<int>(move);
     }
+}
+
+// The titles of the covers the library's grid shows.
+std::vector<std::string> ShownTitles(const menu::LibraryScreen& library)
+{
+    std::vector<std::string> titles;
+    for (const int cover : library.Shown()) {
+        titles.push_back(menu::CoverTitle(cover));
+    }
+    return titles;
+}
+
+// A pad: Up from the covers reaches the search field, Select opens the keyboard below it,
+// each key pressed filters the grid, a suggestion completes a title, and Done brings the
+// focus back to the field with the grid filtered.
+TEST_P(MenuScreens, TheLibrarySearchFiltersTheCoversAsAPadTypes)
+{
+    menu::LibraryScreen* library = OpenLibrary();
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->grid->ItemCount(), menu::LibraryScreen::kCovers);
+    ASSERT_TRUE(library->grid->ItemAt(0)->focused) << "the covers, not the search field, have the focus first";
+    Actions({sdl::Action::Right, sdl::Action::Right, sdl::Action::Right, sdl::Action::Right, sdl::Action::Up});
+    ASSERT_TRUE(library->search->focused);
+    Actions({sdl::Action::Select});
+    sdl::OnScreenKeyboardWidget* keys = library->search->Keyboard();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(stack->Depth(), 3) << "the keyboard's screen over the library";
+
+    PressKey(*keys, "1");
+    EXPECT_EQ(library->search->Text(), "1");
+    EXPECT_EQ(ShownTitles(*library),
+              (std::vector<std::string>{"Game 1", "Game 10", "Game 11", "Game 12", "Game 13", "Game 14", "Game 15",
+                                        "Game 16", "Game 17", "Game 18", "Game 19", "Game 21", "Game 31"}));
+    EXPECT_EQ(library->grid->ItemCount(), 13);
+    ASSERT_FALSE(keys->Suggestions().empty()) << "the covers' titles are the word list";
+    EXPECT_EQ(keys->Suggestions()[0].text, "Game 1");
+
+    PressKey(*keys, "5");
+    EXPECT_EQ(ShownTitles(*library), std::vector<std::string>{"Game 15"});
+    Actions({sdl::Action::Delete});
+    EXPECT_EQ(library->grid->ItemCount(), 13) << "deleting widens the filter again";
+
+    // Up from the top row to the suggestions; the second one ("Game 10") completes the title.
+    while (keys->Row() != 0) {
+        Actions({sdl::Action::Up});
+    }
+    Actions({sdl::Action::Up});
+    ASSERT_EQ(keys->CurrentZone(), sdl::OnScreenKeyboardWidget::Zone::Suggestions);
+    ASSERT_GE(keys->Suggestions().size(), 2u);
+    const std::string chosen = keys->Suggestions()[1].text;
+    EXPECT_EQ(chosen, "Game 10");
+    Actions({sdl::Action::Right, sdl::Action::Select});
+    EXPECT_EQ(ShownTitles(*library), std::vector<std::string>{"Game 10"})
+        << "the space a chosen suggestion ends in does not hide it";
+
+    Actions({sdl::Action::Submit});
+    EXPECT_EQ(stack->Depth(), 2);
+    EXPECT_EQ(library->search->Keyboard(), nullptr);
+    EXPECT_TRUE(library->search->focused);
+    Actions({sdl::Action::Down});
+    ASSERT_NE(library->grid->ItemAt(0), nullptr);
+    EXPECT_TRUE(library->grid->ItemAt(0)->focused) << "Down reaches the one cover left";
+    EXPECT_EQ(library->grid->ItemAt(0)->GetAccessibleName(), "Game 10");
+}
+
+void PushTextInput(const char* text)
+{
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+    SDL_PushEvent(&event);
+}
+
+// A keyboard: Return edits in place (no on-screen keyboard), typed text filters ignoring
+// case, Escape puts the grid back as it was; text that matches no cover leaves the focus on
+// the field and a line in the grid's place.
+TEST_P(MenuScreens, TheLibrarySearchFiltersTheCoversAsAKeyboardTypes)
+{
+    menu::LibraryScreen* library = OpenLibrary();
+    ASSERT_NE(library, nullptr);
+    Keys({SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT, SDLK_UP, SDLK_RETURN});
+    ASSERT_TRUE(library->search->Editing());
+    EXPECT_EQ(library->search->Keyboard(), nullptr);
+    PushTextInput("GAME ");
+    PushTextInput("3");
+    app->RunUntilIdle();
+    EXPECT_EQ(library->search->Text(), "GAME 3");
+    EXPECT_EQ(ShownTitles(*library),
+              (std::vector<std::string>{"Game 3", "Game 30", "Game 31", "Game 32", "Game 33", "Game 34", "Game 35",
+                                        "Game 36", "Game 37", "Game 38", "Game 39"}));
+    Keys({SDLK_ESCAPE});
+    EXPECT_EQ(library->search->Text(), "");
+    EXPECT_EQ(library->grid->ItemCount(), menu::LibraryScreen::kCovers) << "Escape put the filter back";
+    EXPECT_EQ(stack->Depth(), 2) << "Escape ended the editing, not the screen";
+
+    Keys({SDLK_RETURN});
+    PushTextInput("xyz");
+    app->RunUntilIdle();
+    EXPECT_EQ(library->grid->ItemCount(), 0);
+    EXPECT_FALSE(library->grid->visible);
+    EXPECT_TRUE(library->noMatch->visible);
+    EXPECT_EQ(library->noMatch->text, "No game has \"xyz\" in its title");
+    Keys({SDLK_DOWN});  // ends the editing; nothing below to move to
+    EXPECT_FALSE(library->search->Editing());
+    EXPECT_TRUE(library->search->focused) << "no cover to go to: the focus stays on the field";
+    EXPECT_EQ(library->search->Text(), "xyz");
+    Keys({SDLK_RETURN, SDLK_BACKSPACE, SDLK_BACKSPACE, SDLK_BACKSPACE, SDLK_RETURN, SDLK_DOWN});
+    EXPECT_EQ(library->grid->ItemCount(), menu::LibraryScreen::kCovers);
+    EXPECT_TRUE(library->grid->visible);
+    EXPECT_FALSE(library->noMatch->visible);
+    EXPECT_TRUE(library->grid->ItemAt(0)->focused) << "with the covers back, Down reaches them";
+}
+
+// Covers that go while one of them has the focus hand it to the search field.
+TEST_P(MenuScreens, AFilterThatEmptiesTheFocusedGridMovesTheFocusToTheField)
+{
+    menu::LibraryScreen* library = OpenLibrary();
+    ASSERT_NE(library, nullptr);
+    Actions({sdl::Action::Right, sdl::Action::Down});
+    library->Filter("nothing like it");
+    app->RunUntilIdle();
+    EXPECT_TRUE(library->search->focused);
+    library->search->SetText("game 2");  // SetText tells no onChanged: the program filters itself
+    library->Filter("game 2");
+    app->RunUntilIdle();
+    EXPECT_EQ(library->grid->ItemCount(), 11);
+    EXPECT_TRUE(library->search->focused) << "the field keeps the focus it was given";
+    EXPECT_TRUE(ScreenMatchesGolden(*app, Golden("library-filtered")));
+}
+
+// The name entry: typed from a pad with the on-screen keyboard open, kept after Done (and
+// when the screen opens again), put back by Back, cut at its maximum length.
+TEST_P(MenuScreens, TheNameEntryKeepsItsTextAfterSubmitAndRestoresOnBack)
+{
+    menu::OptionsScreen* options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    Actions({sdl::Action::Down, sdl::Action::Down, sdl::Action::Down, sdl::Action::Down});
+    ASSERT_TRUE(options->playerName->focused);
+    Actions({sdl::Action::Select});
+    sdl::OnScreenKeyboardWidget* keys = options->playerName->Keyboard();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_TRUE(keys->Suggestions().empty()) << "no word list: no suggestions";
+    PressKey(*keys, "a");
+    PressKey(*keys, "d");
+    PressKey(*keys, "a");
+    Actions({sdl::Action::Submit});
+    EXPECT_EQ(options->playerName->Text(), "ada");
+    EXPECT_EQ(menu::PlayerName(), "ada");
+    EXPECT_EQ(options->playerName->Keyboard(), nullptr);
+    EXPECT_TRUE(options->playerName->focused);
+
+    Actions({sdl::Action::Select, sdl::Action::Alternate});
+    app->SendText("Lovelace");
+    app->RunUntilIdle();
+    EXPECT_EQ(options->playerName->Text(), "ada Lovelace");
+    Actions({sdl::Action::Back});
+    EXPECT_EQ(options->playerName->Text(), "ada");
+    EXPECT_EQ(menu::PlayerName(), "ada");
+    EXPECT_EQ(stack->Depth(), 2) << "Back closed the keyboard, not the options";
+
+    Actions({sdl::Action::Back, sdl::Action::Select});  // the main menu, Options again
+    options = dynamic_cast<menu::OptionsScreen*>(stack->Top());
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->playerName->Text(), "ada") << "the name is kept while the program runs";
+
+    Actions({sdl::Action::Down, sdl::Action::Down, sdl::Action::Down, sdl::Action::Down, sdl::Action::Select});
+    app->SendText(" Augusta King, Countess");
+    app->RunUntilIdle();
+    EXPECT_EQ(options->playerName->Text(), "ada Augusta King");
+    EXPECT_EQ(sdl::TextEditBuffer::CountCodePoints(options->playerName->Text()), menu::OptionsScreen::kNameLength);
 }
 
 int CountQuits(void* quits, SDL_Event* event)
