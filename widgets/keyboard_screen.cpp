@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/settings.h"
+#include "app/tv_theme.h"
 #include "widgets/on_screen_keyboard_widget.h"
 #include "widgets/text_field_widget.h"
 
@@ -27,9 +29,13 @@ void KeyboardScreen::Layout()
     const Rect at = field.GetAbsoluteRect();
     const Point origin = GetAbsolutePosition();
     const auto height = static_cast<float>(keyboard->GetPreferredHeight());
-    const float width = std::min({size.w, kMaximumWidth, std::max(at.w, kMaximumWidth)});
+    // Inside the action-safe area full screen, else a margin from the window's edges; the TV
+    // look's larger scales widen it.
+    const Rect room =
+        Settings.fullscreen ? ActionSafeArea(size) : Rect{kGapToField, 0.0f, size.w - 2.0f * kGapToField, size.h};
+    const float width = std::min(room.w, kMaximumWidth * std::max(1.0f, Settings.theme.layoutScale));
     float x = at.x - origin.x;
-    x = std::clamp(x, 0.0f, std::max(size.w - width, 0.0f));
+    x = std::clamp(x, room.x, std::max(room.x + room.w - width, room.x));
     float y = at.y + at.h + kGapToField - origin.y;
     if (y + height > size.h) {
         const float above = at.y - kGapToField - height - origin.y;

@@ -155,9 +155,9 @@ void TextFieldWidget::CloseKeyboard()
     keyboard = nullptr;
     open->ForgetField();
     ScreenStack* stack = NearestStack(parent);
-    if (stack != nullptr && stack->Top() != nullptr &&
-        &static_cast<KeyboardScreen*>(stack->Top())->Keyboard() == open) {
-        stack->Pop();
+    auto* top = stack != nullptr ? dynamic_cast<KeyboardScreen*>(stack->Top()) : nullptr;
+    if (top != nullptr && &top->Keyboard() == open) {
+        stack->Pop();  // a screen the program pushed over the keyboard stays
     }
 }
 
