@@ -92,11 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
 {
     padui_fuzz::InitOnce();
     static FontSpec fontSpec = [] {
-        FontSpec spec;
-        spec.fileName = padui_fuzz::DefaultFontPath();
-        spec.height = 20;
-        spec.color = 0xffffff;
-        return spec;
+        FontSpec textFont;
+        textFont.fileName = padui_fuzz::DefaultFontPath();
+        textFont.height = 20;
+        textFont.color = 0xffffff;
+        return textFont;
     }();
     TTF_Font* font = GetStyledFont(fontSpec);
     if (font == nullptr || size < 2) {

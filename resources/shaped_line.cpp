@@ -412,7 +412,7 @@ int ShapedLine::ParagraphLevelOf(const std::string& text)
 
 int ShapedTextMetrics::MeasureText(const std::string& text, int& width, int& height)
 {
-    const ShapedLine line(spec, font, text, level);
+    const ShapedLine line(textFont, font, text, level);
     width = line.Width(knownRuns);
     height = line.Height();
     return 0;

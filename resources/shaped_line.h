@@ -88,14 +88,14 @@ class ShapedTextMetrics : public StringUtils::ITextMetrics {
 public:
     /// The font must outlive the object.
     ShapedTextMetrics(const FontSpec& fontSpec, TTF_Font* borrowedFont, int paragraphLevel)
-        : spec(fontSpec), font(borrowedFont), level(paragraphLevel)
+        : textFont(fontSpec), font(borrowedFont), level(paragraphLevel)
     {
     }
 
     int MeasureText(const std::string& text, int& width, int& height) override;
 
 private:
-    FontSpec spec;
+    FontSpec textFont;
     TTF_Font* font;  ///< borrowed, never closed here
     int level;
     std::vector<ShapedRunWidth> knownRuns;  ///< runs measured so far

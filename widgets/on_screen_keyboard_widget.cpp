@@ -386,11 +386,11 @@ std::string OnScreenKeyboardWidget::GetAccessibleValue() const
 // --- Drawing --------------------------------------------------------------------------------
 
 ITexture* OnScreenKeyboardWidget::Label(IRenderer& renderer, std::map<std::string, TexturePtr>& cache,
-                                        const std::string& text, const FontSpec& spec, float width)
+                                        const std::string& text, const FontSpec& textFont, float width)
 {
     auto found = cache.find(text);
     if (found == cache.end()) {
-        ITexture* made = CreateTextTexture(renderer, spec, text, static_cast<std::int32_t>(width), true);
+        ITexture* made = CreateTextTexture(renderer, textFont, text, static_cast<std::int32_t>(width), true);
         found = cache.emplace(text, TexturePtr(made, DeleteTexture)).first;
     }
     return found->second.get();

@@ -115,7 +115,7 @@ private:
     bool SuggestionsShown() const;
     float SuggestionsHeight() const;
     static ITexture* Label(IRenderer& renderer, std::map<std::string, TexturePtr>& cache, const std::string& text,
-                           const FontSpec& spec, float width);
+                           const FontSpec& textFont, float width);
     void DrawKeys(IRenderer& renderer, const Point& origin);
     void DrawSuggestions(IRenderer& renderer, const Point& origin);
 

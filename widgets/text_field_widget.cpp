@@ -334,14 +334,14 @@ void TextFieldWidget::CreateCachedTextures(IRenderer& renderer)
     const std::string shown = ShownText();
     renderedPlaceholder = shown.empty();
     renderedText = shown;
-    FontSpec spec = font;
+    FontSpec textFont = font;
     std::string text = shown;
     if (renderedPlaceholder) {
-        spec.color = placeholderColor;
+        textFont.color = placeholderColor;
         text = placeholder;
     }
     // The whole line is rendered; the field shows the part around the caret.
-    ITexture* texture = CreateTextTexture(renderer, spec, text, 1 << 20, false);
+    ITexture* texture = CreateTextTexture(renderer, textFont, text, 1 << 20, false);
     if (texture != nullptr) {
         AddCachedTexture(texture, Point{});
     }

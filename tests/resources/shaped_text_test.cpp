@@ -79,10 +79,10 @@ protected:
         FontSearchPaths.push_back(padui_test::FontDir());
         fontFallback.Forget();
         fontCache.CloseAll();  // other tests leave styles (an outline) on the shared fonts
-        spec.fileName = "Arimo-Regular.ttf";
-        spec.height = 20;
-        spec.color = 0xffffff;
-        primary = GetStyledFont(spec);
+        textFont.fileName = "Arimo-Regular.ttf";
+        textFont.height = 20;
+        textFont.color = 0xffffff;
+        primary = GetStyledFont(textFont);
         ASSERT_NE(primary, nullptr);
     }
     void TearDown() override
@@ -93,7 +93,7 @@ protected:
     }
     TTF_Font* FontOf(const std::string& file)
     {
-        FontSpec other = spec;
+        FontSpec other = textFont;
         other.fileName = file;
         return GetStyledFont(other);
     }
@@ -101,7 +101,7 @@ protected:
     std::vector<std::string> RunTexts(const std::string& text)
     {
         std::vector<std::string> texts;
-        const ShapedLine line(spec, primary, text);
+        const ShapedLine line(textFont, primary, text);
         for (const ShapedLine::Run& run : line.Runs()) {
             texts.push_back(run.text);
         }
@@ -109,7 +109,7 @@ protected:
     }
 
     padui_test::SdlSession session{0};
-    FontSpec spec;
+    FontSpec textFont;
     TTF_Font* primary = nullptr;
 };
 
@@ -138,11 +138,11 @@ TEST_F(ShapedTextTest, OnlyTextThePrimaryFontCannotDrawAloneTakesTheShapedPath)
 TEST_F(ShapedTextTest, FallbackListsAreCheckedForTheGlyphInOrder)
 {
     // Arimo itself comes first and lacks the character; it must be passed over.
-    spec.fallbackFonts = {"Arimo-Regular.ttf", "no-such-font.ttf", kDroidFallback};
+    textFont.fallbackFonts = {"Arimo-Regular.ttf", "no-such-font.ttf", kDroidFallback};
     Settings.theme.fallbackFonts = {kDejaVu};
     CapturedStdout logged;
-    TTF_Font* const han = fontFallback.FontFor(spec, U'日', "Hani");
-    TTF_Font* const arabic = fontFallback.FontFor(spec, U'\u0628', "Arab");  // from the theme's list
+    TTF_Font* const han = fontFallback.FontFor(textFont, U'日', "Hani");
+    TTF_Font* const arabic = fontFallback.FontFor(textFont, U'\u0628', "Arab");  // from the theme's list
     const std::string output = logged.Text();
     EXPECT_EQ(han, FontOf(kDroidFallback));
     EXPECT_EQ(arabic, FontOf(kDejaVu));
@@ -152,12 +152,12 @@ TEST_F(ShapedTextTest, FallbackListsAreCheckedForTheGlyphInOrder)
 
 TEST_F(ShapedTextTest, TheSystemIsAskedOncePerCharacterAndItsAnswerHasTheGlyph)
 {
-    TTF_Font* first = fontFallback.FontFor(spec, U'語', "Hani");
+    TTF_Font* first = fontFallback.FontFor(textFont, U'語', "Hani");
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(TTF_GlyphIsProvided32(first, U'語'));
-    EXPECT_EQ(fontFallback.FontFor(spec, U'語', "Hani"), first);
+    EXPECT_EQ(fontFallback.FontFor(textFont, U'語', "Hani"), first);
     EXPECT_EQ(fontFallback.SystemQueries(), 1u);
-    TTF_Font* thai = fontFallback.FontFor(spec, U'\u0E01', "Thai");
+    TTF_Font* thai = fontFallback.FontFor(textFont, U'\u0E01', "Thai");
     ASSERT_NE(thai, nullptr);
     EXPECT_TRUE(TTF_GlyphIsProvided32(thai, U'\u0E01'));
     EXPECT_EQ(fontFallback.SystemQueries(), 2u);
@@ -167,8 +167,8 @@ TEST_F(ShapedTextTest, ACharacterNoFontHasIsLoggedOnceAndDrawnByThePrimaryFont)
 {
     const std::string text = "a\xF4\x8F\xBF\xBD b\xF4\x8F\xBF\xBD";  // U+10FFFD twice, a private use character
     CapturedStdout logged;
-    const ShapedLine line(spec, primary, text);
-    const ShapedLine again(spec, primary, text);
+    const ShapedLine line(textFont, primary, text);
+    const ShapedLine again(textFont, primary, text);
     ASSERT_EQ(line.Runs().size(), 1u);
     EXPECT_EQ(line.Runs()[0].font, primary);
     EXPECT_GT(line.Width(), 0);
@@ -204,12 +204,12 @@ TEST_F(ShapedTextTest, FittingCutsBetweenClustersWithTheEllipsisAtTheLogicalEnd)
 {
     const std::string hebrew =
         "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D \xD7\x92\xD7\x93\xD7\x95\xD7\x9C";
-    const std::string fitted = FitText(spec, hebrew, 60, true);
+    const std::string fitted = FitText(textFont, hebrew, 60, true);
     ASSERT_GE(fitted.size(), 3u);
     EXPECT_EQ(fitted.substr(fitted.size() - 3), "...");
     EXPECT_EQ(hebrew.compare(0, fitted.size() - 3, fitted, 0, fitted.size() - 3), 0);
     // Right to left: the ellipsis ends the leftmost run, which is drawn right to left.
-    const ShapedLine line(spec, primary, fitted);
+    const ShapedLine line(textFont, primary, fitted);
     ASSERT_FALSE(line.Runs().empty());
     const ShapedLine::Run& leftmost = line.Runs().front();
     EXPECT_EQ(leftmost.level % 2, 1);
@@ -219,7 +219,7 @@ TEST_F(ShapedTextTest, FittingCutsBetweenClustersWithTheEllipsisAtTheLogicalEnd)
     const std::string family = "ab\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
     const std::vector<std::size_t> cuts = StringUtils::GraphemeCutPositions(family);
     for (const int width : {5, 15, 25, 35, 45}) {
-        const std::string cut = FitText(spec, family, width, false);
+        const std::string cut = FitText(textFont, family, width, false);
         EXPECT_NE(std::find(cuts.begin(), cuts.end(), cut.size()), cuts.end()) << width << ": " << cut;
     }
 }
@@ -228,16 +228,16 @@ TEST_F(ShapedTextTest, FittingCutsBetweenClustersWithTheEllipsisAtTheLogicalEnd)
 class FreshShapedMetrics : public StringUtils::ITextMetrics {
 public:
     FreshShapedMetrics(const FontSpec& fontSpec, TTF_Font* font, int paragraphLevel)
-        : spec(fontSpec), primary(font), level(paragraphLevel)
+        : textFont(fontSpec), primary(font), level(paragraphLevel)
     {
     }
     int MeasureText(const std::string& text, int& width, int& height) override
     {
-        return ShapedTextMetrics(spec, primary, level).MeasureText(text, width, height);
+        return ShapedTextMetrics(textFont, primary, level).MeasureText(text, width, height);
     }
 
 private:
-    FontSpec spec;
+    FontSpec textFont;
     TTF_Font* primary;
     int level;
 };
@@ -258,8 +258,8 @@ TEST_F(ShapedTextTest, RunWidthsRememberedWithinAFittingGiveTheSameCuts)
         const std::vector<std::size_t> cuts = StringUtils::GraphemeCutPositions(text);
         for (int width = 10; width <= 250; width += 3) {
             for (const bool ellipsis : {false, true}) {
-                ShapedTextMetrics remembering(spec, primary, level);
-                FreshShapedMetrics fresh(spec, primary, level);
+                ShapedTextMetrics remembering(textFont, primary, level);
+                FreshShapedMetrics fresh(textFont, primary, level);
                 EXPECT_EQ(StringUtils::FitTextToWidth(remembering, text, width, ellipsis, cuts),
                           StringUtils::FitTextToWidth(fresh, text, width, ellipsis, cuts))
                     << text << " in " << width << (ellipsis ? " with ..." : "");
@@ -270,7 +270,8 @@ TEST_F(ShapedTextTest, RunWidthsRememberedWithinAFittingGiveTheSameCuts)
 
 TEST_F(ShapedTextTest, ColourEmojiAreScaledToTheLineHeight)
 {
-    const ShapedLine line(spec, primary, "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    const ShapedLine line(textFont, primary,
+                          "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
     ASSERT_EQ(line.Runs().size(), 1u);
     EXPECT_LT(line.Runs()[0].scale, 1.0);
     EXPECT_LE(line.Height(), TTF_FontHeight(primary) + 2);

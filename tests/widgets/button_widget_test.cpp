@@ -115,7 +115,7 @@ TEST_F(ButtonTest, DefaultFocusLookIsReadable)
     const double fill = Luminance(theme.focusFillColor);
     const double contrast = (std::max(text, fill) + 0.05) / (std::min(text, fill) + 0.05);
     EXPECT_GE(contrast, 4.5);
-    // The specified widgets keep their look: the plain focus fill is what it was.
+    // The plain look stays as it was: the default theme's focus fill is unchanged.
     EXPECT_EQ(theme.focusColor, 0xc0c0c0u);
 }
 
