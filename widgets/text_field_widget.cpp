@@ -332,11 +332,10 @@ std::size_t TextFieldWidget::ShownCaret() const
 void TextFieldWidget::CreateCachedTextures(IRenderer& renderer)
 {
     const std::string shown = ShownText();
-    renderedPlaceholder = shown.empty();
     renderedText = shown;
     FontSpec textFont = font;
     std::string text = shown;
-    if (renderedPlaceholder) {
+    if (shown.empty()) {
         textFont.color = placeholderColor;
         text = placeholder;
     }
@@ -358,18 +357,17 @@ void TextFieldWidget::Draw(IRenderer& renderer)
     if (!visible) {
         return;
     }
-    if (!cachedTextures.empty() && (ShownText() != renderedText || ShownText().empty() != renderedPlaceholder)) {
+    const std::string shown = ShownText();
+    if (!cachedTextures.empty() && shown != renderedText) {
         ReleaseCachedTextures();
     }
     if (cachedTextures.empty()) {
         CreateCachedTextures(renderer);
     }
+    MeasureCaret(shown);
     const Rect box = GetAbsoluteRect();
     renderer.FillRect(box, boxColor);
     const float innerWidth = std::max(box.w - 2.0f * padding, 1.0f);
-    const std::string shown = ShownText();
-    const std::size_t caretAt = ShownCaret();
-    const auto caretX = static_cast<std::int32_t>(MeasureTextWidth(font, shown.substr(0, caretAt)));
     // Scrolled just enough that the caret stays inside.
     scroll = std::clamp(scroll, caretX - static_cast<std::int32_t>(innerWidth - kCaretWidth), caretX);
     scroll = std::max(scroll, 0);
@@ -396,10 +394,7 @@ void TextFieldWidget::Draw(IRenderer& renderer)
         const float x = inner.x + static_cast<float>(caretX - scroll);
         const float top = box.y + (box.h - textHeight) / 2.0f;
         if (!composition.empty()) {
-            const std::size_t compositionStart =
-                password ? caretAt - Dots(TextEditBuffer::CountCodePoints(composition)).size()
-                         : caretAt - composition.size();
-            const auto startX = static_cast<float>(MeasureTextWidth(font, shown.substr(0, compositionStart)) - scroll);
+            const auto startX = static_cast<float>(compositionX - scroll);
             renderer.FillRect(Rect{inner.x + startX, top + textHeight - 2.0f, x - inner.x - startX, 2.0f}, caretColor);
         }
         renderer.FillRect(Rect{x, top, kCaretWidth, textHeight}, caretColor);
@@ -408,6 +403,22 @@ void TextFieldWidget::Draw(IRenderer& renderer)
     if (focused) {
         DrawFocusRing(renderer, box);
     }
+}
+
+// Measured again only when the text shown or the caret changed: shaped text costs a line
+// layout per measurement, and a frame is drawn for every move elsewhere on the screen.
+void TextFieldWidget::MeasureCaret(const std::string& shown)
+{
+    const std::size_t caretAt = ShownCaret();
+    if (shown == measuredText && caretAt == measuredCaret) {
+        return;
+    }
+    measuredText = shown;
+    measuredCaret = caretAt;
+    caretX = MeasureTextWidth(font, shown.substr(0, caretAt));
+    const std::size_t composed =
+        password ? Dots(TextEditBuffer::CountCodePoints(composition)).size() : composition.size();
+    compositionX = composed == 0 ? caretX : MeasureTextWidth(font, shown.substr(0, caretAt - composed));
 }
 
 std::string TextFieldWidget::GetAccessibleName() const

@@ -113,6 +113,7 @@ private:
     std::size_t ShownCaret() const;
     bool OnKeyDown(std::int32_t keycode);
     void Changed();
+    void MeasureCaret(const std::string& shown);
     void OpenKeyboard();
     void CloseKeyboard();
     ScreenWidget* OwnScreen() const;
@@ -124,8 +125,11 @@ private:
     OnScreenKeyboardWidget* keyboard = nullptr;  ///< on its own screen of the stack; not owned
     std::vector<std::string> suggestionWords;
     std::string renderedText;  ///< what the cached text texture shows
-    bool renderedPlaceholder = false;
-    std::int32_t scroll = 0;  ///< pixels of the text scrolled out at the left
+    std::int32_t scroll = 0;   ///< pixels of the text scrolled out at the left
+    std::string measuredText;  ///< what caretX and compositionX were measured for
+    std::size_t measuredCaret = std::string::npos;
+    std::int32_t caretX = 0;        ///< the caret's place from the text's left edge
+    std::int32_t compositionX = 0;  ///< where the composition starts, from the same edge
 };
 
 }  // namespace sdl
