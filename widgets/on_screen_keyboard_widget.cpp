@@ -133,7 +133,7 @@ void OnScreenKeyboardWidget::MoveInKeys(Action action)
         break;
     case Action::Up:
         if (row == 0) {
-            zone = SuggestionsShown() && !suggestions.empty() ? Zone::Suggestions : Zone::Field;
+            zone = suggestions.empty() ? Zone::Field : Zone::Suggestions;
             UserFeedbackManager::Signal(kVerticalScrollEvent);
         } else {
             MoveVertically(-1);
@@ -174,9 +174,7 @@ void OnScreenKeyboardWidget::MoveInSuggestions(Action action)
         UserFeedbackManager::Signal(kVerticalScrollEvent);
         break;
     case Action::Down:
-        zone = Zone::Keys;
-        row = 0;
-        column = IndexAtColumn(0, wantedColumn);
+        EnterTopRow();
         UserFeedbackManager::Signal(kVerticalScrollEvent);
         break;
     default:
@@ -194,18 +192,24 @@ void OnScreenKeyboardWidget::MoveInField(Action action)
         break;
     case Action::Down:
     case Action::Select:
-        if (SuggestionsShown() && !suggestions.empty()) {
-            zone = Zone::Suggestions;
+        if (suggestions.empty()) {
+            EnterTopRow();
         } else {
-            zone = Zone::Keys;
-            row = 0;
-            column = IndexAtColumn(0, wantedColumn);
+            zone = Zone::Suggestions;
         }
         UserFeedbackManager::Signal(kVerticalScrollEvent);
         break;
     default:
         break;
     }
+}
+
+// Back into the keys from above: the top row, under the column the highlight kept.
+void OnScreenKeyboardWidget::EnterTopRow()
+{
+    zone = Zone::Keys;
+    row = 0;
+    column = IndexAtColumn(0, wantedColumn);
 }
 
 void OnScreenKeyboardWidget::PressKey(const KeyCap& key)
@@ -334,13 +338,19 @@ bool OnScreenKeyboardWidget::SuggestionsShown() const
 
 float OnScreenKeyboardWidget::SuggestionsHeight() const
 {
-    return SuggestionsShown() ? keyHeight + gap : 0.0f;
+    return SuggestionsShown() ? RowHeight() + gap : 0.0f;
+}
+
+// At least a label's line and a half, so that larger type (the TV look's) fits its keys.
+float OnScreenKeyboardWidget::RowHeight() const
+{
+    return std::max(keyHeight, static_cast<float>(font.height) * 1.5f);
 }
 
 std::int32_t OnScreenKeyboardWidget::GetPreferredHeight()
 {
     const auto rows = static_cast<float>(Page().size());
-    return static_cast<std::int32_t>(SuggestionsHeight() + rows * (keyHeight + gap) + gap);
+    return static_cast<std::int32_t>(SuggestionsHeight() + rows * (RowHeight() + gap) + gap);
 }
 
 Rect OnScreenKeyboardWidget::KeyRect(std::int32_t keyRow, std::int32_t keyIndex) const
@@ -351,8 +361,8 @@ Rect OnScreenKeyboardWidget::KeyRect(std::int32_t keyRow, std::int32_t keyIndex)
     const auto span =
         static_cast<float>(Page()[static_cast<std::size_t>(keyRow)][static_cast<std::size_t>(keyIndex)].span);
     return Rect{gap + start * (keyWidth + gap),
-                SuggestionsHeight() + gap + static_cast<float>(keyRow) * (keyHeight + gap),
-                span * keyWidth + (span - 1.0f) * gap, keyHeight};
+                SuggestionsHeight() + gap + static_cast<float>(keyRow) * (RowHeight() + gap),
+                span * keyWidth + (span - 1.0f) * gap, RowHeight()};
 }
 
 std::string OnScreenKeyboardWidget::KeyText(const KeyCap& key) const
@@ -476,7 +486,7 @@ void OnScreenKeyboardWidget::DrawSuggestions(IRenderer& renderer, const Point& o
 {
     const float width = (size.w - gap * static_cast<float>(MaxSuggestions + 1)) / static_cast<float>(MaxSuggestions);
     for (std::size_t i = 0; i < suggestions.size(); ++i) {
-        const Rect rect{origin.x + gap + static_cast<float>(i) * (width + gap), origin.y + gap, width, keyHeight};
+        const Rect rect{origin.x + gap + static_cast<float>(i) * (width + gap), origin.y + gap, width, RowHeight()};
         const bool highlighted = zone == Zone::Suggestions && static_cast<std::int32_t>(i) == suggestionIndex;
         renderer.FillRect(rect, highlighted ? highlightColor : keyColor);
         DrawCentred(renderer, Label(renderer, suggestionLabels, suggestions[i].text, font, rect.w - 2.0f * gap), rect);

@@ -97,8 +97,8 @@ public:
     Color highlightColor = 0x2f6fd0;                  ///< the highlighted key, suggestion or field ring
     Color shiftOnColor = 0x1d4680;                    ///< the shift key while shift or caps lock is on
     Color textColor = 0xFFFFFF;                       ///< key labels and suggestions
-    float keyHeight = 44.0f;                          ///< each row's height
-    float gap = 4.0f;                                 ///< between keys and around them
+    float keyHeight = 44.0f;  ///< each row's height at least; taller where the labels' font needs it
+    float gap = 4.0f;         ///< between keys and around them
 
 private:
     bool HandleEverywhere(Action action);
@@ -114,6 +114,8 @@ private:
     std::int32_t IndexAtColumn(std::int32_t keyRow, std::int32_t atColumn) const;
     bool SuggestionsShown() const;
     float SuggestionsHeight() const;
+    float RowHeight() const;
+    void EnterTopRow();
     static ITexture* Label(IRenderer& renderer, std::map<std::string, TexturePtr>& cache, const std::string& text,
                            const FontSpec& textFont, float width);
     void DrawKeys(IRenderer& renderer, const Point& origin);
