@@ -15,6 +15,7 @@
 #include "render/render_factory.h"
 #include "render/sdl2/window_capture.h"
 #include "resources/image_texture_cache.h"
+#include "widgets/on_screen_keyboard_widget.h"
 
 namespace sdl::testing {
 
@@ -126,6 +127,32 @@ void HeadlessApp::SendComposition(const std::string& utf8)
     utf8.copy(event.edit.text, sizeof(event.edit.text) - 1);
     event.edit.start = static_cast<Sint32>(utf8.size());
     Push(event);
+}
+
+bool HeadlessApp::PressOnScreenKey(OnScreenKeyboardWidget& keyboard, const std::string& text)
+{
+    const KeyPage& page = keyboard.Page();
+    for (std::size_t r = 0; r < page.size(); ++r) {
+        for (std::size_t i = 0; i < page[r].size(); ++i) {
+            if (page[r][i].text != text) {
+                continue;
+            }
+            const auto toRow = static_cast<std::int32_t>(r);
+            const auto toKey = static_cast<std::int32_t>(i);
+            while (keyboard.Row() != toRow) {
+                SendAction(keyboard.Row() < toRow ? Action::Down : Action::Up);
+                RunUntilIdle();
+            }
+            while (keyboard.Column() != toKey) {
+                SendAction(keyboard.Column() < toKey ? Action::Right : Action::Left);
+                RunUntilIdle();
+            }
+            SendAction(Action::Select);
+            RunUntilIdle();
+            return true;
+        }
+    }
+    return false;
 }
 
 _SDL_Joystick* HeadlessApp::Pad()

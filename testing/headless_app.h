@@ -23,6 +23,10 @@
 
 struct _SDL_Joystick;
 
+namespace sdl {
+class OnScreenKeyboardWidget;
+}  // namespace sdl
+
 namespace sdl::testing {
 
 /// What a headless application is started with.
@@ -61,6 +65,10 @@ public:
     /// An input method's composition in progress (SDL_TEXTEDITING); an empty text ends it
     /// without committing anything, as a cancelled composition does.
     void SendComposition(const std::string& utf8);
+    /// Presses the on-screen keyboard's key that shows `text` on the page shown now, moving its
+    /// highlight there by actions as a pad does (up or down to its row, then along the row),
+    /// and runs until idle after each action. False, with nothing sent, when no key shows it.
+    bool PressOnScreenKey(OnScreenKeyboardWidget& keyboard, const std::string& text);
     /// A virtual game controller with the standard layout, plugged in on first use (the loop
     /// then runs until idle, so that the toolkit opens it, as it opens any pad plugged in).
     /// Buttons are SDL_GameControllerButton values (SDL_CONTROLLER_BUTTON_DPAD_DOWN, ..._A).

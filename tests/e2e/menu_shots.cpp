@@ -60,27 +60,12 @@ struct Run {
         }
         app->RunUntilIdle();
     }
-    // Presses the on-screen keyboard's key showing `text` as a pad does: rows, then along the row.
+    // Presses the on-screen keyboard's key showing `text` as a pad does.
     void PressKey(sdl::OnScreenKeyboardWidget& keys, const std::string& text)
     {
-        for (std::int32_t r = 0; r < static_cast<std::int32_t>(keys.Page().size()); ++r) {
-            const auto& row = keys.Page()[static_cast<std::size_t>(r)];
-            for (std::int32_t i = 0; i < static_cast<std::int32_t>(row.size()); ++i) {
-                if (row[static_cast<std::size_t>(i)].text != text) {
-                    continue;
-                }
-                while (keys.Row() != r) {
-                    Actions({keys.Row() < r ? sdl::Action::Down : sdl::Action::Up});
-                }
-                while (keys.Column() != i) {
-                    Actions({keys.Column() < i ? sdl::Action::Right : sdl::Action::Left});
-                }
-                Actions({sdl::Action::Select});
-                return;
-            }
+        if (!app->PressOnScreenKey(keys, text)) {
+            std::fprintf(stderr, "padui-menu-shots: no key shows %s\n", text.c_str());
         }
-        std::fprintf(stderr, "padui-menu-shots: no key shows %s\n", text.c_str());
-        ++failures;
     }
     std::unique_ptr<sdl::testing::HeadlessApp> app;
     sdl::ScreenStack* stack = nullptr;

@@ -71,27 +71,10 @@ protected:
         Keys({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN});
         return dynamic_cast<menu::OptionsScreen*>(stack->Top());
     }
-    // Presses the on-screen keyboard's key that types `text`, moving its highlight there by
-    // actions as a pad does: rows first, then along the row.
+    // Presses the on-screen keyboard's key that types `text` as a pad does.
     void PressKey(sdl::OnScreenKeyboardWidget& keys, const std::string& text)
     {
-        for (std::int32_t r = 0; r < static_cast<std::int32_t>(keys.Page().size()); ++r) {
-            const auto& row = keys.Page()[static_cast<std::size_t>(r)];
-            for (std::int32_t i = 0; i < static_cast<std::int32_t>(row.size()); ++i) {
-                if (row[static_cast<std::size_t>(i)].text != text) {
-                    continue;
-                }
-                while (keys.Row() != r) {
-                    Actions({keys.Row() < r ? sdl::Action::Down : sdl::Action::Up});
-                }
-                while (keys.Column() != i) {
-                    Actions({keys.Column() < i ? sdl::Action::Right : sdl::Action::Left});
-                }
-                Actions({sdl::Action::Select});
-                return;
-            }
-        }
-        ADD_FAILURE() << "no key types " << text;
+        ASSERT_TRUE(app->PressOnScreenKey(keys, text)) << text;
     }
 
     padui_test::CapturedStdout quiet;  // the missing sounds are reported; not what is tested

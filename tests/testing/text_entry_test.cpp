@@ -63,30 +63,11 @@ protected:
         app->RunUntilIdle();
     }
     sdl::OnScreenKeyboardWidget* Keyboard() const { return field->Keyboard(); }
-    // Moves the keyboard's highlight to the key that types `text` on the page shown, by the
-    // shortest way round in its row; the rows are walked from the top.
+    // Types each character with the keyboard's keys, as a pad does.
     void TypeWithKeys(const std::string& text)
     {
         for (const char c : text) {
-            sdl::OnScreenKeyboardWidget& keys = *Keyboard();
-            bool found = false;
-            for (std::int32_t r = 0; r < static_cast<std::int32_t>(keys.Page().size()) && !found; ++r) {
-                const auto& row = keys.Page()[static_cast<std::size_t>(r)];
-                for (std::int32_t i = 0; i < static_cast<std::int32_t>(row.size()) && !found; ++i) {
-                    if (row[static_cast<std::size_t>(i)].kind == sdl::KeyKind::Character &&
-                        row[static_cast<std::size_t>(i)].text == std::string(1, c)) {
-                        while (keys.Row() != r) {
-                            Actions({keys.Row() < r ? Action::Down : Action::Up});
-                        }
-                        while (keys.Column() != i) {
-                            Actions({keys.Column() < i ? Action::Right : Action::Left});
-                        }
-                        Actions({Action::Select});
-                        found = true;
-                    }
-                }
-            }
-            ASSERT_TRUE(found) << c;
+            ASSERT_TRUE(app->PressOnScreenKey(*Keyboard(), std::string(1, c))) << c;
         }
     }
 
