@@ -166,6 +166,7 @@ std::vector<Cluster> Clusters(const FontSpec& fontSpec, TTF_Font* primary, const
     std::vector<Cluster> clusters;
     TTF_Font* previousFont = primary;
     bool previousWasEmoji = false;
+    bool reportedMissing = false;
     for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
         Cluster cluster;
         cluster.first = starts[i];
@@ -186,8 +187,9 @@ std::vector<Cluster> Clusters(const FontSpec& fontSpec, TTF_Font* primary, const
             cluster.font = primary;
         } else {
             TTF_Font* fallback = fontFallback.FontFor(fontSpec, missing, StringUtils::ScriptOf(missing));
-            if (fallback == nullptr) {
-                fontFallback.ReportMissing(missing, text);
+            if (fallback == nullptr && !reportedMissing) {
+                fontFallback.ReportMissing(missing, text);  // a text's first such character only
+                reportedMissing = true;
             }
             cluster.font = fallback != nullptr && HasGlyph(fallback, base) ? fallback : primary;
         }

@@ -165,7 +165,8 @@ TEST_F(ShapedTextTest, TheSystemIsAskedOncePerCharacterAndItsAnswerHasTheGlyph)
 
 TEST_F(ShapedTextTest, ACharacterNoFontHasIsLoggedOnceAndDrawnByThePrimaryFont)
 {
-    const std::string text = "a\xF4\x8F\xBF\xBD b\xF4\x8F\xBF\xBD";  // U+10FFFD twice, a private use character
+    // U+10FFFD twice and U+10FFFC, private use characters: only the text's first is logged.
+    const std::string text = "a\xF4\x8F\xBF\xBD b\xF4\x8F\xBF\xBD \xF4\x8F\xBF\xBC";
     CapturedStdout logged;
     const ShapedLine line(textFont, primary, text);
     const ShapedLine again(textFont, primary, text);
@@ -174,7 +175,8 @@ TEST_F(ShapedTextTest, ACharacterNoFontHasIsLoggedOnceAndDrawnByThePrimaryFont)
     EXPECT_GT(line.Width(), 0);
     const std::string output = logged.Text();
     EXPECT_EQ(CountOf(output, "U+10FFFD"), 1) << output;
-    EXPECT_EQ(fontFallback.SystemQueries(), 1u);
+    EXPECT_EQ(CountOf(output, "U+10FFFC"), 0) << output;
+    EXPECT_EQ(fontFallback.SystemQueries(), 2u);  // each character is looked up once
 }
 
 TEST_F(ShapedTextTest, RunsAreOrderedByTheBidirectionalAlgorithm)
