@@ -51,6 +51,17 @@ OnScreenKeyboardWidget::OnScreenKeyboardWidget(TextFieldWidget& target)
         pages.push_back(MakeKeyPage(kind, target.letterOrder, language));
     }
     words.SetWords(target.SuggestionWords());
+    const Theme& theme = Settings.theme;
+    if (AlphaOf(theme.cardColor) != 0) {
+        // The TV look: keys on the theme's chips over its backdrop, in its text colour, the
+        // highlight its focus fill.
+        panelColor = theme.backdropBottom & 0xFFFFFFu;
+        keyColor = theme.chipColor;
+        highlightColor = theme.focusFillColor;
+        shiftOnColor = GradientColorAt(theme.chipColor, theme.focusFillColor, 2, 5);
+        textColor = theme.defaultFont.color & 0xFFFFFFu;
+        ringColor = theme.focusOutlineColor | 0xFF000000u;
+    }
     font.color = textColor;
     UpdateSuggestions();
 }
@@ -447,7 +458,8 @@ void OnScreenKeyboardWidget::Draw(IRenderer& renderer)
     DrawKeys(renderer, origin);
     if (zone == Zone::Field && field != nullptr) {
         const float radius = Settings.theme.cornerRadius;
-        renderer.DrawRoundedRect(field->GetAbsoluteRect(), radius, 3.0f, highlightColor | 0xFF000000);
+        const Color ring = AlphaOf(ringColor) != 0 ? ringColor : (highlightColor | 0xFF000000u);
+        renderer.DrawRoundedRect(field->GetAbsoluteRect(), radius, 3.0f, ring);
     }
 }
 
@@ -478,7 +490,18 @@ void OnScreenKeyboardWidget::DrawKeys(IRenderer& renderer, const Point& origin)
             const bool lit = page[r][i].kind == KeyKind::Shift && shift != ShiftState::Off;
             renderer.FillRect(rect, highlighted ? highlightColor : (lit ? shiftOnColor : keyColor));
             DrawCentred(renderer, Label(renderer, labels, KeyText(page[r][i]), font, rect.w - 2.0f * gap), rect);
+            if (highlighted) {
+                DrawRing(renderer, rect);
+            }
         }
+    }
+}
+
+// The highlight stands out by more than its fill where a ring colour is set (the TV look).
+void OnScreenKeyboardWidget::DrawRing(IRenderer& renderer, const Rect& rect) const
+{
+    if (AlphaOf(ringColor) != 0) {
+        renderer.DrawRoundedRect(rect, Settings.theme.cornerRadius / 2.0f, 2.0f, ringColor);
     }
 }
 
@@ -490,6 +513,9 @@ void OnScreenKeyboardWidget::DrawSuggestions(IRenderer& renderer, const Point& o
         const bool highlighted = zone == Zone::Suggestions && static_cast<std::int32_t>(i) == suggestionIndex;
         renderer.FillRect(rect, highlighted ? highlightColor : keyColor);
         DrawCentred(renderer, Label(renderer, suggestionLabels, suggestions[i].text, font, rect.w - 2.0f * gap), rect);
+        if (highlighted) {
+            DrawRing(renderer, rect);
+        }
     }
 }
 

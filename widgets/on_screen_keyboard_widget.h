@@ -97,6 +97,9 @@ public:
     Color highlightColor = 0x2f6fd0;                  ///< the highlighted key, suggestion or field ring
     Color shiftOnColor = 0x1d4680;                    ///< the shift key while shift or caps lock is on
     Color textColor = 0xFFFFFF;                       ///< key labels and suggestions
+    /// 0xAARRGGBB: a ring round the highlight and the field; alpha 0 (the default) rings the
+    /// field in highlightColor and the highlight not at all.
+    Color ringColor = 0;
     float keyHeight = 44.0f;  ///< each row's height at least; taller where the labels' font needs it
     float gap = 4.0f;         ///< between keys and around them
 
@@ -120,6 +123,7 @@ private:
                            const FontSpec& textFont, float width);
     void DrawKeys(IRenderer& renderer, const Point& origin);
     void DrawSuggestions(IRenderer& renderer, const Point& origin);
+    void DrawRing(IRenderer& renderer, const Rect& rect) const;
 
     TextFieldWidget* field;  ///< not owned; null once the field is gone
     std::vector<KeyPage> pages;

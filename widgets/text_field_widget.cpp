@@ -51,6 +51,13 @@ TextFieldWidget::TextFieldWidget(const std::string& placeholderText)
     : placeholder(placeholderText), font(Settings.theme.defaultFont)
 {
     SetVerticalAlignment(VerticalAlignment::Center);
+    const Theme& theme = Settings.theme;
+    if (AlphaOf(theme.cardColor) != 0) {
+        // The TV look: a card of the theme's, its text colour, the placeholder half-way between.
+        boxColor = theme.cardColor & 0xFFFFFFu;
+        caretColor = font.color & 0xFFFFFFu;
+        placeholderColor = GradientColorAt(caretColor, boxColor, 2, 5);
+    }
 }
 
 TextFieldWidget::~TextFieldWidget()
@@ -366,7 +373,12 @@ void TextFieldWidget::Draw(IRenderer& renderer)
     }
     MeasureCaret(shown);
     const Rect box = GetAbsoluteRect();
-    renderer.FillRect(box, boxColor);
+    const float radius = Settings.theme.cornerRadius;
+    if (radius > 0.0f) {
+        renderer.FillRoundedRect(box, radius, boxColor | 0xFF000000u);  // the TV look's cards are round
+    } else {
+        renderer.FillRect(box, boxColor);
+    }
     const float innerWidth = std::max(box.w - 2.0f * padding, 1.0f);
     // Scrolled just enough that the caret stays inside.
     scroll = std::clamp(scroll, caretX - static_cast<std::int32_t>(innerWidth - kCaretWidth), caretX);
