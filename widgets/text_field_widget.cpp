@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/settings.h"
@@ -13,6 +14,7 @@
 #include "render/irenderer.h"
 #include "render/itexture.h"
 #include "render/rect_math.h"
+#include "resources/shaped_line.h"
 #include "resources/text_texture.h"
 #include "widgets/focus_ring.h"
 #include "widgets/keyboard_screen.h"
@@ -406,8 +408,8 @@ void TextFieldWidget::Draw(IRenderer& renderer)
         const float x = inner.x + static_cast<float>(caretX - scroll);
         const float top = box.y + (box.h - textHeight) / 2.0f;
         if (!composition.empty()) {
-            const auto startX = static_cast<float>(compositionX - scroll);
-            renderer.FillRect(Rect{inner.x + startX, top + textHeight - 2.0f, x - inner.x - startX, 2.0f}, caretColor);
+            const float start = inner.x + static_cast<float>(compositionX - scroll);
+            renderer.FillRect(Rect{std::min(start, x), top + textHeight - 2.0f, std::abs(x - start), 2.0f}, caretColor);
         }
         renderer.FillRect(Rect{x, top, kCaretWidth, textHeight}, caretColor);
     }
@@ -427,10 +429,17 @@ void TextFieldWidget::MeasureCaret(const std::string& shown)
     }
     measuredText = shown;
     measuredCaret = caretAt;
-    caretX = MeasureTextWidth(font, shown.substr(0, caretAt));
     const std::size_t composed =
         password ? Dots(TextEditBuffer::CountCodePoints(composition)).size() : composition.size();
+    caretX = MeasureTextWidth(font, shown.substr(0, caretAt));
     compositionX = composed == 0 ? caretX : MeasureTextWidth(font, shown.substr(0, caretAt - composed));
+    if (ShapedLine::ParagraphLevelOf(shown) == 1) {
+        // A right-to-left line starts at the right: the caret stands that far from the right
+        // edge (exact for text of one direction; inside mixed text it is near its place).
+        const std::int32_t whole = MeasureTextWidth(font, shown);
+        caretX = whole - caretX;
+        compositionX = whole - compositionX;
+    }
 }
 
 std::string TextFieldWidget::GetAccessibleName() const

@@ -311,6 +311,49 @@ TEST_P(TextEntry, PasswordModeNeverDrawsTheText)
     EXPECT_EQ(field->GetAccessibleValue(), "5 characters");
 }
 
+// The caret's column in the last frame: the one column of the field drawn in caretColor.
+int CaretColumn(const SDL_Surface& frame, const sdl::Rect& box, sdl::Color caret)
+{
+    const int y = static_cast<int>(box.y + box.h / 2.0f);
+    const auto* row = static_cast<const std::uint8_t*>(frame.pixels) + static_cast<std::ptrdiff_t>(y) * frame.pitch;
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+        if ((pixel & 0xFFFFFFu) == caret) {
+            return x;
+        }
+    }
+    return -1;
+}
+
+TEST_P(TextEntry, TheCaretStandsAtTheLogicalEndInEitherDirection)
+{
+    field->caretColor = 0x00FF00;
+    const sdl::Rect box = field->GetAbsoluteRect();
+    struct Case {
+        const char* text;
+        bool endIsLeft;
+    } cases[] = {{"hello", false}, {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", true}};  // Hebrew "shalom"
+    for (const Case& c : cases) {
+        field->SetText(c.text);
+        app->SendKey(SDLK_RETURN);
+        app->RunUntilIdle();
+        ASSERT_TRUE(field->Editing());
+        const sdl::SurfaceHandle frame = app->Capture();
+        ASSERT_TRUE(frame);
+        const int column = CaretColumn(*frame, box, 0x00FF00);
+        ASSERT_GE(column, 0) << c.text;
+        const float fromLeft = static_cast<float>(column) - (box.x + field->padding);
+        if (c.endIsLeft) {
+            EXPECT_LT(fromLeft, 3.0f) << "after the last letter of right-to-left text: its left edge";
+        } else {
+            EXPECT_GT(fromLeft, 20.0f) << "after the last letter of left-to-right text: its right edge";
+        }
+        app->SendKey(SDLK_ESCAPE);
+        app->RunUntilIdle();
+    }
+}
+
 TEST_P(TextEntry, AFieldInAListOpensItsKeyboardAndGetsTheFocusBack)
 {
     auto& other = stack->Push<sdl::ScreenWidget>();
