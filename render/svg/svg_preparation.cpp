@@ -284,12 +284,14 @@ void SizeRoot(SvgElement& root, const SvgRasterOptions& options)
 
 // The parser's own style-sheet support dereferences a rule without a body (".b{{{}") when an
 // element's class names it. A document read here leaves no style sheet to the parser; one that
-// could not be read is kept away from the parser's classes: the attribute is renamed.
+// could not be read is kept away from the parser's classes: the attribute is renamed. The parser
+// starts an attribute's name after white space or right after the previous value's closing quote.
 void HideClassesFromTheParser(std::string& text)
 {
     for (std::size_t at = text.find("class"); at != std::string::npos; at = text.find("class", at + 5)) {
-        const bool attributeName =
-            at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t' || text[at - 1] == '\n' || text[at - 1] == '\r');
+        const char before = at > 0 ? text[at - 1] : '\0';
+        const bool attributeName = before == ' ' || before == '\t' || before == '\n' || before == '\r' ||
+                                   before == '\v' || before == '\f' || before == '\'' || before == '"';
         if (attributeName) {
             text[at] = 'k';  // "klass": an attribute the parser does not know
         }

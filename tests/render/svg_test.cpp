@@ -134,6 +134,25 @@ TEST(SvgContainment, DrawingsTheRasteriserCannotHandleAreRefused)
     }
 }
 
+// The parser's style sheets leave a rule without a body unset, and a class naming it reads
+// through a null pointer. A class attribute right after another attribute's closing quote is
+// an attribute to the parser too.
+TEST(SvgContainment, ClassesOfADocumentThatCannotBeReadNeverReachTheParser)
+{
+    for (const std::string& svg : {
+             std::string("<svg width='8' height='8'><style>.a{fill:red</style><rect class='a' width='8' height='8'/>"),
+             std::string(
+                 "<svg width='8' height='8'><style>.a{fill:red</style><rect x='0'class='a' width='8' height='8'/>"),
+             std::string("<svg width='8' height='8'><style>.a{fill:red</style><rect x=\"0\"class='a' width='8'/>"),
+         }) {
+        SurfaceResult result;
+        CapturedStdout out;
+        result.surface = sdl::CreateSurfaceFromSVG(svg, &result.pixels);  // crashed before
+        ASSERT_NE(result.surface, nullptr) << svg << out.Text();
+        EXPECT_EQ(result.surface->w, 8) << svg;
+    }
+}
+
 TEST(SvgContainment, OneStopGradientPaintsItsColour)
 {
     SurfaceResult result;
