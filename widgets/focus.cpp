@@ -297,6 +297,20 @@ bool FocusLookMoving(const Widget& widget)
     return false;
 }
 
+float FocusGrowth(const Widget& widget)
+{
+    for (const Widget* above = widget.parent; above != nullptr; above = above->parent) {
+        const auto* container = dynamic_cast<const FocusContainer*>(above);
+        if (container == nullptr) {
+            continue;
+        }
+        if (widget.focused ? container->SlidesFocusTo(widget) : container->SlidesFocusFrom(widget)) {
+            return container->SlidingFocusGrowth(widget);
+        }
+    }
+    return widget.focused ? 1.0f : 0.0f;
+}
+
 Rect ShownFocusRect(const Widget& widget)
 {
     Rect shown = widget.GetAbsoluteRect();

@@ -64,6 +64,11 @@ constexpr float kMinorAxisWeight = 2.0f;
 /// True while a container above `widget` draws its focus look as a moving highlight.
 bool FocusLookMoving(const Widget& widget);
 
+/// How far `widget` has grown into its focused look now (the TV look's focus scale), from 0 to
+/// 1: 1 with the focus and 0 without, and on the way while a moving highlight arrives at it or
+/// leaves it, in step with the highlight. Reduced motion: 0 or 1 at once.
+float FocusGrowth(const Widget& widget);
+
 /// Where the focus look of `widget` shows now, in window coordinates: where a highlight moving
 /// to it is, else the widget's rectangle as drawn (moved by any list still gliding above it).
 Rect ShownFocusRect(const Widget& widget);

@@ -42,6 +42,11 @@ public:
     bool SlidesFocusTo(const Widget& widget) const;
     /// Where that highlight is now, in window coordinates.
     Rect SlidingFocusRect(const Widget& widget) const;
+    /// True while a focus highlight this container moves is on its way from `widget`.
+    bool SlidesFocusFrom(const Widget& widget) const;
+    /// How far `widget` has grown into its focused look while that highlight moves (0 to 1):
+    /// the widget it goes to grows and the one it left shrinks back, in step with it.
+    float SlidingFocusGrowth(const Widget& widget) const;
 
 protected:
     /// The focus moved from `previous` (which may be gone by now: it is only compared) to
@@ -53,9 +58,17 @@ protected:
     void DrawFocusSlide(IRenderer& renderer, FocusLayer layer);
 
 private:
+    /// The slide's progress now along its curve, 0 at its start and 1 at its end.
+    float SlideProgress() const;
+
     const Widget* slideTarget = nullptr;  ///< compared only, never followed: it may be gone
+    const Widget* slideSource = nullptr;  ///< the same; null when the focus came from nowhere
     Animated<Rect> slideLag;              ///< the highlight's place minus the target's rectangle
+    LoopClock::time_point slideStart;
     LoopClock::time_point slideUntil;
+    CubicBezier slideCurve;
+    float targetGrowthFrom = 0.0f;  ///< how far the target had grown when the slide started
+    float sourceGrowthFrom = 1.0f;  ///< how far the widget it left had
 };
 
 }  // namespace sdl

@@ -41,9 +41,14 @@ void DrawFocusFill(IRenderer& renderer, const Rect& rect)
 
 Rect FocusScaled(const Rect& rect)
 {
-    const float scale = Settings.theme.focusScale;
-    const float growX = rect.w * (scale - 1.0f) * 0.5f;
-    const float growY = rect.h * (scale - 1.0f) * 0.5f;
+    return FocusScaled(rect, 1.0f);
+}
+
+Rect FocusScaled(const Rect& rect, float growth)
+{
+    const float grow = (Settings.theme.focusScale - 1.0f) * growth;
+    const float growX = rect.w * grow * 0.5f;
+    const float growY = rect.h * grow * 0.5f;
     return Rect{rect.x - growX, rect.y - growY, rect.w + 2.0f * growX, rect.h + 2.0f * growY};
 }
 

@@ -19,5 +19,8 @@ void DrawFocusFill(IRenderer& renderer, const Rect& rect);
 
 /// `rect` grown about its centre by the TV look's focus scale (unchanged at scale 1).
 Rect FocusScaled(const Rect& rect);
+/// `rect` grown about its centre by `growth` (0 to 1) of the way to the focus scale: unchanged
+/// at 0, FocusScaled(rect) at 1 (a focused widget's FocusGrowth while its highlight arrives).
+Rect FocusScaled(const Rect& rect, float growth);
 
 }  // namespace sdl

@@ -235,7 +235,7 @@ void ImageWidget::CancelLoad()
 
 void ImageWidget::DrawPlaceholder(IRenderer& renderer)
 {
-    const Rect area = PictureArea();
+    const Rect area = DrawnPictureArea();
     if (!placeholderImage.empty()) {
         if (TexturePtr texture =
                 FindOrLoad(placeholderImage, [&] { return Draw::LoadTexture(renderer, placeholderImage); })) {
@@ -270,7 +270,7 @@ void ImageWidget::DrawPicture(IRenderer& renderer)
     // Names of three bytes or fewer cannot name an image file and are not looked up.
     if (visible && imageName.size() > 3) {
         if (TexturePtr texture = ShownTexture(renderer)) {
-            const Rect area = PictureArea();
+            const Rect area = DrawnPictureArea();
             if (scaled == 1) {
                 DrawTextureFitted(renderer, *texture, area);
             } else {

@@ -87,7 +87,12 @@ protected:
     void DrawFocusBackground(IRenderer& renderer) override;
     /// Where the picture goes, in window coordinates: the widget's rectangle inside the insets.
     virtual Rect PictureArea() const;
-    /// The picture (or the placeholder of one still loading) in PictureArea; what Draw draws first.
+    /// Where the picture is drawn now: PictureArea, unless the widget is on its way between two
+    /// looks (a tile growing into its focused look). PictureArea alone sets the size a picture is
+    /// made at, so that a look on its way loads nothing.
+    virtual Rect DrawnPictureArea() const { return PictureArea(); }
+    /// The picture (or the placeholder of one still loading) in DrawnPictureArea; what Draw draws
+    /// first.
     void DrawPicture(IRenderer& renderer);
 
 private:

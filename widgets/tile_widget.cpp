@@ -63,6 +63,11 @@ Rect TileWidget::PictureArea() const
     return area;
 }
 
+Rect TileWidget::DrawnPictureArea() const
+{
+    return TvLook() ? FocusScaled(ImageWidget::PictureArea(), FocusGrowth(*this)) : PictureArea();
+}
+
 void TileWidget::CreateCachedTextures(IRenderer& renderer)
 {
     if (caption.empty()) {
@@ -85,7 +90,7 @@ void TileWidget::Draw(IRenderer& renderer)
     }
     const Theme& theme = Settings.theme;
     const Rect box = GetAbsoluteRect();
-    const Rect card = Lit() ? FocusScaled(box) : box;
+    const Rect card = FocusScaled(box, FocusGrowth(*this));
     renderer.FillRoundedRect(card, theme.cornerRadius, theme.cardColor);
     DrawPicture(renderer);
     const float strip = CaptionHeight();

@@ -25,7 +25,9 @@ public:
 
     /// Under the TV look (a theme with a card colour): a rounded card, the picture over the whole
     /// tile, the caption over the theme's scrim along its bottom, and, while focused, card,
-    /// picture and rounded ring grown by the theme's focus scale. Otherwise as an image widget.
+    /// picture and rounded ring grown by the theme's focus scale. Card and picture grow (and
+    /// shrink back) in step with a focus highlight that slides to (or from) the tile, whose
+    /// ring it draws meanwhile. Otherwise as an image widget.
     void Draw(IRenderer& renderer) override;
     /// The focus ring, grown by the theme's focus scale.
     void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
@@ -45,6 +47,9 @@ protected:
     /// The tile inside its insets, less the caption's strip; under the TV look the whole tile,
     /// grown while focused.
     Rect PictureArea() const override;
+    /// Under the TV look the whole tile grown by its FocusGrowth, so that it grows and shrinks
+    /// back with the moving focus highlight; otherwise PictureArea.
+    Rect DrawnPictureArea() const override;
 
 private:
     float CaptionHeight() const;
