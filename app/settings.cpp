@@ -36,6 +36,7 @@ void ResetSettings(SettingsRecord& settings)
     settings.theme.fallbackFonts.clear();
     sdl::ResetTvLook(settings.theme);
     settings.actionSafeInset = 0.05f;
+    settings.language.clear();
 }
 
 void ResetSettings()

@@ -54,6 +54,11 @@ struct SettingsRecord {
     /// Share of the width and of the height kept free on each side of a full-screen screen's
     /// focusable content: the action-safe area of a television (5 % by broadcast practice).
     float actionSafeInset = 0.05f;
+    /// The language the program shows its text in, as a tag ("en", "ja", "pt-BR"); empty (the
+    /// default) leaves it to the system. Unlike the fields above it may change while the
+    /// program runs: narration speaks in it from its next utterance on, unless
+    /// NarrationSettings names a language of its own.
+    std::string language;
 };
 
 /// The settings in force for the whole process.

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/settings.h"
+
 namespace sdl {
 
 NarrationSettingsRecord NarrationSettings;
@@ -30,6 +32,9 @@ std::string NarrationLanguage(const NarrationSettingsRecord& settings)
 {
     if (!settings.language.empty()) {
         return settings.language;
+    }
+    if (!::Settings.language.empty()) {
+        return ::Settings.language;
     }
     std::string language = "en";
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {

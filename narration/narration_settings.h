@@ -34,8 +34,8 @@ void ResetNarrationSettings();
 std::int32_t ClampedWordsPerMinute(const NarrationSettingsRecord& settings);
 /// The volume in percent, clamped to 0..100.
 std::int32_t ClampedNarrationVolume(const NarrationSettingsRecord& settings);
-/// The language to speak: the settings' own, else the first language the system prefers
-/// (its locale, as SDL reports it), else "en".
+/// The language to speak: the settings' own, else the program's (Settings.language), else the
+/// first language the system prefers (its locale, as SDL reports it), else "en".
 std::string NarrationLanguage(const NarrationSettingsRecord& settings);
 /// True when the environment asks for narration (PADUI_NARRATION=1).
 bool NarrationAskedByEnvironment();

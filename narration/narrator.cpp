@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "app/log.h"
+#include "app/settings.h"
 #include "narration/description.h"
 #include "narration/narration_settings.h"
 #include "narration/speech_factory.h"
@@ -53,8 +54,32 @@ void Narrator::SetSpeech(std::unique_ptr<ISpeech> voice)
     }
     speech = std::move(voice);
     if (speech) {
-        speech->Configure(NarrationSettings);
+        Configure();
     }
+}
+
+bool Narrator::ConfiguredAsInForce() const
+{
+    return configured.wordsPerMinute == NarrationSettings.wordsPerMinute &&
+           configured.volume == NarrationSettings.volume && configured.language == NarrationSettings.language &&
+           configured.programLanguage == ::Settings.language;
+}
+
+void Narrator::Configure()
+{
+    configured = Configured{NarrationSettings.wordsPerMinute, NarrationSettings.volume, NarrationSettings.language,
+                            ::Settings.language};
+    speech->Configure(NarrationSettings);
+}
+
+// A change of rate, volume or language, the program's language included, reaches the back end
+// with the next utterance; unchanged settings cost two string comparisons.
+void Narrator::Say(const std::string& text, bool interrupt)
+{
+    if (!ConfiguredAsInForce()) {
+        Configure();
+    }
+    speech->Say(text, interrupt);
 }
 
 void Narrator::SetEnabled(bool on, bool announce)
@@ -67,9 +92,9 @@ void Narrator::SetEnabled(bool on, bool announce)
     if (!speech) {
         return;
     }
-    speech->Configure(NarrationSettings);
+    Configure();
     if (announce) {
-        speech->Say(on ? kOnText : kOffText, true);
+        Say(on ? kOnText : kOffText, true);
     }
     if (on) {
         seen = Look();
@@ -126,7 +151,7 @@ void Narrator::SayFocus(const Seen& now, bool interrupt)
     if (now.leaf != nullptr) {
         const std::string said = DescribeWidget(*now.leaf);
         if (!said.empty()) {
-            speech->Say(said, interrupt);
+            Say(said, interrupt);
         }
     }
 }
@@ -140,13 +165,13 @@ void Narrator::Check()
     if (now.screen != seen.screen) {
         const std::string title = now.screen != nullptr ? now.screen->GetAccessibleName() : std::string();
         if (!title.empty()) {
-            speech->Say(title, true);
+            Say(title, true);
         }
         SayFocus(now, title.empty());
     } else if (now.leaf != seen.leaf || now.name != seen.name) {
         SayFocus(now, true);
     } else if (now.leaf != nullptr && now.value != seen.value && !now.value.empty()) {
-        speech->Say(now.value, true);
+        Say(now.value, true);
     }
     seen = now;
 }

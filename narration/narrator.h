@@ -9,6 +9,9 @@
 /// - the same widget with another value (a row's choice): the new value, cutting in as well.
 /// Holding a controller's Back and Start together for NarrationSettings.toggleHoldMs turns
 /// narration on or off, said as "Narration on" / "Narration off".
+/// Before each utterance the narrator compares the rate, volume and language in force
+/// (NarrationSettings, the program's Settings.language) with what it last gave the speech back
+/// end, and gives them again only when one changed.
 ///
 /// Idle: with nothing happening the narrator asks the loop for no time at all; while the chord
 /// is held it asks for the one moment it completes. Loop's thread only; the speech back end
@@ -77,6 +80,17 @@ private:
         std::string value;
     };
 
+    /// The settings the speech back end was last configured with, as set (unresolved).
+    struct Configured {
+        std::int32_t wordsPerMinute = 0;
+        std::int32_t volume = 0;
+        std::string language;
+        std::string programLanguage;
+    };
+
+    bool ConfiguredAsInForce() const;
+    void Configure();
+    void Say(const std::string& text, bool interrupt);
     static bool FollowFocus(Widget& at, Seen& now);
     Seen Look() const;
     void SayFocus(const Seen& now, bool interrupt);
@@ -85,6 +99,7 @@ private:
     Widget& root;
     Audio* audio = nullptr;
     std::unique_ptr<ISpeech> speech;
+    Configured configured;
     bool enabled = false;
     bool lookDue = false;
     Seen seen;

@@ -248,9 +248,17 @@ std::vector<std::string> LanguageNames()
     return {"English", "\u65e5\u672c\u8a9e", "\ud55c\uad6d\uc5b4", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"};
 }
 
+// The tags of LanguageNames(), in the same order: the program's language once one is chosen.
+const char* LanguageTag(std::int32_t index)
+{
+    static const std::array<const char*, 4> tags = {"en", "ja", "ko", "ar"};
+    return tags.at(static_cast<std::size_t>(index));
+}
+
 void ForgetChoices()
 {
     chosen = ChosenOptions{};
+    Settings.language.clear();  // the language row's choice goes with the rest
 }
 
 // A row of choices that starts at its setting and keeps it there.
@@ -278,7 +286,11 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
     difficulty = &Choices(column, "Difficulty", {"Easy", "Normal", "Hard"}, chosen.difficulty);
     Choices(column, "Music", {"Off", "Quiet", "Loud"}, chosen.music);
     Choices(column, "Sound", {"Off", "On"}, chosen.sound);
-    Choices(column, "Language", LanguageNames(), chosen.language);
+    // Choosing a language makes it the program's: narration speaks in it from then on.
+    Choices(column, "Language", LanguageNames(), chosen.language).onChanged = [](std::int32_t index) {
+        chosen.language = index;
+        Settings.language = LanguageTag(index);
+    };
 
     // The player's name: a label and a field in a row as tall as the choices. The field tells
     // every change, Back's putting the old name back included, so the kept name follows it.

@@ -2,17 +2,21 @@
 // Narration on a walk through the menu example, every screen and every kind of widget in it,
 // with the recording back end: exactly what is said after each step, and which utterance cuts
 // in on what was being said. Then the Back + Start hold that turns narration on and off, and
-// narration turned on at start by the program or by the environment.
+// narration turned on at start by the program or by the environment. Last, the language the
+// voice speaks: the menu's Language row makes its choice the program's, and narration follows.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/settings.h"
 #include "examples/menu/menu_screens.h"
 #include "narration/narration_settings.h"
 #include "narration/narrator.h"
@@ -47,6 +51,7 @@ class MenuNarration : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        menu::ForgetChoices();  // every test opens the options as a fresh run does
         FontSearchPaths.push_back(padui_test::FontDir());
         app = std::make_unique<HeadlessApp>(sdl::testing::HeadlessOptions{"SDL2", "padui menu"});
         narrator = app->GetApplication().GetNarrator();
@@ -56,7 +61,11 @@ protected:
         narrator->SetSpeech(std::move(recording));
         stack = &app->Root().Add<sdl::ScreenStack>();
     }
-    void TearDown() override { app.reset(); }
+    void TearDown() override
+    {
+        app.reset();
+        menu::ForgetChoices();
+    }
 
     // What was said since the last call.
     std::vector<Said> NewlySaid()
@@ -164,6 +173,120 @@ TEST_F(MenuNarration, HoldingBackAndStartTogglesNarration)
         EXPECT_EQ(narrator->Enabled(), hold.enabledAfter);
         EXPECT_EQ(sdl::NarrationSettings.enabled, hold.enabledAfter);
     }
+}
+
+// Sets an environment variable (or unsets it, for null) and puts the old value back when it goes.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* variable, const char* value) : name(variable)
+    {
+        if (const char* old = std::getenv(name)) {
+            before = old;
+        }
+        Set(value);
+    }
+    ~ScopedEnvironment() { Set(before ? before->c_str() : nullptr); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    void Set(const char* value)
+    {
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    const char* name;
+    std::optional<std::string> before;
+};
+
+// The system's language here is French, as SDL reads it from the locale variables.
+struct FrenchSystem {
+    ScopedEnvironment lang{"LANG", "fr_FR.UTF-8"};
+    ScopedEnvironment language{"LANGUAGE", nullptr};
+    ScopedEnvironment all{"LC_ALL", nullptr};
+};
+
+TEST(NarrationLanguage, TheNarrationsOwnThenTheProgramsThenTheSystems)
+{
+    FrenchSystem french;
+    struct Row {
+        const char* narration;
+        const char* program;
+        const char* spoken;
+    };
+    const Row rows[] = {
+        {"", "", "fr-FR"},
+        {"", "ja", "ja"},
+        {"de-DE", "ja", "de-DE"},
+        {"de-DE", "", "de-DE"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.narration) + " / " + row.program);
+        sdl::NarrationSettingsRecord settings;
+        settings.language = row.narration;
+        Settings.language = row.program;
+        EXPECT_EQ(sdl::NarrationLanguage(settings), row.spoken);
+    }
+    Settings.language.clear();
+}
+
+// The menu's Language row: the system's language until one is chosen, then the chosen one from
+// the next utterance on, the chosen name itself included. The back end is told again only
+// when the language changed, not before every utterance; a language of narration's own wins.
+TEST_F(MenuNarration, TheVoiceFollowsTheLanguageRow)
+{
+    FrenchSystem french;
+    narrator->SetEnabled(true, false);
+    menu::StartMenu(*stack);
+    app->RunUntilIdle();
+    for (SDL_Keycode key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}) {
+        app->SendKey(key);
+        app->RunUntilIdle();
+    }
+    ASSERT_FALSE(speech->utterances.empty());
+    EXPECT_EQ(speech->utterances.back().text, "Language, English, 1 of 4");
+    for (const auto& utterance : speech->utterances) {
+        EXPECT_EQ(utterance.language, "fr-FR") << utterance.text;  // no program language: the system's
+    }
+    NewlySaid();
+
+    struct LanguageStep {
+        const char* what;
+        SDL_Keycode key;
+        const char* said;
+        const char* language;
+    };
+    const LanguageStep steps[] = {
+        {"choose Japanese", SDLK_RIGHT, "\u65e5\u672c\u8a9e", "ja"},
+        {"the next widget", SDLK_DOWN, "Player name", "ja"},
+        {"back to the row", SDLK_UP, "Language, \u65e5\u672c\u8a9e, 2 of 4", "ja"},
+        {"Korean", SDLK_RIGHT, "\ud55c\uad6d\uc5b4", "ko"},
+        {"Arabic", SDLK_RIGHT, "\u0627\u0644\u0639\u0631\u0628\u064a\u0629", "ar"},
+        {"back to Korean", SDLK_LEFT, "\ud55c\uad6d\uc5b4", "ko"},
+        {"back to Japanese", SDLK_LEFT, "\u65e5\u672c\u8a9e", "ja"},
+        {"back to English", SDLK_LEFT, "English", "en"},
+    };
+    std::string before = "fr-FR";
+    for (const LanguageStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int configuredBefore = speech->configured;
+        app->SendKey(step.key);
+        app->RunUntilIdle();
+        EXPECT_EQ(NewlySaid(), (std::vector<Said>{{step.said, true}}));
+        ASSERT_FALSE(speech->utterances.empty());
+        EXPECT_EQ(speech->utterances.back().language, step.language);
+        EXPECT_EQ(speech->configured - configuredBefore, before == step.language ? 0 : 1);
+        before = step.language;
+    }
+
+    sdl::NarrationSettings.language = "de-DE";
+    app->SendKey(SDLK_DOWN);
+    app->RunUntilIdle();
+    EXPECT_EQ(NewlySaid(), (std::vector<Said>{{"Player name", true}}));
+    EXPECT_EQ(speech->utterances.back().language, "de-DE");
 }
 
 // Narration turned on before the program's first screen, by the program's settings or by the
