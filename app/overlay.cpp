@@ -236,9 +236,20 @@ void Overlay::SetActive(bool value)
         held.MarkHeldAsStale();
     } else {
         held.ClearStale();
+        StopEditing();
     }
     active = value;
     needsRedraw = true;
+}
+
+// A field editing in the hidden menu stops, its text kept, and SDL's text input is as the
+// program had it: the game's keys are its own again.
+void Overlay::StopEditing()
+{
+    const auto* editing = dynamic_cast<const Widget*>(TextInputTarget());
+    if (editing != nullptr && IsInside(*editing, root)) {
+        WithdrawTextInput();
+    }
 }
 
 bool Overlay::NeedsRedraw() const

@@ -96,7 +96,8 @@ public:
 
     /// Shows the overlay and gives it the input, or hides it and gives the input back. On
     /// showing, keys and buttons held from before act only once pressed anew (their repeats
-    /// and releases are ignored); on hiding, every held direction and its repeat stops.
+    /// and releases are ignored); on hiding, every held direction and its repeat stops, and a
+    /// field editing stops with its text kept (SDL's text input as the program had it).
     void SetActive(bool value);
     /// Whether the overlay is shown and takes the input.
     bool Active() const { return active; }
@@ -114,6 +115,7 @@ private:
     void StopSubsystems();
     void StartSound(OverlaySound sound);
     void StopInput();
+    void StopEditing();
     void CloseDevices();
     void ReleaseTextures();
     void Resize();

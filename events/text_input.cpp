@@ -6,6 +6,7 @@
 #include <set>
 
 #include "events/event_manager.h"
+#include "widgets/screen_stack.h"
 
 namespace sdl {
 
@@ -36,7 +37,26 @@ bool IsOtherInput(Uint32 type)
     }
 }
 
+bool OfferToTarget(const SDL_Event& event)
+{
+    auto* widget = dynamic_cast<Widget*>(target);
+    if (widget == nullptr) {
+        return target->OnTextInputEvent(event);
+    }
+    // Text input reaches the field outside HandleAction: a screen its callbacks pop (a dialog
+    // closed from onSubmit) is still running them.
+    const ScreenStack::InputScope scope(*widget);
+    return target->OnTextInputEvent(event);
+}
+
 }  // namespace
+
+void ITextInputTarget::OnTextInputWithdrawn()
+{
+    if (target == this) {
+        SetTextInputTarget(nullptr);
+    }
+}
 
 void SetTextInputTarget(ITextInputTarget* newTarget)
 {
@@ -59,6 +79,18 @@ ITextInputTarget* TextInputTarget()
     return target;
 }
 
+void WithdrawTextInput()
+{
+    ITextInputTarget* withdrawn = target;
+    if (withdrawn == nullptr) {
+        return;
+    }
+    withdrawn->OnTextInputWithdrawn();
+    if (target == withdrawn) {
+        SetTextInputTarget(nullptr);  // a target that only ignored it
+    }
+}
+
 bool OfferToTextInput(const SDL_Event& event)
 {
     if (IsKeyboardEvent(event.type)) {
@@ -68,7 +100,7 @@ bool OfferToTextInput(const SDL_Event& event)
         if (event.type == SDL_KEYUP && takenKeys.erase(event.key.keysym.sym) != 0) {
             return true;
         }
-        const bool taken = target != nullptr && target->OnTextInputEvent(event);
+        const bool taken = target != nullptr && OfferToTarget(event);
         if (taken && event.type == SDL_KEYDOWN) {
             takenKeys.insert(event.key.keysym.sym);
         }

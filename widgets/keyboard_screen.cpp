@@ -16,7 +16,7 @@ constexpr float kGapToField = 8.0f;
 constexpr float kMaximumWidth = 720.0f;  ///< wider rows only make the way between keys longer to see
 }  // namespace
 
-KeyboardScreen::KeyboardScreen(TextFieldWidget& target) : field(target)
+KeyboardScreen::KeyboardScreen(TextFieldWidget& target)
 {
     auto made = std::make_unique<OnScreenKeyboardWidget>(target);
     keyboard = made.get();
@@ -24,9 +24,19 @@ KeyboardScreen::KeyboardScreen(TextFieldWidget& target) : field(target)
     FocusFirst();
 }
 
+bool KeyboardScreen::HoldsTextInputOf(const Widget& target) const
+{
+    const Widget* field = keyboard->Field();
+    return &target == field || ScreenWidget::HoldsTextInputOf(target);
+}
+
 void KeyboardScreen::Layout()
 {
-    const Rect at = field.GetAbsoluteRect();
+    const TextFieldWidget* field = keyboard->Field();
+    if (field == nullptr) {
+        return;  // the field went: the keyboard stays where it was until its next action closes it
+    }
+    const Rect at = field->GetAbsoluteRect();
     const Point origin = GetAbsolutePosition();
     const auto height = static_cast<float>(keyboard->GetPreferredHeight());
     // Inside the action-safe area full screen, else a margin from the window's edges; the TV

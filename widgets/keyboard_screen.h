@@ -20,6 +20,8 @@ public:
     explicit KeyboardScreen(TextFieldWidget& target);
     /// False: the field's screen stays in sight.
     bool CoversBelow() const override { return false; }
+    /// Also the field it types into: physical keys type there while the keyboard is open.
+    bool HoldsTextInputOf(const Widget& target) const override;
     /// Dialog: it stands over part of the screen below.
     AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Dialog; }
     /// Below the field, the width of the field's screen less a margin, or above when it must.
@@ -29,7 +31,6 @@ public:
 
 private:
     OnScreenKeyboardWidget* keyboard;  ///< owned as its one child
-    TextFieldWidget& field;
 };
 
 }  // namespace sdl

@@ -57,6 +57,8 @@ public:
 
     /// The field is going: the keyboard types nowhere and closes at its next action.
     void ForgetField() { field = nullptr; }
+    /// The field it types into, or null once the field is gone (destroyed, or let go of).
+    TextFieldWidget* Field() const { return field; }
     /// Finds the suggestions again for the field's text and caret (after it changed).
     void UpdateSuggestions();
     /// Completes from these words from now on (the field's list changed while open).
@@ -125,7 +127,7 @@ private:
     void DrawSuggestions(IRenderer& renderer, const Point& origin);
     void DrawRing(IRenderer& renderer, const Rect& rect) const;
 
-    TextFieldWidget* field;  ///< not owned; null once the field is gone
+    WidgetRef<TextFieldWidget> field;  ///< not owned; null once the field is gone
     std::vector<KeyPage> pages;
     KeyPageKind pageKind = KeyPageKind::Letters;
     std::int32_t row = 1;

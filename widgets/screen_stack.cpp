@@ -6,6 +6,7 @@
 
 #include "app/log.h"
 #include "app/settings.h"
+#include "events/text_input.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
 #include "motion/motion_settings.h"
@@ -43,6 +44,7 @@ ScreenWidget& ScreenStack::Show(ScreenWidget& pushed)
     activeChild = &pushed;
     pushed.FocusFirst();
     StartTransition(covered, -1.0f);
+    KeepTextInputInFront();
     return pushed;
 }
 
@@ -122,6 +124,7 @@ void ScreenStack::ShowTop()
 {
     activeChild = Top();
     ShowFromTop();
+    KeepTextInputInFront();
 }
 
 void ScreenStack::Pop()
@@ -133,13 +136,37 @@ void ScreenStack::Pop()
     // While it is still a child: the one that slides out. A screen that let the ones below show
     // (a dialog) goes at once.
     StartTransition(top->CoversBelow() ? top : nullptr, 1.0f);
-    if (dispatchDepth > 0) {
-        top->SetVisible(false);
-        popping.push_back(top);  // the screen may be running the action that asked for this
-    } else {
-        LetGo(*top);
+    Remove(*top);
+}
+
+void ScreenStack::Remove(ScreenWidget& screen)
+{
+    if (screen.parent != this || !IsLive(&screen)) {
+        return;
     }
+    // Out of the stack at once, though it may be running the action that asked for this; the
+    // screen below takes the input (a field editing on this one stops) while it is still here.
+    screen.SetVisible(false);
+    popping.push_back(&screen);
     ShowTop();
+    if (dispatchDepth == 0) {
+        popping.pop_back();
+        LetGo(screen);
+    }
+}
+
+// A field editing on a screen of this stack keeps the keyboard only while its screen is in
+// front; otherwise it stops with its text kept, and the keys go to the top screen.
+void ScreenStack::KeepTextInputInFront()
+{
+    const auto* editing = dynamic_cast<const Widget*>(TextInputTarget());
+    if (editing == nullptr || !IsInside(*editing, *this)) {
+        return;
+    }
+    const ScreenWidget* top = Top();
+    if (top == nullptr || !top->HoldsTextInputOf(*editing)) {
+        WithdrawTextInput();
+    }
 }
 
 void ScreenStack::Layout()
@@ -243,17 +270,39 @@ Point ScreenStack::DrawOffset() const
 
 bool ScreenStack::HandleAction(Action action)
 {
-    ++dispatchDepth;
-    const bool handled = FocusContainer::HandleAction(action);
+    const InputScope scope(*this);
+    return FocusContainer::HandleAction(action);
+}
+
+void ScreenStack::EndInput()
+{
     if (--dispatchDepth > 0) {
-        return handled;  // an action around this one still runs
+        return;  // input around this one still runs
     }
     const std::vector<ScreenWidget*> popped = std::move(popping);
     popping.clear();
     for (ScreenWidget* screen : popped) {
         LetGo(*screen);
     }
-    return handled;
+}
+
+ScreenStack::InputScope::InputScope(Widget& widget)
+{
+    for (Widget* at = &widget; at != nullptr; at = at->parent) {
+        if (auto* stack = dynamic_cast<ScreenStack*>(at)) {
+            stack->BeginInput();
+            stacks.emplace_back(stack);
+        }
+    }
+}
+
+ScreenStack::InputScope::~InputScope()
+{
+    for (ScreenStack* stack : stacks) {
+        if (stack != nullptr) {
+            stack->EndInput();
+        }
+    }
 }
 
 bool ScreenStack::OnAction(Action action)

@@ -9,7 +9,13 @@
 ///
 /// A screen popped while an action runs (a "Back" button, or an action that hands Back to the
 /// stack itself, however deeply nested) leaves the top at once, but is destroyed only when the
-/// outermost action given to the stack is done, since its own code may still be running.
+/// outermost action given to the stack is done, since its own code may still be running. Input
+/// that reaches a widget another way (a field's typed text and keys) does so inside an
+/// InputScope, which holds the same for every stack around the widget.
+///
+/// Keyboard input belongs to the top screen: when the top changes, a text field editing on a
+/// screen that is no longer in front (covered, or popped) stops, its text kept (see
+/// ScreenWidget::HoldsTextInputOf).
 ///
 /// Only screens are children: Add<T> of a widget that is not a ScreenWidget does not compile,
 /// and AddChild of one is refused with a logged line.
@@ -89,7 +95,31 @@ public:
 
     std::function<void()> onBackAtRoot;  ///< what Back on the first screen does; empty leaves Back unused
 
+    /// Takes `screen` off the stack wherever it stands, as Pop does the top one (destroyed once
+    /// no action runs); a screen that is not on the stack is left alone.
+    void Remove(ScreenWidget& screen);
+
+    /// While one exists, a screen popped from any stack around `widget` (the widget itself
+    /// included) is destroyed only when the outermost such scope, or action, is over: for input
+    /// that reaches a widget outside HandleAction, whose callbacks may pop their own screen. A
+    /// stack destroyed meanwhile is skipped.
+    class InputScope {
+    public:
+        /// Holds off destroying popped screens of every stack from `widget` outwards.
+        explicit InputScope(Widget& widget);
+        /// Destroys what was popped meanwhile, innermost stack first.
+        ~InputScope();
+        InputScope(const InputScope&) = delete;
+        InputScope& operator=(const InputScope&) = delete;
+
+    private:
+        std::vector<WidgetRef<ScreenStack>> stacks;  ///< innermost first
+    };
+
 private:
+    void BeginInput() { ++dispatchDepth; }
+    void EndInput();
+    void KeepTextInputInFront();
     bool IsLive(const Widget* child) const;
     bool Accepts(const Widget* child) const;
     void ShowTop();

@@ -33,6 +33,9 @@ public:
     /// Whether the screen hides the screens below it on a ScreenStack; a screen that does not
     /// (a dialog) leaves them showing, though only the top one takes actions.
     virtual bool CoversBelow() const { return true; }
+    /// Whether keyboard input for `target` (a text field editing) goes on while this screen is
+    /// the top one: by default when the target is on this screen.
+    virtual bool HoldsTextInputOf(const Widget& target) const { return IsInside(target, *this); }
     /// The program's name for it, else its title: the first plain label in child order that
     /// comes before any widget a player acts on (a button, a row, a field, a tile); empty when there is none.
     std::string GetAccessibleName() const override;

@@ -64,8 +64,8 @@ TextFieldWidget::TextFieldWidget(const std::string& placeholderText)
 
 TextFieldWidget::~TextFieldWidget()
 {
-    if (keyboard != nullptr) {
-        keyboard->ForgetField();  // its screen closes itself; the stack may be going as well
+    if (OnScreenKeyboardWidget* open = keyboard) {
+        open->ForgetField();  // its screen closes itself; the stack may be going as well
         keyboard = nullptr;
     }
     if (TextInputTarget() == this) {
@@ -163,10 +163,10 @@ void TextFieldWidget::CloseKeyboard()
     }
     keyboard = nullptr;
     open->ForgetField();
-    ScreenStack* stack = NearestStack(parent);
-    auto* top = stack != nullptr ? dynamic_cast<KeyboardScreen*>(stack->Top()) : nullptr;
-    if (top != nullptr && &top->Keyboard() == open) {
-        stack->Pop();  // a screen the program pushed over the keyboard stays
+    auto* screen = dynamic_cast<KeyboardScreen*>(open->parent);
+    auto* stack = screen != nullptr ? dynamic_cast<ScreenStack*>(screen->parent) : nullptr;
+    if (stack != nullptr) {
+        stack->Remove(*screen);  // wherever it stands: a screen the program pushed over it stays
     }
 }
 
@@ -256,6 +256,11 @@ bool TextFieldWidget::HandleAction(Action action)
     default:
         return false;
     }
+}
+
+void TextFieldWidget::OnTextInputWithdrawn()
+{
+    EndEditing(true);
 }
 
 bool TextFieldWidget::OnTextInputEvent(const SDL_Event& event)

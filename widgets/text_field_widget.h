@@ -42,6 +42,8 @@ public:
     bool HandleAction(Action action) override;
     /// Keys, typed text and composition while editing.
     bool OnTextInputEvent(const SDL_Event& event) override;
+    /// Its screen is no longer in front: editing ends with the text kept.
+    void OnTextInputWithdrawn() override;
     /// The font's height and a half, like a label.
     std::int32_t GetPreferredHeight() override;
     /// The box, the text (or placeholder) scrolled to the caret, the caret while editing.
@@ -70,7 +72,8 @@ public:
     void Submit();
     /// Whether the field is being edited.
     bool Editing() const { return editing; }
-    /// The on-screen keyboard open for this field, or null.
+    /// The on-screen keyboard open for this field, or null (also once its screen is gone,
+    /// whoever removed it: typing goes on with physical keys).
     OnScreenKeyboardWidget* Keyboard() const { return keyboard; }
 
     // Editing operations, for the on-screen keyboard and programs; each true when it changed
@@ -122,7 +125,7 @@ private:
     std::string textBefore;   ///< what Back puts back
     std::string composition;  ///< the input method's text being composed
     bool editing = false;
-    OnScreenKeyboardWidget* keyboard = nullptr;  ///< on its own screen of the stack; not owned
+    WidgetRef<OnScreenKeyboardWidget> keyboard;  ///< on its own screen of the stack; not owned
     std::vector<std::string> suggestionWords;
     std::string renderedText;  ///< what the cached text texture shows
     std::int32_t scroll = 0;   ///< pixels of the text scrolled out at the left

@@ -11,6 +11,7 @@ namespace sdl {
 
 Widget::~Widget()
 {
+    lifetime.reset();  // every WidgetRef to it reads null from here on
     if (auto* container = dynamic_cast<Container*>(parent)) {
         container->Detach(*this);
     }
@@ -186,6 +187,24 @@ void Widget::AddCachedTexture(ITexture* texture, const Point& offset)
         return;
     }
     cachedTextures.push_back(CachedTexture{offset, TexturePtr(texture)});
+}
+
+std::weak_ptr<const void> Widget::Lifetime() const
+{
+    if (!lifetime) {
+        lifetime = std::make_shared<char>(0);
+    }
+    return lifetime;
+}
+
+bool IsInside(const Widget& widget, const Widget& ancestor)
+{
+    for (const Widget* at = &widget; at != nullptr; at = at->parent) {
+        if (at == &ancestor) {
+            return true;
+        }
+    }
+    return false;
 }
 
 AccessiblePosition Widget::GetAccessiblePosition() const

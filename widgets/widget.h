@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,7 +164,44 @@ public:
     bool drawOutline = false;    ///< see SetDrawOutline
     bool forceOutline = false;   ///< see SetForceOutline
     std::string accessibleName;  ///< the program's own name for narration; empty: what it shows
+
+    /// What a WidgetRef watches: it expires when the widget is destroyed.
+    std::weak_ptr<const void> Lifetime() const;
+
+private:
+    mutable std::shared_ptr<const void> lifetime;  ///< made when first watched; goes with the widget
 };
+
+/// A widget remembered by something that does not own it (a field its keyboard, a keyboard its
+/// field, the input running through a stack): it reads null from the moment the widget is
+/// destroyed, so whoever keeps one never reaches a widget that is gone, whoever destroyed it.
+/// It turns into the plain pointer, so it is tested and used as one. While the widget's own
+/// destructors run it still reads the widget: a destructor that must reach others tells them.
+template <typename T>
+class WidgetRef {
+public:
+    WidgetRef() = default;
+    /// Watches nothing.
+    WidgetRef(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): as a null pointer
+    /// Watches `target`; null watches nothing.
+    WidgetRef(T* target)  // NOLINT(google-explicit-constructor): assigned as the pointer it replaces
+        : widget(target), life(target != nullptr ? target->Lifetime() : std::weak_ptr<const void>())
+    {
+    }
+    /// The widget while it exists, else null.
+    T* Get() const { return life.expired() ? nullptr : widget; }
+    /// The same, where a pointer is wanted.
+    operator T*() const { return Get(); }  // NOLINT(google-explicit-constructor)
+    /// The widget; only while it exists.
+    T* operator->() const { return Get(); }
+
+private:
+    T* widget = nullptr;
+    std::weak_ptr<const void> life;
+};
+
+/// Whether `widget` is `ancestor` or lies inside it.
+bool IsInside(const Widget& widget, const Widget& ancestor);
 
 /// Offers an action to the root of a widget tree: a Submit that nothing took is offered again
 /// as Select. True when a widget used it.
