@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@
 #include "widgets/focus.h"
 #include "widgets/label_widget.h"
 #include "widgets/screen_stack.h"
+#include "widgets/text_field_widget.h"
 
 namespace {
 
@@ -508,5 +510,74 @@ TEST(Overlay, SoundsThroughTheProgramsMixerOrItsOwn)
     }
     ResetSearchPaths(SoundSearchPaths);
 }
+
+// The menu hidden while a field of it edits, however it is hidden.
+struct HideCase {
+    const char* name;
+    bool fromPad;  ///< editing began with the pad, so the on-screen keyboard is open
+    std::function<void(Game&)> hide;
+};
+
+void PressStart(Game& game)
+{
+    game.Hold(SDL_CONTROLLER_BUTTON_START, true);
+    game.Run();
+    game.Hold(SDL_CONTROLLER_BUTTON_START, false);  // the menu's close button, on release
+    game.Run();
+}
+
+const HideCase kHides[] = {
+    {"TheProgramHidesIt", false, [](Game& game) { game.overlay->SetActive(false); }},
+    {"ACloseButtonHidesIt", false, PressStart},
+    {"ACloseButtonHidesItOverTheOnScreenKeyboard", true, PressStart},
+};
+
+class OverlayHidden : public ::testing::TestWithParam<HideCase> {};
+
+// The game had SDL's text input off: once the menu is hidden the field no longer edits (its
+// text kept), its keyboard is closed, and SDL's text input is off again, so the game's keys
+// bring no SDL_TEXTINPUT.
+TEST_P(OverlayHidden, WhileAFieldEditsEndsTheEditingAndPutsTextInputBack)
+{
+    Game game(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    game.Pad();
+    game.MakeMenu();
+    auto& screen = game.stack->Push<sdl::ScreenWidget>();
+    auto& field = screen.Add<sdl::TextFieldWidget>("Name");
+    field.SetSize(sdl::Size{200, 40});
+    screen.FocusFirst();
+    SDL_StopTextInput();
+    game.overlay->SetActive(true);
+    game.Run();
+    if (GetParam().fromPad) {
+        game.Hold(SDL_CONTROLLER_BUTTON_A, true);
+        game.Run();
+        game.Hold(SDL_CONTROLLER_BUTTON_A, false);
+        game.Run();
+        ASSERT_NE(field.Keyboard(), nullptr);
+    } else {
+        Push({Key(SDL_KEYDOWN, SDLK_RETURN), Key(SDL_KEYUP, SDLK_RETURN)});
+        game.Run();
+    }
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "abc");
+    Push({typed});
+    game.Run();
+    ASSERT_TRUE(field.Editing());
+    ASSERT_EQ(field.Text(), "abc");
+    ASSERT_TRUE(SDL_IsTextInputActive());
+
+    GetParam().hide(game);
+    EXPECT_FALSE(game.overlay->Active());
+    EXPECT_FALSE(field.Editing());
+    EXPECT_EQ(field.Text(), "abc");
+    EXPECT_EQ(field.Keyboard(), nullptr);
+    EXPECT_EQ(game.stack->Top(), &screen);
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "as the game had it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverlayHidden, ::testing::ValuesIn(kHides),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
