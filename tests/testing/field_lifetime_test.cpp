@@ -167,7 +167,7 @@ TEST_F(FieldLifetime, AKeyboardWhoseFieldWentIsLaidOutWithoutItAndClosesOnTheNex
 struct CallbackCase {
     const char* name;
     /// Makes `close` the field's callback that closes its dialog.
-    std::function<void(sdl::TextFieldWidget&, std::function<void(const std::string&)> close)> wire;
+    std::function<void(sdl::TextFieldWidget&, const std::function<void(const std::string&)>& close)> wire;
     std::vector<std::string> typed;  ///< each an SDL_TEXTINPUT event
     bool returnAfter;                ///< Return pressed after the typing
     std::string expected;            ///< the text the callback saw
@@ -210,12 +210,12 @@ TEST_P(FieldLifetimeCallback, ADialogClosedFromTheFieldsCallbackGoesAfterTheCall
 
 const CallbackCase kCallbacks[] = {
     {"ReturnSubmits",
-     [](sdl::TextFieldWidget& code, std::function<void(const std::string&)> close) { code.onSubmit = close; },
+     [](sdl::TextFieldWidget& code, const std::function<void(const std::string&)>& close) { code.onSubmit = close; },
      {"42"},
      true,
      "42"},
     {"TheFourthDigitTyped",
-     [](sdl::TextFieldWidget& code, std::function<void(const std::string&)> close) {
+     [](sdl::TextFieldWidget& code, const std::function<void(const std::string&)>& close) {
          code.onChanged = [close](const std::string& text) {
              if (text.size() == 4) {
                  close(text);
