@@ -144,12 +144,12 @@ bool SameRect(const Rect& a, const Rect& b)
 // Focus moves made by MoveFocus so far: the way back holds only for the move right after.
 std::uint64_t focusMoves = 0;
 
-// The last move FindFocusInDirection chose. The widgets are compared, never followed, until
-// they are found again among the live candidates: they may be gone.
+// The last move FindFocusInDirection chose. The widgets may be gone since: a widget made later
+// at the same address (a grid's item after a refill) is not the one the focus came from.
 struct LastMove {
-    const Widget* scope = nullptr;
-    const Widget* from = nullptr;
-    const Widget* to = nullptr;
+    WidgetRef<const Widget> scope;
+    WidgetRef<const Widget> from;
+    WidgetRef<const Widget> to;
     Action direction = Action::None;
     Rect fromRect;
     Rect toRect;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,10 @@ struct RemovalCase {
     std::function<void(FieldLifetime&, sdl::ScreenStack&, sdl::TextFieldWidget&)> remove;
     bool stillEditing;  ///< the field's screen is still in front afterwards
 };
+void PrintTo(const RemovalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 struct FieldLifetimeRemoval : FieldLifetime, ::testing::WithParamInterface<RemovalCase> {};
 
@@ -172,6 +177,10 @@ struct CallbackCase {
     bool returnAfter;                ///< Return pressed after the typing
     std::string expected;            ///< the text the callback saw
 };
+void PrintTo(const CallbackCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 struct FieldLifetimeCallback : FieldLifetime, ::testing::WithParamInterface<CallbackCase> {};
 
@@ -234,6 +243,10 @@ struct CoverCase {
     const char* name;
     bool onScreenKeyboard;  ///< editing started from a pad, with the keyboard open
 };
+void PrintTo(const CoverCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 struct FieldLifetimeCover : FieldLifetime, ::testing::WithParamInterface<CoverCase> {};
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +130,32 @@ TEST(Focus, TheWayBackIsOnlyForTheNextMove)
     sdl::MoveFocus(screen, *widgets.at("Z"));
     screen.HandleAction(Action::Up);
     EXPECT_EQ(FocusedName(screen), "X");
+}
+
+// The widget the focus came from is gone: one made later in its place, at the same address
+// and with the same rectangle (a grid's item after a refill), is not the way back.
+TEST(Focus, TheWayBackIsForgottenWhenItsWidgetGoes)
+{
+    sdl::ScreenWidget screen;
+    Place(screen, {{"X", {0, 0, 50, 30}}, {"Z", {0, 50, 110, 30}}});
+    std::optional<ProbeWidget> y;
+    const auto placeY = [&screen, &y] {
+        y.emplace(false, true);
+        y->name = "Y";
+        y->SetPosition(sdl::Point{60, 0});
+        y->SetSize(sdl::Size{50, 30});
+        screen.AddChild(&*y, false);
+    };
+    placeY();
+    const ProbeWidget* first = &*y;
+    sdl::MoveFocus(screen, *y);
+    screen.HandleAction(Action::Down);
+    ASSERT_EQ(FocusedName(screen), "Z");
+    y.reset();
+    placeY();
+    ASSERT_EQ(&*y, first) << "the new widget stands at the old one's address";
+    screen.HandleAction(Action::Up);
+    EXPECT_EQ(FocusedName(screen), "X") << "as far as Y, and earlier in tree order";
 }
 
 // A screen with a vertical list on the left and one button at the right of its first item.
