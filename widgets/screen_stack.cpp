@@ -208,14 +208,15 @@ void ScreenStack::StartTransition(Widget* leavingScreen, float side)
 
 Widget* ScreenStack::Outgoing() const
 {
-    if (outgoing == nullptr || !slide.Running()) {
+    Widget* out = outgoing;
+    if (out == nullptr || !slide.Running()) {
         return nullptr;
     }
-    if (outgoing == leaving.get()) {
-        return outgoing;
+    if (out == leaving.get()) {
+        return out;
     }
-    const bool child = std::find(children.begin(), children.end(), outgoing) != children.end();
-    return child ? outgoing : nullptr;
+    const bool child = std::find(children.begin(), children.end(), out) != children.end();
+    return child ? out : nullptr;
 }
 
 void ScreenStack::Draw(IRenderer& renderer)

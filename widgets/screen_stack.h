@@ -136,7 +136,7 @@ private:
     std::int32_t dispatchDepth = 0;      ///< actions given to the stack still running
     std::vector<ScreenWidget*> popping;  ///< popped during an action, destroyed once it is done
     Animated<float> slide;               ///< where the top screen is drawn, across; eases to 0
-    Widget* outgoing = nullptr;          ///< the screen sliding out (compared until found alive)
+    WidgetRef<Widget> outgoing;          ///< the screen sliding out, while it exists
     float outgoingSide = 0.0f;           ///< -1: out to the left, +1: out to the right
     std::unique_ptr<Widget> leaving;     ///< a popped screen kept while it slides out
 };
