@@ -62,6 +62,11 @@ TTF_Font* GetStyledFont(const FontSpec& fontSpec)
     }
     if (font != nullptr) {
         ApplyFontStyle(font, fontSpec);
+        // A font is shared by every spec of its file and height: an outline one spec set must
+        // not stay on for the next spec, which asks for none.
+        if (fontSpec.outline <= 0 && TTF_GetFontOutline(font) != 0) {
+            TTF_SetFontOutline(font, 0);
+        }
     }
     return font;
 }

@@ -42,7 +42,8 @@ private:
 /// The one cache every widget's text goes through.
 extern FontCache fontCache;
 
-/// The cached font for a FontSpec, opened on a miss, with the FontSpec's style applied; or null.
+/// The cached font for a FontSpec, opened on a miss, with the FontSpec's whole style applied
+/// (an outline of 0 included: none, whatever an earlier spec set); or null.
 TTF_Font* GetStyledFont(const FontSpec& fontSpec);
 
 /// Sets style, hinting and outline of the (shared) font from the FontSpec, each only where the
