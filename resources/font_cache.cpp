@@ -11,6 +11,15 @@ FontCache fontCache;
 
 FontCache::~FontCache()
 {
+    if (TTF_WasInit() == 0) {
+        // SDL_ttf was shut down with fonts still open (by a program, against the documented
+        // order): closing one now would reach into freed FreeType state. They are forgotten.
+        for (auto& entry : fonts) {
+            static_cast<void>(entry.second.release());
+        }
+        fonts.clear();
+        return;
+    }
     CloseAll();
 }
 
