@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "app/log.h"
+#include "resources/bold_face.h"
 #include "resources/file_search.h"
 #include "resources/installed_data.h"
 
@@ -42,13 +43,17 @@ TTF_Font* FontCache::FindFont(const FontSpec& fontSpec) const
     return entry == fonts.end() ? nullptr : entry->second.get();
 }
 
+bool LocateFontFile(const std::string& fileName, std::string& path)
+{
+    // After the program's own folders, the toolkit's installed fonts (the default font among
+    // them), so that a program started anywhere finds them.
+    return FindFile(fileName, FontSearchPaths, path) || FindFile(fileName, sdl::DataSearchFolders("fonts"), path);
+}
+
 TTF_Font* FontCache::OpenAndCacheFont(const FontSpec& fontSpec)
 {
     std::string path;
-    // After the program's own folders, the toolkit's installed fonts (the default font among
-    // them), so that a program started anywhere finds them.
-    if (!FindFile(fontSpec.fileName, FontSearchPaths, path) &&
-        !FindFile(fontSpec.fileName, sdl::DataSearchFolders("fonts"), path)) {
+    if (!LocateFontFile(fontSpec.fileName, path)) {
         Log("FontCache::OpenAndCacheFont, could not find font file %s\n", fontSpec.fileName.c_str());
         return nullptr;
     }
@@ -63,7 +68,9 @@ TTF_Font* FontCache::OpenAndCacheFont(const FontSpec& fontSpec)
     return opened;
 }
 
-TTF_Font* GetStyledFont(const FontSpec& fontSpec)
+namespace {
+
+TTF_Font* CachedStyledFont(const FontSpec& fontSpec)
 {
     TTF_Font* font = fontCache.FindFont(fontSpec);
     if (font == nullptr) {
@@ -78,6 +85,26 @@ TTF_Font* GetStyledFont(const FontSpec& fontSpec)
         }
     }
     return font;
+}
+
+}  // namespace
+
+TTF_Font* GetStyledFont(const FontSpec& fontSpec)
+{
+    if (fontSpec.bold) {
+        // The family's own bold face where it has one; the synthesised bold only where not.
+        const std::string boldFile = boldFaces.FileFor(fontSpec);
+        if (!boldFile.empty()) {
+            // Still bold: SDL_ttf never emboldens a bold face again, and the style the font
+            // reports (its face's bold) then equals the spec's, so nothing is set.
+            FontSpec face = fontSpec;
+            face.fileName = boldFile;
+            if (TTF_Font* font = CachedStyledFont(face)) {
+                return font;
+            }
+        }
+    }
+    return CachedStyledFont(fontSpec);
 }
 
 void ApplyFontStyle(TTF_Font* font, const FontSpec& fontSpec)

@@ -42,8 +42,14 @@ private:
 /// The one cache every widget's text goes through.
 extern FontCache fontCache;
 
+/// Resolves a font file name as the cache does: the program's FontSearchPaths, then the
+/// installed data's "fonts" folders. False when it is in none.
+bool LocateFontFile(const std::string& fileName, std::string& path);
+
 /// The cached font for a FontSpec, opened on a miss, with the FontSpec's whole style applied
-/// (an outline of 0 included: none, whatever an earlier spec set); or null.
+/// (an outline of 0 included: none, whatever an earlier spec set); or null. A bold spec gets
+/// its family's bold face (BoldFaces) where there is one, and SDL_ttf's synthesised bold
+/// where not.
 TTF_Font* GetStyledFont(const FontSpec& fontSpec);
 
 /// Sets style, hinting and outline of the (shared) font from the FontSpec, each only where the
