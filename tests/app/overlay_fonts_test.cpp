@@ -24,12 +24,11 @@ namespace {
 // label drawn once. Returns the label's font as the menu left it in the cache.
 struct Program {
     Program()
+        : started((SDL_Init(SDL_INIT_VIDEO) == 0) && (TTF_Init() == 0)),
+          window(SDL_CreateWindow("game", 0, 0, 160, 120, SDL_WINDOW_HIDDEN)),
+          renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))
     {
-        SDL_Init(SDL_INIT_VIDEO);
-        TTF_Init();
         FontSearchPaths.push_back(padui_test::FontDir());
-        window = SDL_CreateWindow("game", 0, 0, 160, 120, SDL_WINDOW_HIDDEN);
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     ~Program()
     {
@@ -41,6 +40,8 @@ struct Program {
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
+    Program(Program&&) = delete;
+    Program& operator=(Program&&) = delete;
 
     void ShowMenu()
     {
@@ -53,6 +54,7 @@ struct Program {
         overlay->Draw();
     }
 
+    bool started = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<sdl::Overlay> overlay;
@@ -61,6 +63,7 @@ struct Program {
 TEST(OverlayFonts, TheOverlayLetsGoOfItsFontsWhenTheProgramStartedSdlTtf)
 {
     Program program;
+    ASSERT_TRUE(program.started) << SDL_GetError();
     {
         padui_test::CapturedStdout quiet;
         program.ShowMenu();

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -92,7 +93,8 @@ int InkRuns(TTF_Font* font, const char* text)
     for (int x = 0; x < surface->w; ++x) {
         bool ink = false;
         for (int y = 0; y < surface->h && !ink; ++y) {
-            const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+            const auto* row =
+                static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
             ink = row[x * 4 + 3] > 96;  // ARGB8888: alpha is the high byte
         }
         runs += ink && !inInk ? 1 : 0;

@@ -185,10 +185,10 @@ protected:
     }
     // The text fitted with "..." to just more than "2024 ..." takes, in a label above the digits
     // alone (for comparison), captured; fittedText is what the fitting kept.
-    sdl::SurfaceHandle Draw(const char* text, std::string& fittedText)
+    static sdl::SurfaceHandle Draw(const std::string& backend, const char* text, std::string& fittedText)
     {
         padui_test::CapturedStdout quiet;
-        sdl::testing::HeadlessApp app(sdl::testing::HeadlessOptions{GetParam(), "rtl-cut"});
+        sdl::testing::HeadlessApp app(sdl::testing::HeadlessOptions{backend, "rtl-cut"});
         auto& screen = app.Root().Add<sdl::ScreenWidget>();
         auto& fitted = screen.Add<sdl::LabelWidget>();
         const std::int32_t width = MeasureTextWidth(fitted.textStyle.font, "2024 ...") + 2;
@@ -216,7 +216,7 @@ TEST_P(RightToLeftCut, EllipsisOnTheLeftDigitsInTheirOrder)
     };
     for (const char* text : texts) {
         std::string fittedText;
-        const sdl::SurfaceHandle captured = Draw(text, fittedText);
+        const sdl::SurfaceHandle captured = Draw(GetParam(), text, fittedText);
         ASSERT_EQ(fittedText, "2024 ...") << text;
         ASSERT_TRUE(captured);
         const Extent cut = LitColumnsInBand(*captured, 0);
