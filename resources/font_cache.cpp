@@ -12,6 +12,11 @@ FontCache fontCache;
 
 FontCache::~FontCache()
 {
+    CloseAll();
+}
+
+void FontCache::CloseAll()
+{
     if (TTF_WasInit() == 0) {
         // SDL_ttf was shut down with fonts still open (by a program, against the documented
         // order): closing one now would reach into freed FreeType state. They are forgotten.
@@ -21,11 +26,6 @@ FontCache::~FontCache()
         fonts.clear();
         return;
     }
-    CloseAll();
-}
-
-void FontCache::CloseAll()
-{
     for (auto& entry : fonts) {
         entry.second.reset();  // in key order
     }

@@ -21,7 +21,7 @@ public:
     /// Closes every font, in key order.
     virtual ~FontCache();
     /// Closes every font now, in key order (before SDL_ttf is shut down); they are opened
-    /// again when next asked for.
+    /// again when next asked for. Fonts left open past TTF_Quit are only forgotten.
     void CloseAll();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;

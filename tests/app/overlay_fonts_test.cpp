@@ -74,21 +74,28 @@ TEST(OverlayFonts, TheOverlayLetsGoOfItsFontsWhenTheProgramStartedSdlTtf)
     EXPECT_NE(TTF_WasInit(), 0) << "the program's SDL_ttf is the program's to stop";
 }
 
-// The whole program, to its exit: nothing closes a font after the program's TTF_Quit.
+// The whole program, to its exit: nothing closes a font after the program's TTF_Quit, in the
+// documented order (the overlay first) or not.
 TEST(OverlayFontsDeathTest, ProgramThatQuitsSdlTtfItselfExitsCleanly)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            padui_test::RedirectStdoutToStderr();
+    for (const bool overlayFirst : {true, false}) {
+        EXPECT_EXIT(
             {
-                Program program;
-                program.ShowMenu();
-                program.overlay.reset();
-            }
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
+                padui_test::RedirectStdoutToStderr();
+                {
+                    Program program;
+                    program.ShowMenu();
+                    if (!overlayFirst) {
+                        TTF_Quit();
+                    }
+                    program.overlay.reset();
+                }
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << (overlayFirst ? "overlay, then TTF_Quit" : "TTF_Quit, then the overlay");
+    }
 }
 
 }  // namespace
