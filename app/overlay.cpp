@@ -127,8 +127,10 @@ Overlay::~Overlay()
     }
     Settings.windowWidth = windowWidthBefore;
     Settings.windowHeight = windowHeightBefore;
+    // The fonts the menu opened go with it, whoever started SDL_ttf: a program that quits
+    // SDL_ttf after the overlay must find no font left to close at exit.
+    fontCache.CloseAll();
     if (startedFonts) {
-        fontCache.CloseAll();  // fonts cannot outlive SDL_ttf
         TTF_Quit();
     }
     StopSubsystems();

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "app/log.h"
+#include "resources/bold_face.h"
 #include "resources/file_search.h"
 #include "resources/installed_data.h"
 
@@ -16,6 +17,15 @@ FontCache::~FontCache()
 
 void FontCache::CloseAll()
 {
+    if (TTF_WasInit() == 0) {
+        // SDL_ttf was shut down with fonts still open (by a program, against the documented
+        // order): closing one now would reach into freed FreeType state. They are forgotten.
+        for (auto& entry : fonts) {
+            static_cast<void>(entry.second.release());
+        }
+        fonts.clear();
+        return;
+    }
     for (auto& entry : fonts) {
         entry.second.reset();  // in key order
     }
@@ -33,13 +43,17 @@ TTF_Font* FontCache::FindFont(const FontSpec& fontSpec) const
     return entry == fonts.end() ? nullptr : entry->second.get();
 }
 
+bool LocateFontFile(const std::string& fileName, std::string& path)
+{
+    // After the program's own folders, the toolkit's installed fonts (the default font among
+    // them), so that a program started anywhere finds them.
+    return FindFile(fileName, FontSearchPaths, path) || FindFile(fileName, sdl::DataSearchFolders("fonts"), path);
+}
+
 TTF_Font* FontCache::OpenAndCacheFont(const FontSpec& fontSpec)
 {
     std::string path;
-    // After the program's own folders, the toolkit's installed fonts (the default font among
-    // them), so that a program started anywhere finds them.
-    if (!FindFile(fontSpec.fileName, FontSearchPaths, path) &&
-        !FindFile(fontSpec.fileName, sdl::DataSearchFolders("fonts"), path)) {
+    if (!LocateFontFile(fontSpec.fileName, path)) {
         Log("FontCache::OpenAndCacheFont, could not find font file %s\n", fontSpec.fileName.c_str());
         return nullptr;
     }
@@ -54,7 +68,9 @@ TTF_Font* FontCache::OpenAndCacheFont(const FontSpec& fontSpec)
     return opened;
 }
 
-TTF_Font* GetStyledFont(const FontSpec& fontSpec)
+namespace {
+
+TTF_Font* CachedStyledFont(const FontSpec& fontSpec)
 {
     TTF_Font* font = fontCache.FindFont(fontSpec);
     if (font == nullptr) {
@@ -62,8 +78,33 @@ TTF_Font* GetStyledFont(const FontSpec& fontSpec)
     }
     if (font != nullptr) {
         ApplyFontStyle(font, fontSpec);
+        // A font is shared by every spec of its file and height: an outline one spec set must
+        // not stay on for the next spec, which asks for none.
+        if (fontSpec.outline <= 0 && TTF_GetFontOutline(font) != 0) {
+            TTF_SetFontOutline(font, 0);
+        }
     }
     return font;
+}
+
+}  // namespace
+
+TTF_Font* GetStyledFont(const FontSpec& fontSpec)
+{
+    if (fontSpec.bold) {
+        // The family's own bold face where it has one; the synthesised bold only where not.
+        const std::string boldFile = boldFaces.FileFor(fontSpec);
+        if (!boldFile.empty()) {
+            // Still bold: SDL_ttf never emboldens a bold face again, and the style the font
+            // reports (its face's bold) then equals the spec's, so nothing is set.
+            FontSpec face = fontSpec;
+            face.fileName = boldFile;
+            if (TTF_Font* font = CachedStyledFont(face)) {
+                return font;
+            }
+        }
+    }
+    return CachedStyledFont(fontSpec);
 }
 
 void ApplyFontStyle(TTF_Font* font, const FontSpec& fontSpec)

@@ -21,7 +21,7 @@ public:
     /// Closes every font, in key order.
     virtual ~FontCache();
     /// Closes every font now, in key order (before SDL_ttf is shut down); they are opened
-    /// again when next asked for.
+    /// again when next asked for. Fonts left open past TTF_Quit are only forgotten.
     void CloseAll();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
@@ -42,7 +42,14 @@ private:
 /// The one cache every widget's text goes through.
 extern FontCache fontCache;
 
-/// The cached font for a FontSpec, opened on a miss, with the FontSpec's style applied; or null.
+/// Resolves a font file name as the cache does: the program's FontSearchPaths, then the
+/// installed data's "fonts" folders. False when it is in none.
+bool LocateFontFile(const std::string& fileName, std::string& path);
+
+/// The cached font for a FontSpec, opened on a miss, with the FontSpec's whole style applied
+/// (an outline of 0 included: none, whatever an earlier spec set); or null. A bold spec gets
+/// its family's bold face (BoldFaces) where there is one, and SDL_ttf's synthesised bold
+/// where not.
 TTF_Font* GetStyledFont(const FontSpec& fontSpec);
 
 /// Sets style, hinting and outline of the (shared) font from the FontSpec, each only where the

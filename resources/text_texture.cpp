@@ -62,7 +62,9 @@ sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& fontS
     if (font == nullptr) {
         return nullptr;
     }
-    if (ShapedLine::NeedsShaping(font, fitted)) {
+    // Decided on the whole text, as the fitting was: a right-to-left text cut down to digits and
+    // "..." is still a right-to-left paragraph, with the ellipsis at its left.
+    if (ShapedLine::NeedsShaping(font, text)) {
         return RenderShapedText(renderer, fontSpec, font, fitted, ShapedLine::ParagraphLevelOf(text));
     }
     // The text goes only up to its first NUL byte.

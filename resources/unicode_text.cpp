@@ -69,6 +69,52 @@ bool IsIndicConsonant(char32_t value)
     return (value >= 0x0915 && value <= 0x0939) || (value >= 0x0958 && value <= 0x095F);
 }
 
+// Hangul syllable types of the cluster rules (GB6 to GB8): leading consonants (L), vowels (V),
+// trailing consonants (T), and the precomposed syllables without (LV) and with (LVT) a trailing
+// consonant. Names written as conjoining jamo (decomposed, as some file systems store them)
+// are one user-perceived character per syllable all the same.
+enum class Hangul { None, L, V, T, LV, LVT };
+
+Hangul HangulOf(char32_t value)
+{
+    constexpr char32_t kFirstSyllable = 0xAC00;
+    constexpr char32_t kLastSyllable = 0xD7A3;
+    constexpr char32_t kTrailingCount = 28;
+    if ((value >= 0x1100 && value <= 0x115F) || (value >= 0xA960 && value <= 0xA97C)) {
+        return Hangul::L;
+    }
+    if ((value >= 0x1160 && value <= 0x11A7) || (value >= 0xD7B0 && value <= 0xD7C6)) {
+        return Hangul::V;
+    }
+    if ((value >= 0x11A8 && value <= 0x11FF) || (value >= 0xD7CB && value <= 0xD7FB)) {
+        return Hangul::T;
+    }
+    if (value >= kFirstSyllable && value <= kLastSyllable) {
+        return (value - kFirstSyllable) % kTrailingCount == 0 ? Hangul::LV : Hangul::LVT;
+    }
+    return Hangul::None;
+}
+
+// Whether previous and next belong to one Hangul syllable block.
+bool JoinsHangulSyllable(char32_t previous, char32_t next)
+{
+    const Hangul before = HangulOf(previous);
+    const Hangul after = HangulOf(next);
+    switch (before) {
+    case Hangul::L:
+        return after == Hangul::L || after == Hangul::V || after == Hangul::LV || after == Hangul::LVT;
+    case Hangul::LV:
+    case Hangul::V:
+        return after == Hangul::V || after == Hangul::T;
+    case Hangul::LVT:
+    case Hangul::T:
+        return after == Hangul::T;
+    case Hangul::None:
+        return false;
+    }
+    return false;
+}
+
 // Length of a well-formed sequence starting with lead, or 0; the value goes to out.
 std::size_t DecodeOne(const std::string& text, std::size_t at, char32_t& out)
 {
@@ -113,7 +159,7 @@ bool IsBoundary(char32_t previous, char32_t next, int riCount)
     if (previous == '\r' && next == '\n') {
         return false;
     }
-    if (ExtendsCluster(next)) {
+    if (ExtendsCluster(next) || JoinsHangulSyllable(previous, next)) {
         return false;
     }
     if (previous == kZeroWidthJoiner && IsEmoji(next)) {

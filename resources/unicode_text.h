@@ -24,8 +24,8 @@ std::vector<CodePoint> DecodeUtf8(const std::string& text);
 /// Byte offsets where the text may be cut without splitting a user-perceived character: 0,
 /// every grapheme cluster start and the text's length. A cluster keeps together a base with
 /// its combining marks and variation selectors, emoji joined by ZWJ (with skin tones and tags),
-/// a pair of regional indicators (a flag), an Indic consonant joined by a virama, and Thai
-/// vowel and tone marks.
+/// a pair of regional indicators (a flag), an Indic consonant joined by a virama, Thai
+/// vowel and tone marks, and the conjoining jamo of one Hangul syllable.
 std::vector<std::size_t> GraphemeCutPositions(const std::string& text);
 
 /// Whether the character attaches to the one before it (a mark, a joiner, a selector, a skin

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "app/log.h"
 #include "app/settings.h"
@@ -23,6 +26,22 @@ std::int32_t SaturateToInt32(double value)
     constexpr auto kMin = static_cast<double>(std::numeric_limits<std::int32_t>::min());
     return static_cast<std::int32_t>(std::clamp(value, kMin, kMax));
 }
+// What decides whether any of the text fits: its bytes, the width, and the font's shape (not
+// its colour).
+std::string FitKey(const std::string& text, std::int32_t maximumWidth, const TextStyle& style)
+{
+    const FontSpec& font = style.font;
+    std::string key = text;
+    key += '\0' + std::to_string(maximumWidth) + (style.ellipsis ? "e" : "") + '\0' + font.fileName + '\0' +
+           std::to_string(font.height) + ' ' + std::to_string(font.outline) + ' ' +
+           std::to_string((font.bold ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0) |
+                          (font.strikethrough ? 8 : 0));
+    for (const std::string& fallback : font.fallbackFonts) {
+        key += '\0' + fallback;
+    }
+    return key;
+}
+
 }  // namespace
 
 LabelWidget::LabelWidget()
@@ -55,13 +74,27 @@ void LabelWidget::CreateCachedTextures(IRenderer& renderer)
     if (text.empty()) {
         return;
     }
-    ITexture* texture = CreateTextTexture(renderer, textStyle.font, text, MaximumTextWidth(), textStyle.ellipsis);
-    if (texture == nullptr) {
+    const std::int32_t maximumWidth = MaximumTextWidth();
+    // Not even one character fits: the picture would hold nothing, and drawing it would fail
+    // (and log) on every frame. Asked again only once the text, the width or the font change.
+    std::string key = FitKey(text, maximumWidth, textStyle);
+    if (key == nothingFits) {
+        return;
+    }
+    std::unique_ptr<ITexture> texture(
+        CreateTextTexture(renderer, textStyle.font, text, maximumWidth, textStyle.ellipsis));
+    if (!texture) {
         Log("LabelWidget::CreateCachedTextures, RenderTextToTexture failed, text=%s\n", text.c_str());
         return;
     }
-    const Rect placed = AlignContent(texture->GetRect(), textStyle.insets);
-    AddCachedTexture(texture, Point{placed.x, placed.y});
+    const Rect rect = texture->GetRect();
+    if (rect.w <= 0.0f || rect.h <= 0.0f) {
+        nothingFits = std::move(key);
+        return;
+    }
+    nothingFits.clear();
+    const Rect placed = AlignContent(rect, textStyle.insets);
+    AddCachedTexture(texture.release(), Point{placed.x, placed.y});
 }
 
 }  // namespace sdl

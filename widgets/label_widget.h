@@ -32,6 +32,10 @@ public:
     std::string text;  ///< what it shows; change it with SetText so the texture is made again
     /// Font, insets and the ellipsis choice; the alignment words here are read once, when made.
     TextStyle textStyle{FontSpec{}, "", "", Insets{}};
+
+private:
+    /// What was asked when not even one character fitted (nothing to draw), else empty.
+    std::string nothingFits;
 };
 
 }  // namespace sdl

@@ -28,6 +28,11 @@ if grep -q "could not find font file" "$scratch/demo.out"; then
 fi
 echo "PASS: installed demo found its font from $scratch"
 
+for face in Arimo-Regular Arimo-Bold; do
+  [ -s "$prefix/share/padui/fonts/$face.ttf" ] || { echo "FAIL: $face.ttf is not installed"; exit 1; }
+done
+echo "PASS: the default font and its bold face are installed"
+
 for sound in intro ok cancel scrollh scrollv scrollend; do
   file="$prefix/share/padui/sounds/$sound.wav"
   [ "$(head -c 4 "$file" 2>/dev/null)" = "RIFF" ] || { echo "FAIL: $file is not installed as a WAV file"; exit 1; }

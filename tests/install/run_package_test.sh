@@ -30,7 +30,8 @@ contents=$(dpkg-deb -c "$deb")
 libdir=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for path in ./$libdir/libpadui.a ./usr/include/padui/app/application.h ./usr/include/padui/app/version.h \
   ./$libdir/cmake/padui/paduiConfig.cmake ./$libdir/pkgconfig/padui.pc ./usr/share/padui/fonts/Arimo-Regular.ttf \
-  ./$libdir/libpadui_testing.a ./usr/include/padui/testing/headless_app.h ./$libdir/pkgconfig/padui-testing.pc \
+  ./usr/share/padui/fonts/Arimo-Bold.ttf ./$libdir/libpadui_testing.a ./usr/include/padui/testing/headless_app.h \
+  ./$libdir/pkgconfig/padui-testing.pc \
   ./usr/share/padui/sounds/ok.wav ./usr/share/doc/libpadui-dev/copyright ./usr/share/doc/libpadui-dev/changelog.gz; do
   grep -q " $path\( -> .*\)\?\$" <<<"$contents" || { echo "FAIL: the package lacks $path"; exit 1; }
 done

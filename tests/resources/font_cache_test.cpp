@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "resources/file_search.h"
 #include "resources/installed_data.h"
@@ -48,14 +50,15 @@ TEST_F(FontCacheTest, OneOpenFontPerFileAndHeightSharedAcrossStyles)
     EXPECT_EQ(FontCache::KeyOf(plain), "Arimo-Regular.ttf24");
 }
 
-TEST_F(FontCacheTest, StyleIsAppliedBeforeEveryUseAndOutlineCarriesOver)
+TEST_F(FontCacheTest, StyleIsAppliedBeforeEveryUseOutlineIncluded)
 {
-    FontSpec bold = MakeFontSpec("Arimo-Regular.ttf", 20);
-    bold.bold = true;
-    bold.underline = true;
-    TTF_Font* font = GetStyledFont(bold);
+    // (Bold is drawn with the family's bold face, a font of its own: bold_face_test.cpp.)
+    FontSpec styled = MakeFontSpec("Arimo-Regular.ttf", 20);
+    styled.italic = true;
+    styled.underline = true;
+    TTF_Font* font = GetStyledFont(styled);
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(TTF_GetFontStyle(font), TTF_STYLE_BOLD | TTF_STYLE_UNDERLINE);
+    EXPECT_EQ(TTF_GetFontStyle(font), TTF_STYLE_ITALIC | TTF_STYLE_UNDERLINE);
     FontSpec plain = MakeFontSpec("Arimo-Regular.ttf", 20);
     plain.outline = 2;
     EXPECT_EQ(GetStyledFont(plain), font);
@@ -63,7 +66,43 @@ TEST_F(FontCacheTest, StyleIsAppliedBeforeEveryUseAndOutlineCarriesOver)
     EXPECT_EQ(TTF_GetFontOutline(font), 2);
     plain.outline = 0;
     GetStyledFont(plain);
-    EXPECT_EQ(TTF_GetFontOutline(font), 2);
+    EXPECT_EQ(TTF_GetFontOutline(font), 0);
+}
+
+// Widths of one text after uses of the same file and height with other outlines: a spec with
+// no outline measures (and fits) as if the outlined uses had never been.
+TEST_F(FontCacheTest, AnOutlineDoesNotOutliveTheUseThatAskedForIt)
+{
+    const std::string text = "Resume game";
+    const struct {
+        const char* name;
+        std::vector<int> before;  // outlines of the uses before the measured one
+        int outline;              // the measured use's
+    } rows[] = {
+        {"first use", {}, 0},
+        {"after an outlined use", {2}, 0},
+        {"after two outlines", {2, 3}, 0},
+        {"negative after outlined", {2}, -1},
+        {"outline again", {0, 3}, 2},
+    };
+    fontCache.CloseAll();
+    FontSpec spec = MakeFontSpec("Arimo-Regular.ttf", 24);
+    const std::int32_t plainWidth = MeasureTextWidth(spec, text);
+    spec.outline = 2;
+    const std::int32_t outlinedWidth = MeasureTextWidth(spec, text);
+    ASSERT_GT(outlinedWidth, plainWidth);
+    for (const auto& row : rows) {
+        fontCache.CloseAll();
+        for (const int outline : row.before) {
+            spec.outline = outline;
+            MeasureTextWidth(spec, text);
+        }
+        spec.outline = row.outline;
+        const std::int32_t expected = row.outline > 0 ? outlinedWidth : plainWidth;
+        EXPECT_EQ(MeasureTextWidth(spec, text), expected) << row.name;
+        EXPECT_EQ(FitText(spec, text, expected + 1, true), text) << row.name;
+    }
+    fontCache.CloseAll();
 }
 
 TEST_F(FontCacheTest, KeysThatConcatenateAlikeShareAnEntry)

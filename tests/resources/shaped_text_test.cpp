@@ -51,6 +51,14 @@ TEST(GraphemeCuts, NeverInsideAUserPerceivedCharacter)
         {"devanagari conjunct", "\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7\xE0\xA4\xBF", {0, 12}},  // क्षि
         {"thai marks", "\xE0\xB8\x81\xE0\xB8\xB5\xE0\xB9\x88\xE0\xB8\x82", {0, 9, 12}},        // กี่ข
         {"arabic harakat", "\xD8\xA8\xD9\x8E\xD8\xAA", {0, 4, 6}},                             // بَت
+        // 한국어 as conjoining jamo: L V T, L V T, L V.
+        {"hangul jamo",
+         "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB\xE1\x84\x80\xE1\x85\xAE\xE1\x86\xA8\xE1\x84\x8B\xE1\x85\xA5",
+         {0, 9, 18, 24}},
+        {"hangul lv then t", "\xEA\xB0\x80\xE1\x86\xA8", {0, 6}},      // 가 + trailing ㄱ
+        {"hangul lvt then v", "\xEA\xB0\x81\xE1\x85\xA1", {0, 3, 6}},  // 각 + a vowel
+        {"hangul l then lv", "\xE1\x84\x80\xEA\xB0\x80 ", {0, 6, 7}},  // ㄱ + 가
+        {"hangul t then l", "\xE1\x86\xA8\xE1\x84\x80", {0, 3, 6}},    // trailing ㄱ + leading ㄱ
         {"invalid bytes",
          "\xFF\xC3"
          "a",
@@ -223,6 +231,26 @@ TEST_F(ShapedTextTest, FittingCutsBetweenClustersWithTheEllipsisAtTheLogicalEnd)
     for (const int width : {5, 15, 25, 35, 45}) {
         const std::string cut = FitText(textFont, family, width, false);
         EXPECT_NE(std::find(cuts.begin(), cuts.end(), cut.size()), cuts.end()) << width << ": " << cut;
+    }
+}
+
+// 한국어 게임 as conjoining jamo: wherever the fitting cuts, it cuts between syllables.
+TEST_F(ShapedTextTest, ConjoiningJamoAreCutBetweenSyllables)
+{
+    const std::string text =
+        "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB\xE1\x84\x80\xE1\x85\xAE\xE1\x86\xA8\xE1\x84\x8B\xE1\x85\xA5"
+        " \xE1\x84\x80\xE1\x85\xA6\xE1\x84\x8B\xE1\x85\xB5\xE1\x86\xB7";
+    const std::vector<std::size_t> syllables = {0, 9, 18, 24, 25, 31, 40};
+    ASSERT_EQ(StringUtils::GraphemeCutPositions(text), syllables);
+    for (int width = 4; width <= 120; width += 2) {
+        for (const bool ellipsis : {false, true}) {
+            std::string cut = FitText(textFont, text, width, ellipsis);
+            if (ellipsis && cut.size() >= 3 && cut.compare(cut.size() - 3, 3, "...") == 0) {
+                cut.resize(cut.size() - 3);
+            }
+            EXPECT_NE(std::find(syllables.begin(), syllables.end(), cut.size()), syllables.end())
+                << width << (ellipsis ? " with ..." : "") << ": " << cut;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/settings.h"
 #include "resources/file_search.h"
+#include "resources/text_texture.h"
 #include "testing/golden_gtest.h"
 #include "testing/headless_app.h"
 #include "tests/support/backend_fixture.h"
@@ -143,6 +144,102 @@ TEST_P(ScriptAlignment, EdgesMeanTheSameInEveryDirection)
         }
     }
 }
+
+std::uint32_t PixelAt(const SDL_Surface& screen, int x, int y)
+{
+    return static_cast<const std::uint32_t*>(screen.pixels)[y * screen.pitch / 4 + x] & 0xFFFFFF;
+}
+
+// The topmost lit row in columns [first, last] of the band of rows [top, top + 40), or -1.
+int TopLitRow(const SDL_Surface& screen, int top, int first, int last)
+{
+    for (int y = top; y < top + 40 && y < screen.h; ++y) {
+        for (int x = first; x <= last; ++x) {
+            if (PixelAt(screen, x, y) != 0) {
+                return y - top;
+            }
+        }
+    }
+    return -1;
+}
+
+Extent LitColumnsInBand(const SDL_Surface& screen, int top)
+{
+    Extent extent;
+    for (int x = 0; x < screen.w; ++x) {
+        if (TopLitRow(screen, top, x, x) >= 0) {
+            extent.first = extent.first < 0 ? x : extent.first;
+            extent.last = x;
+        }
+    }
+    return extent;
+}
+
+class RightToLeftCut : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        FontSearchPaths.push_back(padui_test::FontDir());
+        Settings.windowWidth = 360;
+        Settings.windowHeight = 80;
+    }
+    // The text fitted with "..." to just more than "2024 ..." takes, in a label above the digits
+    // alone (for comparison), captured; fittedText is what the fitting kept.
+    static sdl::SurfaceHandle Draw(const std::string& backend, const char* text, std::string& fittedText)
+    {
+        padui_test::CapturedStdout quiet;
+        sdl::testing::HeadlessApp app(sdl::testing::HeadlessOptions{backend, "rtl-cut"});
+        auto& screen = app.Root().Add<sdl::ScreenWidget>();
+        auto& fitted = screen.Add<sdl::LabelWidget>();
+        const std::int32_t width = MeasureTextWidth(fitted.textStyle.font, "2024 ...") + 2;
+        fittedText = FitText(fitted.textStyle.font, text, width, true);
+        fitted.SetPosition(sdl::Point{0, 0});
+        fitted.SetSize(sdl::Size{static_cast<float>(width), 40});
+        fitted.textStyle.ellipsis = true;
+        fitted.SetText(text);
+        auto& digits = screen.Add<sdl::LabelWidget>();
+        digits.SetPosition(sdl::Point{0, 40});
+        digits.SetSize(sdl::Size{360, 40});
+        digits.SetText("2024");
+        app.RunUntilIdle();
+        return app.Capture();
+    }
+};
+
+// A right-to-left text cut down to its leading digits is still a right-to-left paragraph: the
+// ellipsis stands at its logical end, the left, and the digits read as they always do.
+TEST_P(RightToLeftCut, EllipsisOnTheLeftDigitsInTheirOrder)
+{
+    const char* const texts[] = {
+        "2024 \xD9\x83\xD8\xA3\xD8\xB3 \xD8\xA7\xD9\x84\xD8\xB9\xD8\xA7\xD9\x84\xD9\x85",  // كأس العالم
+        "2024 \xD7\x92\xD7\x91\xD7\x99\xD7\xA2 \xD7\x94\xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D",  // גביע העולם
+    };
+    for (const char* text : texts) {
+        std::string fittedText;
+        const sdl::SurfaceHandle captured = Draw(GetParam(), text, fittedText);
+        ASSERT_EQ(fittedText, "2024 ...") << text;
+        ASSERT_TRUE(captured);
+        const Extent cut = LitColumnsInBand(*captured, 0);
+        const Extent alone = LitColumnsInBand(*captured, 40);
+        ASSERT_GE(alone.first, 0) << text;
+        ASSERT_GT(cut.last - cut.first, alone.last - alone.first) << text;
+        // Dots are ink on the baseline only; digits reach up to their full height.
+        const int digitsTop = TopLitRow(*captured, 40, alone.first, alone.last);
+        EXPECT_GT(TopLitRow(*captured, 0, cut.first, cut.first + 2), digitsTop + 8) << text;
+        // The fitted label's right end is the digits' picture, in their order.
+        int differing = 0;
+        const int digitsWidth = alone.last - alone.first + 1;
+        for (int dx = 0; dx < digitsWidth; ++dx) {
+            for (int y = 0; y < 40; ++y) {
+                const std::uint32_t shown = PixelAt(*captured, cut.last - digitsWidth + 1 + dx, y);
+                differing += padui_test::Near(shown, PixelAt(*captured, alone.first + dx, 40 + y), 40) ? 0 : 1;
+            }
+        }
+        EXPECT_LT(differing, digitsWidth * 40 / 50) << text << ": " << differing << " pixels differ";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RightToLeftCut, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());
 
 INSTANTIATE_TEST_SUITE_P(Backends, ScriptAlignment, ::testing::Values("SDL2", "SDLGPU"), padui_test::BackendName());
 

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: Zlib
+// Bold text is drawn with the family's own bold face where it has one (beside the font, or
+// through fontconfig), and synthesised by SDL_ttf only where it has none.
+
+#include "resources/bold_face.h"
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "app/native_handles.h"
+#include "app/tv_theme.h"
+#include "resources/file_search.h"
+#include "resources/font_cache.h"
+#include "tests/support/sdl_test_env.h"
+
+namespace {
+
+const std::string kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const std::string kDroid = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+
+class BoldFaceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FontSearchPaths.push_back(padui_test::FontDir());
+        FontSearchPaths.push_back(dir.Path());
+        std::filesystem::copy_file(padui_test::DefaultFontPath(), dir.File("Title.ttf"));
+        boldFaces.Forget();
+        fontCache.CloseAll();
+    }
+    void TearDown() override
+    {
+        fontCache.CloseAll();
+        boldFaces.Forget();
+        ResetSearchPaths(FontSearchPaths);
+    }
+    static FontSpec Bold(const std::string& file, int height)
+    {
+        FontSpec fontSpec;
+        fontSpec.fileName = file;
+        fontSpec.height = height;
+        fontSpec.color = 0xffffff;
+        fontSpec.bold = true;
+        return fontSpec;
+    }
+
+    padui_test::TempDir dir;
+    padui_test::SdlSession session{0};
+};
+
+TEST_F(BoldFaceTest, TheFamilysBoldFaceElseTheSynthesisedStyle)
+{
+    const struct {
+        const char* name;
+        std::string file;
+        std::string boldFace;   // "": synthesised
+        const char* styleName;  // of the face a bold spec draws with
+    } rows[] = {
+        {"beside it, Regular to Bold", "Arimo-Regular.ttf", "Arimo-Bold.ttf", "Bold"},
+        {"beside it, -Bold added", kDejaVu, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "Bold"},
+        {"its family through fontconfig", "Title.ttf", "/usr/share/fonts/truetype/croscore/Arimo-Bold.ttf", "Bold"},
+        {"a family with no bold face", kDroid, "", "Regular"},  // SDL_ttf emboldens it
+    };
+    for (const auto& row : rows) {
+        const FontSpec bold = Bold(row.file, 24);
+        EXPECT_EQ(boldFaces.FileFor(bold), row.boldFace) << row.name;
+        TTF_Font* font = GetStyledFont(bold);
+        ASSERT_NE(font, nullptr) << row.name;
+        EXPECT_STREQ(TTF_FontFaceStyleName(font), row.styleName) << row.name;
+        EXPECT_EQ(TTF_GetFontStyle(font), TTF_STYLE_BOLD) << row.name;
+        FontSpec plain = bold;
+        plain.bold = false;
+        EXPECT_STRNE(TTF_FontFaceStyleName(GetStyledFont(plain)), "Bold") << row.name;
+    }
+    padui_test::CapturedStdout quiet;
+    EXPECT_EQ(boldFaces.FileFor(Bold("NoSuchFont.ttf", 24)), "");
+}
+
+// Blank columns between the letters of a title: a synthesised bold at title size joins
+// letters that the real bold face keeps apart.
+int InkRuns(TTF_Font* font, const char* text)
+{
+    const sdl::SurfaceHandle surface(TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255}));
+    if (!surface) {
+        return 0;
+    }
+    int runs = 0;
+    bool inInk = false;
+    for (int x = 0; x < surface->w; ++x) {
+        bool ink = false;
+        for (int y = 0; y < surface->h && !ink; ++y) {
+            const auto* row =
+                static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+            ink = row[x * 4 + 3] > 96;  // ARGB8888: alpha is the high byte
+        }
+        runs += ink && !inInk ? 1 : 0;
+        inInk = ink;
+    }
+    return runs;
+}
+
+TEST_F(BoldFaceTest, TitlesLettersDoNotTouch)
+{
+    const FontSpec title = sdl::TvTheme(sdl::TvVariant::Dark, 1.5f).titleFont;
+    ASSERT_TRUE(title.bold);
+    TTF_Font* font = GetStyledFont(title);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(InkRuns(font, "Options"), 7);
+    EXPECT_EQ(InkRuns(font, "Library"), 7);
+}
+
+}  // namespace
