@@ -45,3 +45,5 @@ std::int64_t FilesOpened();
 
 /// As large as fits into the target with its proportions kept, centred.
 void DrawTextureFitted(sdl::IRenderer& renderer, sdl::ITexture& texture, const sdl::Rect& target);
+/// Where DrawTextureFitted draws the texture in `target`: as large as fits, centred.
+sdl::Rect FittedRect(sdl::ITexture& texture, const sdl::Rect& target);

@@ -81,6 +81,10 @@ void GPU_BlitScale(GPU_Image* image, GPU_Rect* src_rect, GPU_Target* target, flo
 void GPU_RectangleFilled(GPU_Target* target, float x1, float y1, float x2, float y2, SDL_Color color);
 void GPU_Rectangle(GPU_Target* target, float x1, float y1, float x2, float y2, SDL_Color color);
 // Restricts drawing on the target and returns the clip rectangle that was set before.
+// Triangles of the image: `values` holds x, y, s, t per vertex (s and t from 0 to 1 across the
+// image), `indices` three per triangle. The image's colour modulates them.
+void GPU_TriangleBatch(GPU_Image* image, GPU_Target* target, unsigned short num_vertices, const float* values,
+                       unsigned int num_indices, const unsigned short* indices);
 GPU_Rect GPU_SetClipRect(GPU_Target* target, GPU_Rect rect);
 void GPU_Clear(GPU_Target* target);
 void GPU_Flip(GPU_Target* target);

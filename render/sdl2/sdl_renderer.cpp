@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Zlib
 // SDL2 back end: SDL2's 2D renderer drawing into one window.
 // Implements: every IRenderer operation (fills blended by alpha included; rounded rectangles and
-// gradients through the shared shape painter); textures from SVG text,
+// gradients through the shared shape painter; pictures clipped to rounded rectangles as
+// triangles); textures from SVG text,
 // UTF-8 text and image files; texture renderers that redirect the shared SDL renderer; logged draw
 // failures; the frame pacing (display refresh rate, vsync) that animations are timed by.
 // Leaves out: sub-pixel positions (floats are truncated toward zero before they reach SDL).
@@ -13,9 +14,11 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/log.h"
 #include "render/render_factory.h"
+#include "render/rounded_clip.h"
 #include "render/sdl2/sdl_texture.h"
 #include "render/sdl2/sdl_texture_renderer.h"
 #include "render/surface_sources.h"
@@ -267,6 +270,34 @@ void SDLRenderer::DrawTextureModulated(ITexture& texture, const Rect& destinatio
     SDL_SetTextureBlendMode(native_texture, blend);
     SDL_SetTextureColorMod(native_texture, red, green, blue);
     SDL_SetTextureAlphaMod(native_texture, alpha);
+}
+
+// The texture's own colour and alpha modulation go into the vertices: SDL's geometry ignores
+// the texture's.
+void SDLRenderer::DrawTextureInRoundedRect(ITexture& texture, const Rect& destination, const Rect& clip, float radius)
+{
+    SDL_Texture* native_texture = NativeOf(texture);
+    const std::vector<ClipVertex> polygon = RoundedClipPolygon(destination, clip, radius);
+    if (native_texture == nullptr || polygon.size() < 3) {
+        return;
+    }
+    SDL_Color color{255, 255, 255, 255};
+    SDL_GetTextureColorMod(native_texture, &color.r, &color.g, &color.b);
+    SDL_GetTextureAlphaMod(native_texture, &color.a);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(polygon.size());
+    for (const ClipVertex& corner : polygon) {
+        vertices.push_back(SDL_Vertex{SDL_FPoint{corner.x, corner.y}, color, SDL_FPoint{corner.u, corner.v}});
+    }
+    std::vector<int> indices;
+    indices.reserve(3 * (polygon.size() - 2));
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    if (SDL_RenderGeometry(native, native_texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size())) != 0) {
+        Log("SDLRenderer::DrawTextureInRoundedRect: SDL_RenderGeometry failed, error=%s\n", SDL_GetError());
+    }
 }
 
 void SDLRenderer::FillRoundedRect(const Rect& rect, float radius, const Color& color)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // SDLGPU back end: draws through the GPU layer into the window it opens.
-// Implements: every IRenderer operation; textures from SVG text, UTF-8 text and image
+// Implements: every IRenderer operation (pictures clipped to rounded rectangles as textured
+// triangles); textures from SVG text, UTF-8 text and image
 // files; texture renderers with targets of their own; the window title; the frame pacing.
 // Leaves out: logging of draw failures (the GPU layer reports them at its debug level).
 
@@ -11,11 +12,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "app/log.h"
 #include "app/native_handles.h"
 #include "platform/gpu/gpu.h"
 #include "render/render_factory.h"
+#include "render/rounded_clip.h"
 #include "render/sdl2/sdl_renderer.h"
 #include "render/sdlgpu/sdlgpu_texture.h"
 #include "render/sdlgpu/sdlgpu_texture_renderer.h"
@@ -183,6 +186,28 @@ void SDLGPURenderer::DrawTextureModulated(ITexture& texture, const Rect& destina
     GPU_BlitScale(image, nullptr, target, area.x, area.y, area.w / static_cast<float>(image->w),
                   area.h / static_cast<float>(image->h));
     GPU_SetRGBA(image, previous.r, previous.g, previous.b, previous.a);
+}
+
+void SDLGPURenderer::DrawTextureInRoundedRect(ITexture& texture, const Rect& destination, const Rect& clip,
+                                              float radius)
+{
+    GPU_Image* image = ImageOf(texture);
+    const std::vector<ClipVertex> polygon = RoundedClipPolygon(destination, clip, radius);
+    if (image == nullptr || polygon.size() < 3 || polygon.size() > 0xffffu) {
+        return;
+    }
+    std::vector<float> values;
+    values.reserve(4 * polygon.size());
+    for (const ClipVertex& corner : polygon) {
+        values.insert(values.end(), {corner.x, corner.y, corner.u, corner.v});
+    }
+    std::vector<unsigned short> indices;
+    indices.reserve(3 * (polygon.size() - 2));
+    for (size_t i = 1; i + 1 < polygon.size(); ++i) {
+        indices.insert(indices.end(), {0, static_cast<unsigned short>(i), static_cast<unsigned short>(i + 1)});
+    }
+    GPU_TriangleBatch(image, target, static_cast<unsigned short>(polygon.size()), values.data(),
+                      static_cast<unsigned int>(indices.size()), indices.data());
 }
 
 void SDLGPURenderer::FillRoundedRect(const Rect& rect, float radius, const Color& color)
