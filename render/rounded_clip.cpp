@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/irenderer.h"
+#include "render/rect_math.h"
+
 namespace sdl {
 
 namespace {
@@ -15,39 +18,10 @@ struct Place {
     float y;
 };
 
-// Each quarter circle as chords of at most about two pixels; the chords' corners lie on the circle.
+// Each quarter circle as chords of about two pixels; the chords' ends lie on the circle.
 int SegmentsFor(int radius)
 {
     return std::clamp(radius / 2, 2, 24);
-}
-
-std::vector<Place> RoundedRectangle(const Rect& clip, float radius)
-{
-    const auto x = static_cast<float>(static_cast<int>(clip.x));
-    const auto y = static_cast<float>(static_cast<int>(clip.y));
-    const int wholeW = static_cast<int>(clip.w);
-    const int wholeH = static_cast<int>(clip.h);
-    const int r = std::min({static_cast<int>(std::lround(std::max(radius, 0.0f))), wholeW / 2, wholeH / 2});
-    const auto w = static_cast<float>(wholeW);
-    const auto h = static_cast<float>(wholeH);
-    if (r <= 0) {
-        return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-    }
-    const auto fr = static_cast<float>(r);
-    // Corner centres clockwise from the top left, each with the angle its quarter starts at.
-    const Place centres[] = {{x + fr, y + fr}, {x + w - fr, y + fr}, {x + w - fr, y + h - fr}, {x + fr, y + h - fr}};
-    const int segments = SegmentsFor(r);
-    std::vector<Place> polygon;
-    polygon.reserve(static_cast<size_t>(4 * (segments + 1)));
-    for (int corner = 0; corner < 4; ++corner) {
-        const float start = kQuarterTurn * static_cast<float>(corner + 2);
-        for (int i = 0; i <= segments; ++i) {
-            const float angle = start + kQuarterTurn * static_cast<float>(i) / static_cast<float>(segments);
-            polygon.push_back(
-                Place{centres[corner].x + fr * std::cos(angle), centres[corner].y + fr * std::sin(angle)});
-        }
-    }
-    return polygon;
 }
 
 // One step of clipping a convex polygon by a half-plane: `inside` tells a place's side, `cut`
@@ -60,11 +34,10 @@ std::vector<Place> ClipBy(const std::vector<Place>& polygon, Inside inside, Cut 
         const Place& from = polygon[i];
         const Place& to = polygon[(i + 1) % polygon.size()];
         const bool fromIn = inside(from);
-        const bool toIn = inside(to);
         if (fromIn) {
             kept.push_back(from);
         }
-        if (fromIn != toIn) {
+        if (fromIn != inside(to)) {
             kept.push_back(cut(from, to));
         }
     }
@@ -89,19 +62,8 @@ std::vector<Place> ClipToRectangle(std::vector<Place> polygon, const Rect& box)
     return polygon;
 }
 
-}  // namespace
-
-std::vector<ClipVertex> RoundedClipPolygon(const Rect& drawnAt, const Rect& clip, float radius)
+std::vector<ClipVertex> Textured(const std::vector<Place>& polygon, const Rect& destination)
 {
-    // Whole pixels, as the back ends place a stretched texture.
-    const Rect destination{std::trunc(drawnAt.x), std::trunc(drawnAt.y), std::trunc(drawnAt.w), std::trunc(drawnAt.h)};
-    if (destination.w <= 0.0f || destination.h <= 0.0f || clip.w < 1.0f || clip.h < 1.0f) {
-        return {};
-    }
-    const std::vector<Place> polygon = ClipToRectangle(RoundedRectangle(clip, radius), destination);
-    if (polygon.size() < 3) {
-        return {};
-    }
     std::vector<ClipVertex> vertices;
     vertices.reserve(polygon.size());
     for (const Place& p : polygon) {
@@ -109,6 +71,74 @@ std::vector<ClipVertex> RoundedClipPolygon(const Rect& drawnAt, const Rect& clip
             ClipVertex{p.x, p.y, (p.x - destination.x) / destination.w, (p.y - destination.y) / destination.h});
     }
     return vertices;
+}
+
+}  // namespace
+
+RoundedClip RoundedClipPieces(const Rect& destination, const Rect& clip, float radius)
+{
+    RoundedClip pieces;
+    const int wholeW = static_cast<int>(clip.w);
+    const int wholeH = static_cast<int>(clip.h);
+    if (destination.w <= 0.0f || destination.h <= 0.0f || wholeW <= 0 || wholeH <= 0) {
+        return pieces;
+    }
+    const auto x = static_cast<float>(static_cast<int>(clip.x));
+    const auto y = static_cast<float>(static_cast<int>(clip.y));
+    const auto w = static_cast<float>(wholeW);
+    const auto h = static_cast<float>(wholeH);
+    const int r = std::min({static_cast<int>(std::lround(std::max(radius, 0.0f))), wholeW / 2, wholeH / 2});
+    const auto fr = static_cast<float>(r);
+    for (const Rect& band : {Rect{x, y + fr, w, h - 2.0f * fr}, Rect{x + fr, y, w - 2.0f * fr, fr},
+                             Rect{x + fr, y + h - fr, w - 2.0f * fr, fr}}) {
+        if (band.w > 0.0f && band.h > 0.0f) {
+            pieces.bands.push_back(band);
+        }
+    }
+    if (r == 0) {
+        return pieces;
+    }
+    // Corner centres clockwise from the top left; each quarter starts half a turn on from the
+    // previous one's start, from the left (top left) round to the bottom (bottom left).
+    const Place centres[] = {{x + fr, y + fr}, {x + w - fr, y + fr}, {x + w - fr, y + h - fr}, {x + fr, y + h - fr}};
+    const int segments = SegmentsFor(r);
+    for (int corner = 0; corner < 4; ++corner) {
+        std::vector<Place> fan{centres[corner]};
+        const float start = kQuarterTurn * static_cast<float>(corner + 2);
+        for (int i = 0; i <= segments; ++i) {
+            const float angle = start + kQuarterTurn * static_cast<float>(i) / static_cast<float>(segments);
+            fan.push_back(Place{centres[corner].x + fr * std::cos(angle), centres[corner].y + fr * std::sin(angle)});
+        }
+        const std::vector<Place> inside = ClipToRectangle(fan, destination);
+        if (inside.size() >= 3) {
+            pieces.corners.push_back(Textured(inside, destination));
+        }
+    }
+    return pieces;
+}
+
+Rect WholePixelDestination(const Point& position, const Size& size, float scaleX, float scaleY)
+{
+    return Rect{std::trunc(position.x), std::trunc(position.y), std::trunc(std::trunc(size.w) * scaleX),
+                std::trunc(std::trunc(size.h) * scaleY)};
+}
+
+void DrawInEachBand(IRenderer& renderer, const std::vector<Rect>& bands, const std::function<void()>& draw)
+{
+    if (bands.empty()) {
+        return;
+    }
+    const Rect previous = renderer.SetClipRect(bands.front());
+    const bool clipped = previous.w > 0.0f && previous.h > 0.0f;
+    for (const Rect& band : bands) {
+        const Rect limit = clipped ? Intersection(band, previous) : band;
+        // An empty clip rectangle would switch clipping off: such a band shows nothing.
+        if (limit.w > 0.0f && limit.h > 0.0f) {
+            renderer.SetClipRect(limit);
+            draw();
+        }
+    }
+    renderer.SetClipRect(previous);
 }
 
 }  // namespace sdl

@@ -98,37 +98,25 @@ std::int64_t Draw::FilesOpened()
     return filesOpened;
 }
 
-namespace {
-// The texture's size (1 x 1 when it has none) and the factor that fits it into the target.
-float FitScale(sdl::ITexture& texture, const sdl::Rect& target, float& w, float& h)
+float FitTexture(sdl::ITexture& texture, const sdl::Rect& target, sdl::Point& corner)
 {
     const sdl::Rect rect = texture.GetRect();
-    w = rect.w;
-    h = rect.h;
+    float w = rect.w;
+    float h = rect.h;
     if (w <= 0.0f || h <= 0.0f) {
         w = 1.0f;
         h = 1.0f;
     }
-    return std::min(target.w / w, target.h / h);
-}
-}  // namespace
-
-sdl::Rect FittedRect(sdl::ITexture& texture, const sdl::Rect& target)
-{
-    float w = 0.0f;
-    float h = 0.0f;
-    const float scale = FitScale(texture, target, w, h);
+    const float scale = std::min(target.w / w, target.h / h);
     const float drawnWidth = w * scale;
     const float drawnHeight = h * scale;
-    return sdl::Rect{target.x + (target.w - drawnWidth) * 0.5f, target.y + (target.h - drawnHeight) * 0.5f, drawnWidth,
-                     drawnHeight};
+    corner = sdl::Point{target.x + (target.w - drawnWidth) * 0.5f, target.y + (target.h - drawnHeight) * 0.5f};
+    return scale;
 }
 
 void DrawTextureFitted(sdl::IRenderer& renderer, sdl::ITexture& texture, const sdl::Rect& target)
 {
-    float w = 0.0f;
-    float h = 0.0f;
-    const float scale = FitScale(texture, target, w, h);
-    const sdl::Rect fitted = FittedRect(texture, target);
-    renderer.RenderTextureScaled(texture, sdl::Point{fitted.x, fitted.y}, scale, scale);
+    sdl::Point corner;
+    const float scale = FitTexture(texture, target, corner);
+    renderer.RenderTextureScaled(texture, corner, scale, scale);
 }

@@ -255,7 +255,9 @@ void ImageWidget::DrawPlaceholder(IRenderer& renderer, const PictureClip& within
 void ImageWidget::DrawFitted(IRenderer& renderer, ITexture& texture, const Rect& area, const PictureClip& within) const
 {
     if (within.rounded) {
-        renderer.DrawTextureInRoundedRect(texture, FittedRect(texture, area), within.clip, within.radius);
+        Point corner;
+        const float scale = FitTexture(texture, area, corner);
+        renderer.DrawTextureInRoundedRect(texture, corner, scale, scale, within.clip, within.radius);
     } else {
         DrawTextureFitted(renderer, texture, area);
     }
@@ -299,8 +301,7 @@ void ImageWidget::DrawPictureClipped(IRenderer& renderer, const PictureClip& wit
             if (scaled == 1) {
                 DrawFitted(renderer, *texture, area, within);
             } else if (within.rounded) {
-                const Rect own = texture->GetRect();
-                renderer.DrawTextureInRoundedRect(*texture, Rect{area.x, area.y, own.w, own.h}, within.clip,
+                renderer.DrawTextureInRoundedRect(*texture, Point{area.x, area.y}, 1.0f, 1.0f, within.clip,
                                                   within.radius);
             } else {
                 renderer.DrawTexture(*texture, Point{area.x, area.y});

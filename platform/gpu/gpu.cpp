@@ -4,7 +4,7 @@
 // filtered linearly when scaled), image
 // targets (an image made without target access is moved to a target texture on first
 // use), anchors, rotated and scaled blits, textured triangles, rectangles, per-target clipping, clear, flip,
-// colour and alpha modulation, pixel updates. Failures are reported on standard output
+// colour and alpha modulation, the nearest or linear filter, pixel updates. Failures are reported on standard output
 // when the debug level is 1 or more.
 // Leaves out: shaders, cameras, blend-mode choices, sub-image source rectangles.
 
@@ -389,6 +389,14 @@ void GPU_Flip(GPU_Target* target)
     }
     if (Bind(target)) {
         SDL_RenderPresent(target->context->renderer);
+    }
+}
+
+void GPU_SetImageFilter(GPU_Image* image, GPU_FilterEnum filter)
+{
+    if (image != nullptr && image->texture != nullptr) {
+        SDL_SetTextureScaleMode(image->texture,
+                                filter == GPU_FILTER_NEAREST ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
 }
 
