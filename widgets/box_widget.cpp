@@ -32,7 +32,7 @@ Size BoxWidget::OwnSize(const Widget& child) const
     return child.size;
 }
 
-Size BoxWidget::Wished(Widget& child, Size own) const
+Size BoxWidget::Wished(Widget& child, Size own)
 {
     if (own.w > 0.0f && own.h > 0.0f) {
         return own;

@@ -56,7 +56,7 @@ private:
     /// The child's own size: what the program last gave it, not what a layout did.
     Size OwnSize(const Widget& child) const;
     /// A size with 0 in a direction replaced by what the child asks for there.
-    Size Wished(Widget& child, Size own) const;
+    static Size Wished(Widget& child, Size own);
     float OwnLength(const Size& wished) const;
     float SpareLength(const std::vector<Widget*>& shown, const std::vector<Size>& wished, float along) const;
     void Place(Widget& child, const Size& wished, float cursor, float length, float crossStart, float across) const;

@@ -117,23 +117,21 @@ void ChoiceRowWidget::DrawChosenChip(IRenderer& renderer) const
 void ChoiceRowWidget::CreateCachedTextures(IRenderer& renderer)
 {
     chips.assign(values.size(), Rect{});
-    std::vector<std::unique_ptr<ITexture, void (*)(ITexture*)>> texts;
+    std::vector<TextTexture> texts;
     texts.reserve(values.size());
     std::vector<float> chipWidths;
     for (const std::string& value : values) {
         texts.emplace_back(MakeText(renderer, value, static_cast<std::int32_t>(size.w)), DeleteTexture);
         chipWidths.push_back(TextWidth(texts.back().get()) + 2.0f * padding);
     }
-    std::unique_ptr<ITexture, void (*)(ITexture*)> labelText(
-        MakeText(renderer, label, static_cast<std::int32_t>(size.w)), DeleteTexture);
+    TextTexture labelText(MakeText(renderer, label, static_cast<std::int32_t>(size.w)), DeleteTexture);
     const float inner = size.w - 2.0f * padding;
     const float gap = padding;
-    const float between = padding * 0.5f;
     float allValues = 0.0f;
     for (const float width : chipWidths) {
-        allValues += width + between;
+        allValues += width + Between();
     }
-    allValues -= values.empty() ? 0.0f : between;
+    allValues -= values.empty() ? 0.0f : Between();
     const auto chosen = static_cast<size_t>(selected);
     valuesScroll = TextWidth(labelText.get()) + gap + allValues > inner && !values.empty();
     if (valuesScroll) {
@@ -145,44 +143,61 @@ void ChoiceRowWidget::CreateCachedTextures(IRenderer& renderer)
     }
     const float valuesLeft = padding + TextWidth(labelText.get()) + gap;
     AddCentredVertically(labelText.release(), padding);
-    const float valuesRight = size.w - padding;
-    const float room = valuesRight - valuesLeft;
-    // The run of values shown, [first, last]: all of them, or those around the chosen one.
-    size_t first = 0;
-    size_t last = values.size();
+    const float room = size.w - padding - valuesLeft;
+    std::pair<size_t, size_t> run{0, values.size()};
     if (valuesScroll && chosen < values.size()) {
         if (chipWidths[chosen] > room) {
-            const auto textRoom = static_cast<std::int32_t>(room - 2.0f * padding);
-            texts[chosen].reset(textRoom > 0 ? MakeText(renderer, values[chosen], textRoom, true) : nullptr);
-            if (TextWidth(texts[chosen].get()) <= 0.0f) {
-                texts[chosen].reset();  // not even the ellipsis fits: no chip
-            }
+            ShortenChosen(renderer, texts[chosen], room);
             chipWidths[chosen] = texts[chosen] ? TextWidth(texts[chosen].get()) + 2.0f * padding : 0.0f;
         }
-        first = chosen;
-        last = chosen + 1;
-        float used = chipWidths[chosen];
-        for (bool grew = true; grew;) {
-            grew = false;
-            if (last < values.size() && used + between + chipWidths[last] <= room) {
-                used += between + chipWidths[last++];
-                grew = true;
-            }
-            if (first > 0 && used + between + chipWidths[first - 1] <= room) {
-                used += between + chipWidths[--first];
-                grew = true;
-            }
+        run = RunAround(chosen, chipWidths, room);
+    }
+    PlaceValues(texts, chipWidths, run);
+}
+
+void ChoiceRowWidget::ShortenChosen(IRenderer& renderer, TextTexture& text, float room) const
+{
+    const auto textRoom = static_cast<std::int32_t>(room - 2.0f * padding);
+    text.reset(textRoom > 0 ? MakeText(renderer, values[static_cast<size_t>(selected)], textRoom, true) : nullptr);
+    if (TextWidth(text.get()) <= 0.0f) {
+        text.reset();  // not even the ellipsis fits: no chip
+    }
+}
+
+// The chosen value and as many of its neighbours as fit, one more after it, then one before,
+// in turn: [first, end).
+std::pair<size_t, size_t> ChoiceRowWidget::RunAround(size_t chosen, const std::vector<float>& chipWidths,
+                                                     float room) const
+{
+    size_t first = chosen;
+    size_t end = chosen + 1;
+    float used = chipWidths[chosen];
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (end < chipWidths.size() && used + Between() + chipWidths[end] <= room) {
+            used += Between() + chipWidths[end++];
+            grew = true;
+        }
+        if (first > 0 && used + Between() + chipWidths[first - 1] <= room) {
+            used += Between() + chipWidths[--first];
+            grew = true;
         }
     }
-    // Values from the right edge leftwards, so that the last one shown ends at the padding.
-    float right = valuesRight;
-    for (size_t i = last; i-- > first;) {
+    return {first, end};
+}
+
+// Values from the right edge leftwards, so that the last one shown ends at the padding.
+void ChoiceRowWidget::PlaceValues(std::vector<TextTexture>& texts, const std::vector<float>& chipWidths,
+                                  std::pair<size_t, size_t> run)
+{
+    float right = size.w - padding;
+    for (size_t i = run.second; i-- > run.first;) {
         if (!texts[i]) {
             continue;
         }
         chips[i] = Rect{right - chipWidths[i], padding * 0.5f, chipWidths[i], size.h - padding};
         AddCentredVertically(texts[i].release(), chips[i].x + padding);
-        right -= chipWidths[i] + between;
+        right -= chipWidths[i] + Between();
     }
 }
 

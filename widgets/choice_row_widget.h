@@ -8,9 +8,12 @@
 /// the focus or not; the focus is the theme's fill and ring around the whole row, so the two
 /// never look alike.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "widget.h"
@@ -70,6 +73,14 @@ private:
     ITexture* MakeText(IRenderer& renderer, const std::string& text, std::int32_t maximumWidth,
                        bool ellipsis = false) const;
     static float TextWidth(ITexture* texture);
+    /// A text texture the row owns until it adds it to its textures.
+    using TextTexture = std::unique_ptr<ITexture, void (*)(ITexture*)>;
+    /// Space between two values' chips.
+    float Between() const { return padding * 0.5f; }
+    void ShortenChosen(IRenderer& renderer, TextTexture& text, float room) const;
+    std::pair<size_t, size_t> RunAround(size_t chosen, const std::vector<float>& chipWidths, float room) const;
+    void PlaceValues(std::vector<TextTexture>& texts, const std::vector<float>& chipWidths,
+                     std::pair<size_t, size_t> run);
     void AddCentredVertically(ITexture* texture, float x);
 
     std::string label;

@@ -252,7 +252,7 @@ void ImageWidget::DrawPlaceholder(IRenderer& renderer, const PictureClip& within
     }
 }
 
-void ImageWidget::DrawFitted(IRenderer& renderer, ITexture& texture, const Rect& area, const PictureClip& within) const
+void ImageWidget::DrawFitted(IRenderer& renderer, ITexture& texture, const Rect& area, const PictureClip& within)
 {
     if (within.rounded) {
         Point corner;

@@ -121,7 +121,7 @@ private:
         float radius = 0.0f;
     };
     void DrawPictureClipped(IRenderer& renderer, const PictureClip& within);
-    void DrawFitted(IRenderer& renderer, ITexture& texture, const Rect& area, const PictureClip& within) const;
+    static void DrawFitted(IRenderer& renderer, ITexture& texture, const Rect& area, const PictureClip& within);
     void DrawPlaceholder(IRenderer& renderer, const PictureClip& within);
 
     TexturePtr shown;
