@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/log.h"
 #include "app/settings.h"
 #include "narration/description.h"
@@ -18,6 +21,22 @@ bool IsScreen(const Widget& widget)
 {
     const AccessibleRole role = widget.GetAccessibleRole();
     return role == AccessibleRole::Screen || role == AccessibleRole::Dialog;
+}
+
+// The shown widgets under `at` that are not containers, in tree order.
+void CollectShownLeaves(const Widget& at, std::vector<const Widget*>& leaves)
+{
+    if (!at.visible) {
+        return;
+    }
+    const auto* container = dynamic_cast<const Container*>(&at);
+    if (container == nullptr) {
+        leaves.push_back(&at);
+        return;
+    }
+    for (const Widget* child : container->children) {
+        CollectShownLeaves(*child, leaves);
+    }
 }
 
 bool IsChordButton(int button)
@@ -113,9 +132,19 @@ bool Narrator::FollowFocus(Widget& at, Seen& now)
     if (!at.visible) {
         return false;
     }
-    if (IsScreen(at)) {
+    const bool screen = IsScreen(at);
+    if (screen) {
         now.screen = &at;
     }
+    const bool found = FollowFocusInside(at, now);
+    if (!found && screen && now.unfocusedScreen == nullptr) {
+        now.unfocusedScreen = &at;
+    }
+    return found;
+}
+
+bool Narrator::FollowFocusInside(Widget& at, Seen& now)
+{
     auto* container = dynamic_cast<Container*>(&at);
     if (container == nullptr) {
         if (at.focused) {
@@ -142,8 +171,34 @@ Narrator::Seen Narrator::Look() const
     if (FollowFocus(root, now)) {
         now.name = now.leaf->GetAccessibleName();
         now.value = now.leaf->GetAccessibleValue();
+    } else {
+        now.screen = now.unfocusedScreen;
     }
     return now;
+}
+
+void Narrator::SayScreenText(const Widget& screen, const std::string& title, bool interrupt)
+{
+    std::vector<const Widget*> shown;
+    CollectShownLeaves(screen, shown);
+    std::stable_sort(shown.begin(), shown.end(), [](const Widget* a, const Widget* b) {
+        const Rect ra = a->GetAbsoluteRect();
+        const Rect rb = b->GetAbsoluteRect();
+        return ra.y != rb.y ? ra.y < rb.y : ra.x < rb.x;
+    });
+    bool titleLeftOut = title.empty();
+    for (const Widget* widget : shown) {
+        const std::string said = DescribeWidget(*widget);
+        if (said.empty()) {
+            continue;
+        }
+        if (!titleLeftOut && said == title) {
+            titleLeftOut = true;
+            continue;
+        }
+        Say(said, interrupt);
+        interrupt = false;
+    }
 }
 
 void Narrator::SayFocus(const Seen& now, bool interrupt)
@@ -168,6 +223,9 @@ void Narrator::Check()
             Say(title, true);
         }
         SayFocus(now, title.empty());
+        if (now.leaf == nullptr && now.screen != nullptr) {
+            SayScreenText(*now.screen, title, title.empty());
+        }
     } else if (now.leaf != seen.leaf || now.name != seen.name) {
         SayFocus(now, true);
     } else if (now.leaf != nullptr && now.value != seen.value && !now.value.empty()) {

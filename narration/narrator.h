@@ -4,7 +4,9 @@
 /// Speaks the focus. After every event the loop takes (and every wake), the narrator looks at
 /// the focused widget and the screen it is on, and says what changed:
 /// - another screen on top (opened or closed): its title, then the focused widget, queued
-///   behind the title;
+///   behind the title; a screen where nothing has the focus (a page of credits) has its text
+///   read after the title instead, every shown widget with something to say, in reading
+///   order (top to bottom, then left to right), the title's own label left out;
 /// - the focus on another widget: that widget (description.h), cutting off what was said;
 /// - the same widget with another value (a row's choice): the new value, cutting in as well.
 /// Holding a controller's Back and Start together for NarrationSettings.toggleHoldMs turns
@@ -76,6 +78,9 @@ private:
     struct Seen {
         const Widget* screen = nullptr;
         const Widget* leaf = nullptr;
+        /// The first screen on the way down in which the search found no focus: the screen on
+        /// top when nothing anywhere has the focus.
+        const Widget* unfocusedScreen = nullptr;
         std::string name;
         std::string value;
     };
@@ -92,6 +97,9 @@ private:
     void Configure();
     void Say(const std::string& text, bool interrupt);
     static bool FollowFocus(Widget& at, Seen& now);
+    static bool FollowFocusInside(Widget& at, Seen& now);
+    /// Says the screen's text after its title (see the file's comment).
+    void SayScreenText(const Widget& screen, const std::string& title, bool interrupt);
     Seen Look() const;
     void SayFocus(const Seen& now, bool interrupt);
     void FollowChord(const SDL_Event& event);

@@ -145,6 +145,18 @@ public:
                 vertical ? Rect{rect.x, rect.y + at, rect.w, 1.0f} : Rect{rect.x + at, rect.y, 1.0f, rect.h}, color);
         }
     }
+    /// RenderTextureScaled, leaving out what lies outside the rounded rectangle `clip` with
+    /// corners of `radius` (snapped as FillRoundedRect snaps its shape), so that a picture keeps
+    /// to the rounded card under it; inside it the pixels are RenderTextureScaled's. An
+    /// implementation without it draws the whole texture with RenderTextureScaled, square
+    /// corners included.
+    virtual void DrawTextureInRoundedRect(ITexture& texture, const Point& position, float scaleX, float scaleY,
+                                          const Rect& clip, float radius)
+    {
+        static_cast<void>(clip);
+        static_cast<void>(radius);
+        RenderTextureScaled(texture, position, scaleX, scaleY);
+    }
 };
 
 }  // namespace sdl

@@ -124,4 +124,10 @@ void OffsetRenderer::FillGradient(const Rect& rect, const Color& from, const Col
     inner.FillGradient(Moved(rect), from, to, axis);
 }
 
+void OffsetRenderer::DrawTextureInRoundedRect(ITexture& texture, const Point& position, float scaleX, float scaleY,
+                                              const Rect& clip, float radius)
+{
+    inner.DrawTextureInRoundedRect(texture, Moved(position), scaleX, scaleY, Moved(clip), radius);
+}
+
 }  // namespace sdl

@@ -41,6 +41,8 @@ public:
     void FillRoundedRect(const Rect& rect, float radius, const Color& color) override;
     void DrawRoundedRect(const Rect& rect, float radius, float thickness, const Color& color) override;
     void FillGradient(const Rect& rect, const Color& from, const Color& to, GradientAxis axis) override;
+    void DrawTextureInRoundedRect(ITexture& texture, const Point& position, float scaleX, float scaleY,
+                                  const Rect& clip, float radius) override;
 
 private:
     Point Moved(const Point& p) const { return Point{p.x + shift.x, p.y + shift.y}; }

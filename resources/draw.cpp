@@ -98,7 +98,7 @@ std::int64_t Draw::FilesOpened()
     return filesOpened;
 }
 
-void DrawTextureFitted(sdl::IRenderer& renderer, sdl::ITexture& texture, const sdl::Rect& target)
+float FitTexture(sdl::ITexture& texture, const sdl::Rect& target, sdl::Point& corner)
 {
     const sdl::Rect rect = texture.GetRect();
     float w = rect.w;
@@ -110,6 +110,13 @@ void DrawTextureFitted(sdl::IRenderer& renderer, sdl::ITexture& texture, const s
     const float scale = std::min(target.w / w, target.h / h);
     const float drawnWidth = w * scale;
     const float drawnHeight = h * scale;
-    const sdl::Point corner{target.x + (target.w - drawnWidth) * 0.5f, target.y + (target.h - drawnHeight) * 0.5f};
+    corner = sdl::Point{target.x + (target.w - drawnWidth) * 0.5f, target.y + (target.h - drawnHeight) * 0.5f};
+    return scale;
+}
+
+void DrawTextureFitted(sdl::IRenderer& renderer, sdl::ITexture& texture, const sdl::Rect& target)
+{
+    sdl::Point corner;
+    const float scale = FitTexture(texture, target, corner);
     renderer.RenderTextureScaled(texture, corner, scale, scale);
 }

@@ -45,3 +45,6 @@ std::int64_t FilesOpened();
 
 /// As large as fits into the target with its proportions kept, centred.
 void DrawTextureFitted(sdl::IRenderer& renderer, sdl::ITexture& texture, const sdl::Rect& target);
+/// How DrawTextureFitted draws the texture in `target`: the factor that makes it as large as
+/// fits, and in `corner` its top-left corner, centred.
+float FitTexture(sdl::ITexture& texture, const sdl::Rect& target, sdl::Point& corner);

@@ -4,6 +4,10 @@
 /// Lays its children out in a column (vertical) or a row (horizontal): insets around, spacing
 /// between, each child's own length along the box unless it has a stretch factor (then the
 /// length left over is shared by the factors), and across the box either stretched or aligned.
+/// A child's own size is the one the program gave it; where that is 0 the box uses what the
+/// child asks for (its preferred height along a column, else its natural size, such as a
+/// label's text). Aligned, a child keeps its own size across the box, also when the box has
+/// none yet or is narrower (it then sticks out, centred or at its edge, like aligned content).
 /// It lays out again when its own size changes, and before the next frame when a child was
 /// added, hidden, shown or resized (see PrepareFrame): nobody needs to call Layout by hand.
 
@@ -49,10 +53,14 @@ public:
 
 private:
     bool Vertical() const { return orientation == Orientation::Vertical; }
-    float OwnLength(Widget& child) const;
-    float SpareLength(const std::vector<Widget*>& shown, float along) const;
-    void Place(Widget& child, float cursor, float length, float crossStart, float across) const;
-    bool ChildrenChangedSinceLayout() const;
+    /// The child's own size: what the program last gave it, not what a layout did.
+    Size OwnSize(const Widget& child) const;
+    /// A size with 0 in a direction replaced by what the child asks for there.
+    static Size Wished(Widget& child, Size own);
+    float OwnLength(const Size& wished) const;
+    float SpareLength(const std::vector<Widget*>& shown, const std::vector<Size>& wished, float along) const;
+    void Place(Widget& child, const Size& wished, float cursor, float length, float crossStart, float across) const;
+    bool ChildrenChangedSinceLayout();
 
     std::map<const Widget*, float> stretch;
     /// Each child as the last layout saw it.
@@ -60,8 +68,11 @@ private:
         const Widget* child = nullptr;
         Size size;
         bool visible = true;
+        Size own;      ///< the program's size for it; 0 where it gave none
+        Size natural;  ///< what it asked for where it has no own size
     };
     std::vector<LaidOutChild> laidOut;
+    bool layoutDue = false;  ///< a stretch factor changed
 };
 
 }  // namespace sdl

@@ -8,9 +8,12 @@
 /// the focus or not; the focus is the theme's fill and ring around the whole row, so the two
 /// never look alike.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "widget.h"
@@ -31,7 +34,9 @@ public:
     void Draw(IRenderer& renderer) override;
     /// The focus fill under the texts, the focus ring over them.
     void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
-    /// The label at the left, the values side by side at the right, each centred on its chip.
+    /// The label at the left, the values side by side at the right, each centred on its chip;
+    /// in a row too narrow for both, the label shortened and only the values around the chosen
+    /// one, never over each other.
     void CreateCachedTextures(IRenderer& renderer) override;
 
     /// The index of the chosen value.
@@ -65,13 +70,24 @@ protected:
 
 private:
     void DrawChosenChip(IRenderer& renderer) const;
-    ITexture* MakeText(IRenderer& renderer, const std::string& text) const;
+    ITexture* MakeText(IRenderer& renderer, const std::string& text, std::int32_t maximumWidth,
+                       bool ellipsis = false) const;
+    static float TextWidth(ITexture* texture);
+    /// A text texture the row owns until it adds it to its textures.
+    using TextTexture = std::unique_ptr<ITexture, void (*)(ITexture*)>;
+    /// Space between two values' chips.
+    float Between() const { return padding * 0.5f; }
+    void ShortenChosen(IRenderer& renderer, TextTexture& text, float room) const;
+    std::pair<size_t, size_t> RunAround(size_t chosen, const std::vector<float>& chipWidths, float room) const;
+    void PlaceValues(std::vector<TextTexture>& texts, const std::vector<float>& chipWidths,
+                     std::pair<size_t, size_t> run);
     void AddCentredVertically(ITexture* texture, float x);
 
     std::string label;
     std::vector<std::string> values;
     std::int32_t selected = 0;
-    std::vector<Rect> chips;  ///< one per value, relative to the row; known once the texts are made
+    std::vector<Rect> chips;    ///< one per value, relative to the row; known once the texts are made
+    bool valuesScroll = false;  ///< too narrow for every value: only those around the chosen one show
 };
 
 }  // namespace sdl

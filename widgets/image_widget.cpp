@@ -9,6 +9,7 @@
 #include "app/settings.h"
 #include "events/event_manager.h"
 #include "render/irenderer.h"
+#include "render/rect_math.h"
 #include "resources/draw.h"
 #include "resources/image_loader.h"
 #include "resources/image_texture_cache.h"
@@ -233,17 +234,33 @@ void ImageWidget::CancelLoad()
     loadingKey.clear();
 }
 
-void ImageWidget::DrawPlaceholder(IRenderer& renderer)
+void ImageWidget::DrawPlaceholder(IRenderer& renderer, const PictureClip& within)
 {
     const Rect area = DrawnPictureArea();
     if (!placeholderImage.empty()) {
         if (TexturePtr texture =
                 FindOrLoad(placeholderImage, [&] { return Draw::LoadTexture(renderer, placeholderImage); })) {
-            DrawTextureFitted(renderer, *texture, area);
+            DrawFitted(renderer, *texture, area, within);
             return;
         }
     }
-    renderer.FillRect(area, placeholderColor.value_or(Settings.theme.outlineColor));
+    const Color fill = placeholderColor.value_or(Settings.theme.outlineColor);
+    if (within.rounded) {
+        renderer.FillRoundedRect(Intersection(area, within.clip), within.radius, fill | 0xff000000u);
+    } else {
+        renderer.FillRect(area, fill);
+    }
+}
+
+void ImageWidget::DrawFitted(IRenderer& renderer, ITexture& texture, const Rect& area, const PictureClip& within)
+{
+    if (within.rounded) {
+        Point corner;
+        const float scale = FitTexture(texture, area, corner);
+        renderer.DrawTextureInRoundedRect(texture, corner, scale, scale, within.clip, within.radius);
+    } else {
+        DrawTextureFitted(renderer, texture, area);
+    }
 }
 
 Rect ImageWidget::PictureArea() const
@@ -267,17 +284,30 @@ void ImageWidget::Draw(IRenderer& renderer)
 
 void ImageWidget::DrawPicture(IRenderer& renderer)
 {
+    DrawPictureClipped(renderer, PictureClip{});
+}
+
+void ImageWidget::DrawPicture(IRenderer& renderer, const Rect& clip, float radius)
+{
+    DrawPictureClipped(renderer, PictureClip{true, clip, radius});
+}
+
+void ImageWidget::DrawPictureClipped(IRenderer& renderer, const PictureClip& within)
+{
     // Names of three bytes or fewer cannot name an image file and are not looked up.
     if (visible && imageName.size() > 3) {
         if (TexturePtr texture = ShownTexture(renderer)) {
             const Rect area = DrawnPictureArea();
             if (scaled == 1) {
-                DrawTextureFitted(renderer, *texture, area);
+                DrawFitted(renderer, *texture, area, within);
+            } else if (within.rounded) {
+                renderer.DrawTextureInRoundedRect(*texture, Point{area.x, area.y}, 1.0f, 1.0f, within.clip,
+                                                  within.radius);
             } else {
                 renderer.DrawTexture(*texture, Point{area.x, area.y});
             }
         } else if (loadsInBackground && !Draw::IsSvgName(imageName)) {
-            DrawPlaceholder(renderer);
+            DrawPlaceholder(renderer, within);
         }
     }
 }

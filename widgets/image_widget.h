@@ -94,6 +94,9 @@ protected:
     /// The picture (or the placeholder of one still loading) in DrawnPictureArea; what Draw draws
     /// first.
     void DrawPicture(IRenderer& renderer);
+    /// The same, leaving out what lies outside the rounded rectangle `clip` (window coordinates)
+    /// with corners of `radius`: a picture on a rounded card.
+    void DrawPicture(IRenderer& renderer, const Rect& clip, float radius);
 
 private:
     /// The texture shown last while it still fits the image name and look; else the cache's, or
@@ -111,7 +114,15 @@ private:
     /// Starts a background load of the picture under the key.
     void StartLoad(const std::string& key, int maxWidth, int maxHeight, bool ahead);
     void CancelLoad();
-    void DrawPlaceholder(IRenderer& renderer);
+    /// Where a picture keeps to: a rounded rectangle, or none.
+    struct PictureClip {
+        bool rounded = false;
+        Rect clip;
+        float radius = 0.0f;
+    };
+    void DrawPictureClipped(IRenderer& renderer, const PictureClip& within);
+    static void DrawFitted(IRenderer& renderer, ITexture& texture, const Rect& area, const PictureClip& within);
+    void DrawPlaceholder(IRenderer& renderer, const PictureClip& within);
 
     TexturePtr shown;
     std::string shownName;                 ///< the cache key of `shown`

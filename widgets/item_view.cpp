@@ -40,7 +40,7 @@ ContentRect Union(const ContentRect& a, const ContentRect& b)
 
 void ItemView::SetDataSource(std::int32_t itemCount, ItemFactory makeItem)
 {
-    const bool holdsFocus = HoldsFocus();
+    const bool holdsFocus = HoldsFocus() || FocusLeftWithItems();
     RemoveAllChildren();
     made.clear();
     dataCount = std::max(0, itemCount);
@@ -209,8 +209,30 @@ bool ItemView::HoldsFocus()
     return FocusedLeaf(*this) != nullptr;
 }
 
+// The focused item's removal leaves the active children leading here with nothing below;
+// whatever takes the focus meanwhile changes that path, and then the focus is not the view's.
+bool ItemView::FocusLeftWithItems()
+{
+    if (!focusedWhenEmptied || ItemCount() != 0 || activeChild != nullptr) {
+        return false;
+    }
+    const Widget* top = this;
+    while (top->parent != nullptr) {
+        top = top->parent;
+    }
+    const Widget* at = top;
+    while (const auto* container = dynamic_cast<const Container*>(at)) {
+        if (container->activeChild == nullptr) {
+            break;
+        }
+        at = container->activeChild;
+    }
+    return at == this;
+}
+
 void ItemView::FollowWithFocus(bool holdsFocus)
 {
+    focusedWhenEmptied = holdsFocus && ItemCount() == 0;
     if (!holdsFocus) {
         return;
     }
@@ -606,7 +628,7 @@ bool ItemView::AcceptsChange(const char* operation, bool valid, const char* rang
 
 void ItemView::KeepPlace(const std::function<void()>& change)
 {
-    const bool holdsFocus = HoldsFocus();
+    const bool holdsFocus = HoldsFocus() || FocusLeftWithItems();
     const bool hadItems = dataCount > 0;
     ContentPoint shownAt;
     if (hadItems) {

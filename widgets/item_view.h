@@ -17,7 +17,9 @@
 /// only the items near the visible window exist, made when they come near and destroyed (with
 /// their textures) when they are far away; those kept near but out of sight hold no textures.
 /// A data source whose items change while shown tells the view with ItemsInserted,
-/// ItemsRemoved and ItemsChanged, which keep the user's place.
+/// ItemsRemoved and ItemsChanged, which keep the user's place. A view that held the focus when
+/// its last item went takes it back on its current item when items come again, unless the
+/// focus went elsewhere meanwhile.
 ///
 /// Counts and indices are 32-bit, and any count a data source gives works: index arithmetic
 /// is done in 64 bits, and places in the content are doubles (exact for every item), while
@@ -235,6 +237,9 @@ private:
     void PrepareItemsAhead();
     bool HasGeometricFocusAbove() const;
     bool HoldsFocus();
+    /// Whether the focus stopped at this view when its items went (the path of active children
+    /// from the top of the tree still ends here): it is the view's to take back.
+    bool FocusLeftWithItems();
     void FollowWithFocus(bool holdsFocus);
     void ReportCurrent();
     bool AcceptsChange(const char* operation, bool valid, const char* range, std::int32_t first,
@@ -249,7 +254,8 @@ private:
     std::int32_t current = 0;
     std::int32_t travel = 0;  ///< the last move's direction through the items: -1, 0 or 1
     std::int32_t dataCount = 0;
-    std::int32_t reported = -1;  ///< the current item onCurrentChanged last heard of; -1: none
+    std::int32_t reported = -1;       ///< the current item onCurrentChanged last heard of; -1: none
+    bool focusedWhenEmptied = false;  ///< held the focus when its last item went
     ItemFactory factory;
     std::map<std::int32_t, MadeItem> made;  ///< data source: index -> item
     Animated<ContentPoint> scrollLag;       ///< the scroll drawn minus `scroll`, easing to nothing

@@ -63,6 +63,22 @@ std::int32_t LabelWidget::MaximumTextWidth() const
     return SaturateToInt32(static_cast<double>(size.w - horizontalInsets));
 }
 
+Size LabelWidget::GetNaturalSize()
+{
+    const FontSpec& font = textStyle.font;
+    if (measured.width < 0 || measured.text != text || measured.fontFile != font.fileName ||
+        measured.height != font.height || measured.outline != font.outline || measured.bold != font.bold) {
+        measured = Measured{text,         font.fileName, font.height,
+                            font.outline, font.bold,     text.empty() ? 0 : MeasureTextWidth(font, text)};
+    }
+    if (measured.width == 0) {
+        return Size{0.0f, static_cast<float>(GetPreferredHeight())};
+    }
+    const Insets& insets = textStyle.insets;
+    const auto width = static_cast<double>(measured.width) + insets.left + insets.right;
+    return Size{static_cast<float>(std::max(width, 0.0)), static_cast<float>(GetPreferredHeight())};
+}
+
 void LabelWidget::SetText(const std::string& newText)
 {
     text = newText;

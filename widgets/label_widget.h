@@ -24,6 +24,9 @@ public:
     void SetText(const std::string& newText);
     /// The width left for the text between the insets, truncated toward zero.
     std::int32_t MaximumTextWidth() const;
+    /// The text's whole width with the insets, and the preferred height: the size a box gives
+    /// a label that was given none. Measured again only when the text or the font changed.
+    Size GetNaturalSize() override;
     /// The program's name for it, else its text.
     std::string GetAccessibleName() const override { return accessibleName.empty() ? text : accessibleName; }
     /// Label; a button says Button.
@@ -36,6 +39,16 @@ public:
 private:
     /// What was asked when not even one character fitted (nothing to draw), else empty.
     std::string nothingFits;
+    /// What the natural width was last measured for: the text, the font file, height and outline.
+    struct Measured {
+        std::string text;
+        std::string fontFile;
+        std::int32_t height = 0;
+        std::int32_t outline = 0;
+        bool bold = false;
+        std::int32_t width = -1;  ///< -1: not measured yet
+    };
+    Measured measured;
 };
 
 }  // namespace sdl

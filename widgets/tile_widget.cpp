@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "render/irenderer.h"
 #include "render/itexture.h"
+#include "render/rect_math.h"
 #include "resources/text_texture.h"
 #include "widgets/focus.h"
 #include "widgets/focus_ring.h"
@@ -92,12 +93,22 @@ void TileWidget::Draw(IRenderer& renderer)
     const Rect box = GetAbsoluteRect();
     const Rect card = FocusScaled(box, FocusGrowth(*this));
     renderer.FillRoundedRect(card, theme.cornerRadius, theme.cardColor);
-    DrawPicture(renderer);
+    DrawPicture(renderer, card, theme.cornerRadius);
     const float strip = CaptionHeight();
     if (strip > 0.0f) {
-        // From the caption strip's top to the bottom of the (possibly grown) tile.
+        // From the caption strip's top to the bottom of the (possibly grown) tile, keeping to
+        // the card's bottom corners: the card's shape, clipped to the strip.
         const float top = box.y + box.h - strip;
-        renderer.FillRectBlended(Rect{card.x, top, card.w, card.y + card.h - top}, theme.scrimColor);
+        Rect clip{card.x, top, card.w, card.y + card.h - top};
+        const Rect previous = renderer.SetClipRect(clip);
+        if (previous.w > 0 && previous.h > 0) {
+            clip = Intersection(clip, previous);  // inside a grid that clips too
+            renderer.SetClipRect(clip);
+        }
+        if (clip.w > 0 && clip.h > 0) {  // an empty clip would switch clipping off
+            renderer.FillRoundedRect(card, theme.cornerRadius, theme.scrimColor);
+        }
+        renderer.SetClipRect(previous);
     }
     Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call): the caption; the picture is drawn above
     if (Lit()) {

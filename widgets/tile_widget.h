@@ -24,7 +24,8 @@ public:
     void CreateCachedTextures(IRenderer& renderer) override;
 
     /// Under the TV look (a theme with a card colour): a rounded card, the picture over the whole
-    /// tile, the caption over the theme's scrim along its bottom, and, while focused, card,
+    /// tile clipped to the card's rounded corners, the caption over the theme's scrim along its
+    /// bottom (rounded like the card), and, while focused, card,
     /// picture and rounded ring grown by the theme's focus scale. Card and picture grow (and
     /// shrink back) in step with a focus highlight that slides to (or from) the tile, whose
     /// ring it draws meanwhile. Otherwise as an image widget.

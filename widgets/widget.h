@@ -145,6 +145,11 @@ public:
     /// The place of `child` (a child of this widget) among its siblings; no place by default.
     virtual AccessiblePosition GetChildPosition(const Widget& /*child*/) const { return {}; }
 
+    /// The size the widget's content asks for when nobody gave it one (a label's text in its
+    /// font); a box lays a child out at it in each direction where the child's size is 0. No
+    /// wish (0 by 0) by default.
+    virtual Size GetNaturalSize() { return Size{}; }
+
 protected:
     /// What Draw puts under the content of a focused widget: the theme's focus fill. Widgets whose
     /// content must stay visible while focused (pictures) draw their own focus look instead.

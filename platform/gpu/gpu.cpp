@@ -3,8 +3,8 @@
 // Implements: the window target, images (from surfaces or empty, always blended and
 // filtered linearly when scaled), image
 // targets (an image made without target access is moved to a target texture on first
-// use), anchors, rotated and scaled blits, rectangles, per-target clipping, clear, flip,
-// colour and alpha modulation, pixel updates. Failures are reported on standard output
+// use), anchors, rotated and scaled blits, textured triangles, rectangles, per-target clipping, clear, flip,
+// colour and alpha modulation, the nearest or linear filter, pixel updates. Failures are reported on standard output
 // when the debug level is 1 or more.
 // Leaves out: shaders, cameras, blend-mode choices, sub-image source rectangles.
 
@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -333,6 +334,30 @@ void GPU_Rectangle(GPU_Target* target, float x1, float y1, float x2, float y2, S
     DrawRectangle(target, x1, y1, x2, y2, color, false);
 }
 
+void GPU_TriangleBatch(GPU_Image* image, GPU_Target* target, unsigned short num_vertices, const float* values,
+                       unsigned int num_indices, const unsigned short* indices)
+{
+    if (image == nullptr || image->texture == nullptr || values == nullptr || indices == nullptr) {
+        SDL_SetError("no image or no vertices");
+        ReportError("GPU_TriangleBatch");
+        return;
+    }
+    if (!Bind(target)) {
+        ReportError("GPU_TriangleBatch");
+        return;
+    }
+    std::vector<SDL_Vertex> vertices(num_vertices);
+    for (unsigned short i = 0; i < num_vertices; ++i) {
+        const float* v = values + static_cast<size_t>(4) * i;
+        vertices[i] = SDL_Vertex{SDL_FPoint{v[0], v[1]}, image->color, SDL_FPoint{v[2], v[3]}};
+    }
+    std::vector<int> order(indices, indices + num_indices);
+    if (SDL_RenderGeometry(target->context->renderer, image->texture, vertices.data(), static_cast<int>(num_vertices),
+                           order.data(), static_cast<int>(num_indices)) != 0) {
+        ReportError("GPU_TriangleBatch");
+    }
+}
+
 GPU_Rect GPU_SetClipRect(GPU_Target* target, GPU_Rect rect)
 {
     if (target == nullptr) {
@@ -364,6 +389,14 @@ void GPU_Flip(GPU_Target* target)
     }
     if (Bind(target)) {
         SDL_RenderPresent(target->context->renderer);
+    }
+}
+
+void GPU_SetImageFilter(GPU_Image* image, GPU_FilterEnum filter)
+{
+    if (image != nullptr && image->texture != nullptr) {
+        SDL_SetTextureScaleMode(image->texture,
+                                filter == GPU_FILTER_NEAREST ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
 }
 

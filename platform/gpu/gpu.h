@@ -18,6 +18,11 @@ enum GPU_FormatEnum : int {
     GPU_FORMAT_RGBA = 4,
 };
 
+enum GPU_FilterEnum : int {
+    GPU_FILTER_NEAREST = 0,
+    GPU_FILTER_LINEAR = 1,
+};
+
 enum GPU_DebugLevelEnum : int {
     GPU_DEBUG_LEVEL_0 = 0,
     GPU_DEBUG_LEVEL_1 = 1,
@@ -81,8 +86,14 @@ void GPU_BlitScale(GPU_Image* image, GPU_Rect* src_rect, GPU_Target* target, flo
 void GPU_RectangleFilled(GPU_Target* target, float x1, float y1, float x2, float y2, SDL_Color color);
 void GPU_Rectangle(GPU_Target* target, float x1, float y1, float x2, float y2, SDL_Color color);
 // Restricts drawing on the target and returns the clip rectangle that was set before.
+// Triangles of the image: `values` holds x, y, s, t per vertex (s and t from 0 to 1 across the
+// image), `indices` three per triangle. The image's colour modulates them.
+void GPU_TriangleBatch(GPU_Image* image, GPU_Target* target, unsigned short num_vertices, const float* values,
+                       unsigned int num_indices, const unsigned short* indices);
 GPU_Rect GPU_SetClipRect(GPU_Target* target, GPU_Rect rect);
 void GPU_Clear(GPU_Target* target);
 void GPU_Flip(GPU_Target* target);
 void GPU_SetRGBA(GPU_Image* image, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
+// How the image is sampled where it is not drawn texel for texel (linear when made).
+void GPU_SetImageFilter(GPU_Image* image, GPU_FilterEnum filter);
 void GPU_UpdateImageBytes(GPU_Image* image, const GPU_Rect* image_rect, const unsigned char* bytes, int bytes_per_row);

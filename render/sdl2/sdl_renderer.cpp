@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Zlib
 // SDL2 back end: SDL2's 2D renderer drawing into one window.
 // Implements: every IRenderer operation (fills blended by alpha included; rounded rectangles and
-// gradients through the shared shape painter); textures from SVG text,
+// gradients through the shared shape painter; the corners of pictures clipped to rounded
+// rectangles as textured triangles); textures from SVG text,
 // UTF-8 text and image files; texture renderers that redirect the shared SDL renderer; logged draw
 // failures; the frame pacing (display refresh rate, vsync) that animations are timed by.
 // Leaves out: sub-pixel positions (floats are truncated toward zero before they reach SDL).
@@ -13,9 +14,11 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/log.h"
 #include "render/render_factory.h"
+#include "render/rounded_clip.h"
 #include "render/sdl2/sdl_texture.h"
 #include "render/sdl2/sdl_texture_renderer.h"
 #include "render/surface_sources.h"
@@ -267,6 +270,57 @@ void SDLRenderer::DrawTextureModulated(ITexture& texture, const Rect& destinatio
     SDL_SetTextureBlendMode(native_texture, blend);
     SDL_SetTextureColorMod(native_texture, red, green, blue);
     SDL_SetTextureAlphaMod(native_texture, alpha);
+}
+
+// The corners carry the texture's own colour and alpha modulation in their vertices: SDL's
+// geometry ignores the texture's.
+void SDLRenderer::DrawTextureInRoundedRect(ITexture& texture, const Point& position, float scaleX, float scaleY,
+                                           const Rect& clip, float radius)
+{
+    SDL_Texture* native_texture = NativeOf(texture);
+    if (native_texture == nullptr) {
+        return;
+    }
+    const Rect own = texture.GetRect();
+    const Rect destination =
+        WholePixelDestination(Point{position.x + own.x, position.y + own.y}, Size{own.w, own.h}, scaleX, scaleY);
+    const RoundedClip pieces = RoundedClipPieces(destination, clip, radius);
+    DrawInEachBand(*this, pieces.bands, [&] { RenderTextureScaled(texture, position, scaleX, scaleY); });
+    SDL_Color color{255, 255, 255, 255};
+    SDL_GetTextureColorMod(native_texture, &color.r, &color.g, &color.b);
+    SDL_GetTextureAlphaMod(native_texture, &color.a);
+    // Texel for texel, a copy takes each texel as it is; the triangles' sampling points carry
+    // rounding, which a linear filter would turn into a blend of neighbours.
+    SDL_ScaleMode filter = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(native_texture, &filter);
+    const bool unscaled = scaleX == 1.0f && scaleY == 1.0f;
+    if (unscaled) {
+        SDL_SetTextureScaleMode(native_texture, SDL_ScaleModeNearest);
+    }
+    DrawCorners(native_texture, pieces.corners, color);
+    SDL_SetTextureScaleMode(native_texture, filter);
+}
+
+void SDLRenderer::DrawCorners(SDL_Texture* native_texture, const std::vector<std::vector<ClipVertex>>& corners,
+                              const SDL_Color& color)
+{
+    for (const std::vector<ClipVertex>& corner : corners) {
+        std::vector<SDL_Vertex> vertices;
+        vertices.reserve(corner.size());
+        for (const ClipVertex& v : corner) {
+            vertices.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y}, color, SDL_FPoint{v.u, v.v}});
+        }
+        std::vector<int> indices;
+        indices.reserve(3 * (corner.size() - 2));
+        for (int i = 1; i + 1 < static_cast<int>(corner.size()); ++i) {
+            indices.insert(indices.end(), {0, i, i + 1});
+        }
+        if (SDL_RenderGeometry(native, native_texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size())) != 0) {
+            Log("SDLRenderer::DrawTextureInRoundedRect: SDL_RenderGeometry failed, error=%s\n", SDL_GetError());
+            return;
+        }
+    }
 }
 
 void SDLRenderer::FillRoundedRect(const Rect& rect, float radius, const Color& color)

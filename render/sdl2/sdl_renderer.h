@@ -6,14 +6,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../../app/native_handles.h"
 #include "../irenderer.h"
+#include "../rounded_clip.h"
 #include "../shape_painter.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Color;
 struct SDL_Window;
 
 namespace sdl {
@@ -52,6 +55,10 @@ public:
     void FillRoundedRect(const Rect& rect, float radius, const Color& color) override;
     void DrawRoundedRect(const Rect& rect, float radius, float thickness, const Color& color) override;
     void FillGradient(const Rect& rect, const Color& from, const Color& to, GradientAxis axis) override;
+    /// The straight parts copied under clip rectangles, the corners as textured triangles
+    /// (see rounded_clip.h).
+    void DrawTextureInRoundedRect(ITexture& texture, const Point& position, float scaleX, float scaleY,
+                                  const Rect& clip, float radius) override;
 
 protected:
     /// For texture renderers: draws through a renderer that someone else owns; no window.
@@ -67,6 +74,9 @@ protected:
 
 private:
     void LogRendererInfo();
+    /// The curved parts of DrawTextureInRoundedRect, as textured triangles in `color`.
+    void DrawCorners(SDL_Texture* native_texture, const std::vector<std::vector<ClipVertex>>& corners,
+                     const SDL_Color& color);
 
     // Only a window renderer owns these; the renderer goes before its window.
     WindowHandle window;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // SDLGPU back end: draws through the GPU layer into the window it opens.
-// Implements: every IRenderer operation; textures from SVG text, UTF-8 text and image
+// Implements: every IRenderer operation (the corners of pictures clipped to rounded rectangles
+// as textured triangles); textures from SVG text, UTF-8 text and image
 // files; texture renderers with targets of their own; the window title; the frame pacing.
 // Leaves out: logging of draw failures (the GPU layer reports them at its debug level).
 
@@ -11,11 +12,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "app/log.h"
 #include "app/native_handles.h"
 #include "platform/gpu/gpu.h"
 #include "render/render_factory.h"
+#include "render/rounded_clip.h"
 #include "render/sdl2/sdl_renderer.h"
 #include "render/sdlgpu/sdlgpu_texture.h"
 #include "render/sdlgpu/sdlgpu_texture_renderer.h"
@@ -183,6 +186,44 @@ void SDLGPURenderer::DrawTextureModulated(ITexture& texture, const Rect& destina
     GPU_BlitScale(image, nullptr, target, area.x, area.y, area.w / static_cast<float>(image->w),
                   area.h / static_cast<float>(image->h));
     GPU_SetRGBA(image, previous.r, previous.g, previous.b, previous.a);
+}
+
+void SDLGPURenderer::DrawTextureInRoundedRect(ITexture& texture, const Point& position, float scaleX, float scaleY,
+                                              const Rect& clip, float radius)
+{
+    GPU_Image* image = ImageOf(texture);
+    if (image == nullptr) {
+        return;
+    }
+    // Where GPU_BlitScale puts the image (anchored at its top left) on SDL's software renderer,
+    // and within a pixel elsewhere.
+    const Rect destination = WholePixelDestination(
+        position, Size{static_cast<float>(image->w), static_cast<float>(image->h)}, scaleX, scaleY);
+    const RoundedClip pieces = RoundedClipPieces(destination, clip, radius);
+    DrawInEachBand(*this, pieces.bands, [&] { RenderTextureScaled(texture, position, scaleX, scaleY); });
+    // Texel for texel, a blit takes each texel as it is; the triangles' sampling points carry
+    // rounding, which the linear filter would turn into a blend of neighbours.
+    const bool unscaled = scaleX == 1.0f && scaleY == 1.0f;
+    if (unscaled) {
+        GPU_SetImageFilter(image, GPU_FILTER_NEAREST);
+    }
+    for (const std::vector<ClipVertex>& corner : pieces.corners) {
+        std::vector<float> values;
+        values.reserve(4 * corner.size());
+        for (const ClipVertex& v : corner) {
+            values.insert(values.end(), {v.x, v.y, v.u, v.v});
+        }
+        std::vector<unsigned short> indices;
+        indices.reserve(3 * (corner.size() - 2));
+        for (size_t i = 1; i + 1 < corner.size(); ++i) {
+            indices.insert(indices.end(), {0, static_cast<unsigned short>(i), static_cast<unsigned short>(i + 1)});
+        }
+        GPU_TriangleBatch(image, target, static_cast<unsigned short>(corner.size()), values.data(),
+                          static_cast<unsigned int>(indices.size()), indices.data());
+    }
+    if (unscaled) {
+        GPU_SetImageFilter(image, GPU_FILTER_LINEAR);
+    }
 }
 
 void SDLGPURenderer::FillRoundedRect(const Rect& rect, float radius, const Color& color)

@@ -50,6 +50,10 @@ public:
     void FillRoundedRect(const Rect& rect, float radius, const Color& color) override;
     void DrawRoundedRect(const Rect& rect, float radius, float thickness, const Color& color) override;
     void FillGradient(const Rect& rect, const Color& from, const Color& to, GradientAxis axis) override;
+    /// The straight parts copied under clip rectangles, the corners as textured triangles
+    /// (see rounded_clip.h).
+    void DrawTextureInRoundedRect(ITexture& texture, const Point& position, float scaleX, float scaleY,
+                                  const Rect& clip, float radius) override;
 
 protected:
     /// For texture renderers: draws into the given target (which may be null).

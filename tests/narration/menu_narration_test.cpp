@@ -24,6 +24,9 @@
 #include "resources/file_search.h"
 #include "testing/headless_app.h"
 #include "tests/support/sdl_test_env.h"
+#include "widgets/button_widget.h"
+#include "widgets/label_widget.h"
+#include "widgets/screen_stack.h"
 
 namespace {
 
@@ -173,6 +176,79 @@ TEST_F(MenuNarration, HoldingBackAndStartTogglesNarration)
         EXPECT_EQ(narrator->Enabled(), hold.enabledAfter);
         EXPECT_EQ(sdl::NarrationSettings.enabled, hold.enabledAfter);
     }
+}
+
+// A page of credits: labels only, in an order on screen that is not their order in the tree.
+class CreditsScreen : public sdl::ScreenWidget {
+public:
+    CreditsScreen()
+    {
+        Line("Credits", 40);
+        Line("Thanks for playing", 600);
+        Line("Programming: Ada", 200);
+        Line("Music: Bo", 260).SetPosition(sdl::Point{700, 260});
+        Line("Art: Cy", 260);
+    }
+
+private:
+    sdl::LabelWidget& Line(const char* text, float y)
+    {
+        auto& label = Add<sdl::LabelWidget>();
+        label.SetText(text);
+        label.SetSize(sdl::Size{500, 40});
+        label.SetPosition(sdl::Point{100, y});
+        return label;
+    }
+};
+
+// Opens the credits, or a screen that only says it is loading.
+class ExtrasScreen : public sdl::ScreenWidget {
+public:
+    explicit ExtrasScreen(sdl::ScreenStack& stack)
+    {
+        accessibleName = "Extras";
+        Add<sdl::ButtonWidget>("Credits", [&stack] { stack.Push<CreditsScreen>(); }).SetSize(sdl::Size{200, 50});
+        auto& loading = Add<sdl::ButtonWidget>("Loading", [&stack] { stack.Push<LoadingScreen>(); });
+        loading.SetSize(sdl::Size{200, 50});
+        loading.SetPosition(sdl::Point{0, 100});
+    }
+
+private:
+    class LoadingScreen : public sdl::ScreenWidget {
+    public:
+        LoadingScreen() { Add<sdl::LabelWidget>().SetText("Loading"); }
+    };
+};
+
+// Nothing to focus: the title, then the screen's text in reading order, each said once; the
+// screen below comes back with its title and focus as ever.
+TEST_F(MenuNarration, AScreenWithNothingToFocusIsRead)
+{
+    narrator->SetEnabled(true, false);
+    stack->Push<ExtrasScreen>(*stack);
+    app->RunUntilIdle();
+    NewlySaid();
+    app->SendKey(SDLK_RETURN);
+    app->RunUntilIdle();
+    EXPECT_EQ(NewlySaid(), (std::vector<Said>{{"Credits", true},
+                                              {"Programming: Ada", false},
+                                              {"Art: Cy", false},
+                                              {"Music: Bo", false},
+                                              {"Thanks for playing", false}}));
+    app->SendKey(SDLK_DOWN);
+    app->RunUntilIdle();
+    EXPECT_TRUE(NewlySaid().empty());
+    app->SendKey(SDLK_ESCAPE);
+    app->RunUntilIdle();
+    EXPECT_EQ(NewlySaid(), (std::vector<Said>{{"Extras", true}, {"Credits, button", false}}));
+
+    // Without a title, the text itself cuts in.
+    app->SendKey(SDLK_DOWN);
+    app->RunUntilIdle();
+    NewlySaid();
+    app->SendKey(SDLK_RETURN);
+    app->RunUntilIdle();
+    EXPECT_EQ(NewlySaid(), (std::vector<Said>{{"Loading", true}}));
 }
 
 // Sets an environment variable (or unsets it, for null) and puts the old value back when it goes.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,12 +13,14 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "app/tv_theme.h"
 #include "render/itexture.h"
 #include "resources/draw.h"
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
 #include "tests/support/backend_fixture.h"
 #include "tests/support/image_fixtures.h"
+#include "widgets/focus_ring.h"
 #include "widgets/image_widget.h"
 #include "widgets/tile_widget.h"
 
@@ -116,6 +119,71 @@ TEST_P(ImageThroughBackend, FocusedImageAndTileShowTheirPictureInsideTheRing)
         EXPECT_EQ(ReadPixel(left + theme.focusOutlineWidth - 1, 40), theme.focusOutlineColor) << left;
         EXPECT_EQ(ReadPixel(left + theme.focusOutlineWidth, 40), 0x00FF00u) << left;
     }
+}
+
+// Under the TV look a cover keeps to its rounded card: every pixel of the tile's corners that
+// lies wholly outside the card's radius shows what is behind the tile (black here), never the
+// picture; inside the curve and along the edges the picture shows. Unfocused and focused
+// (card, picture and ring grown), with a caption and without.
+TEST_P(ImageThroughBackend, TvTileKeepsItsPictureInsideTheCardsCorners)
+{
+    const Theme saved = Settings.theme;
+    Settings.theme = sdl::TvTheme(sdl::TvVariant::Dark);
+    FontSearchPaths.push_back(padui_test::FontDir());
+    BackendFixture fixture(GetParam(), 240, 240);
+    padui_test::WriteSolidPng(dir.File("red.png"), 64, 64, 0xFF0000);
+    for (const bool focused : {false, true}) {
+        for (const char* caption : {"", "Game 1"}) {
+            SCOPED_TRACE(std::string(focused ? "focused" : "unfocused") + " caption=" + caption);
+            sdl::TileWidget tile("red.png", caption);
+            tile.SetPosition(sdl::Point{60, 60});
+            tile.SetSize(sdl::Size{120, 120});
+            tile.SetFocused(focused);
+            fixture.Renderer().Clear();
+            tile.Draw(fixture.Renderer());
+            const sdl::Rect card = focused ? sdl::FocusScaled(tile.GetAbsoluteRect()) : tile.GetAbsoluteRect();
+            const auto left = static_cast<int>(card.x);
+            const auto top = static_cast<int>(card.y);
+            const auto width = static_cast<int>(card.w);
+            const auto height = static_cast<int>(card.h);
+            const int r = std::min({static_cast<int>(std::lround(Settings.theme.cornerRadius)), width / 2, height / 2});
+            ASSERT_GE(r, 8);
+            int outside = 0;
+            int wrong = 0;
+            std::string firstWrong;
+            for (int corner = 0; corner < 4; ++corner) {
+                const bool right = corner == 1 || corner == 2;
+                const bool bottom = corner >= 2;
+                const float cx = static_cast<float>(right ? left + width - r : left + r);
+                const float cy = static_cast<float>(bottom ? top + height - r : top + r);
+                for (int dy = 0; dy < r; ++dy) {
+                    for (int dx = 0; dx < r; ++dx) {
+                        const int x = right ? left + width - 1 - dx : left + dx;
+                        const int y = bottom ? top + height - 1 - dy : top + dy;
+                        const float distance =
+                            std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+                        if (distance > static_cast<float>(r) + 0.75f) {
+                            ++outside;
+                            if (ReadPixel(x, y) != 0u && wrong++ == 0) {
+                                firstWrong = "corner " + std::to_string(corner) + " at " + std::to_string(x) + "," +
+                                             std::to_string(y);
+                            }
+                        }
+                    }
+                }
+            }
+            EXPECT_GT(outside, 8);
+            EXPECT_EQ(wrong, 0) << "of " << outside << " pixels outside the card, first: " << firstWrong;
+            const int inset = r / 2;  // inside the curve, clear of the ring
+            const int ring = focused ? static_cast<int>(Settings.theme.focusOutlineWidth) + 1 : 0;
+            EXPECT_TRUE(padui_test::Near(ReadPixel(left + inset + ring, top + inset + ring), 0xFF0000, 40));
+            EXPECT_TRUE(padui_test::Near(ReadPixel(left + width / 2, top + ring), 0xFF0000, 40));
+            EXPECT_TRUE(padui_test::Near(ReadPixel(left + ring, top + height / 3), 0xFF0000, 40));
+            tile.ReleaseCachedTextures();
+        }
+    }
+    ResetSearchPaths(FontSearchPaths);
+    Settings.theme = saved;
 }
 
 // An 8 x 8 icon with a 4 x 4 square in its middle, in the colour given.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #include "tests/support/recording_renderer.h"
 
+#include <SDL_ttf.h>
+
 #include <string>
 
 #include <algorithm>
@@ -15,10 +17,14 @@ sdl::ITexture* RecordingRenderer::CreateTextureFromSVG(const std::string& svg)
     return new FakeTexture(1.0f, 1.0f, "svg");
 }
 
-sdl::ITexture* RecordingRenderer::RenderTextToTexture(TTF_Font* /*font*/, const std::string& text,
-                                                      const sdl::Color& color)
+sdl::ITexture* RecordingRenderer::RenderTextToTexture(TTF_Font* font, const std::string& text, const sdl::Color& color)
 {
     calls.push_back(Call{"RenderTextToTexture", {}, color, nullptr, text});
+    int width = 0;
+    int height = 0;
+    if (textSizesFromFont && font != nullptr && TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0) {
+        return new FakeTexture(static_cast<float>(width), static_cast<float>(height), text);
+    }
     return new FakeTexture(textWidthPerByte * static_cast<float>(text.size()), textHeight, text);
 }
 

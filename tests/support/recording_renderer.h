@@ -69,6 +69,9 @@ public:
     // Size of the textures made by RenderTextToTexture: text width per byte, and height.
     float textWidthPerByte = 10.0f;
     float textHeight = 20.0f;
+    // Size text textures as the font draws them instead, for layouts that must agree with the
+    // fitting (which measures with the real font).
+    bool textSizesFromFont = false;
     // Size of the textures made from files.
     sdl::Size fileTextureSize{64.0f, 32.0f};
     sdl::Rect clip;

@@ -10,9 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
+#include "resources/file_search.h"
+#include "resources/text_texture.h"
 #include "tests/support/loop_frame.h"
 #include "tests/support/recording_renderer.h"
+#include "tests/support/sdl_test_env.h"
 #include "tests/support/test_widgets.h"
+#include "widgets/label_widget.h"
 
 namespace {
 
@@ -149,5 +154,109 @@ TEST_P(BoxChanges, AreLaidOutByTheNextFrame)
 
 INSTANTIATE_TEST_SUITE_P(Box, BoxChanges, ::testing::ValuesIn(kChangeCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+struct EarlyFillCase {
+    const char* name;
+    sdl::Orientation orientation;
+    sdl::BoxAlignment alignment;
+    std::vector<float> across;  // where each child starts across the 1280 x 720 box
+};
+
+// A field of 600 x 60 and a button of 400 x 60 (in a row, 60 x 600 and 60 x 400), added and
+// laid out while the box has no size yet, as a screen's constructor does; then the box is made
+// narrower than the field, then given its size.
+const EarlyFillCase kEarlyFillCases[] = {
+    {"ColumnAtTheStart", sdl::Orientation::Vertical, sdl::BoxAlignment::Start, {0, 0}},
+    {"ColumnCentred", sdl::Orientation::Vertical, sdl::BoxAlignment::Center, {340, 440}},
+    {"ColumnAtTheEnd", sdl::Orientation::Vertical, sdl::BoxAlignment::End, {680, 880}},
+    {"RowAtTheStart", sdl::Orientation::Horizontal, sdl::BoxAlignment::Start, {0, 0}},
+    {"RowCentred", sdl::Orientation::Horizontal, sdl::BoxAlignment::Center, {60, 160}},
+    {"RowAtTheEnd", sdl::Orientation::Horizontal, sdl::BoxAlignment::End, {120, 320}},
+};
+
+class BoxFilledEarly : public ::testing::TestWithParam<EarlyFillCase> {};
+
+TEST_P(BoxFilledEarly, ChildrenKeepTheirOwnSizesAcross)
+{
+    const EarlyFillCase& c = GetParam();
+    const bool column = c.orientation == sdl::Orientation::Vertical;
+    sdl::BoxWidget box(c.orientation);
+    box.alignment = c.alignment;
+    auto& field = box.Add<ProbeWidget>();
+    field.SetSize(column ? sdl::Size{600, 60} : sdl::Size{60, 600});
+    auto& button = box.Add<ProbeWidget>();
+    button.SetSize(column ? sdl::Size{400, 60} : sdl::Size{60, 400});
+    padui_test::RecordingRenderer renderer;
+    padui_test::DrawLoopFrame(box, renderer);  // laid out at no size
+    box.SetSize(column ? sdl::Size{300, 720} : sdl::Size{1280, 300});
+    EXPECT_EQ(column ? field.size.w : field.size.h, 600.0f);  // wider than the box: sticks out
+    box.SetSize(sdl::Size{1280, 720});
+    padui_test::DrawLoopFrame(box, renderer);
+    const ProbeWidget* children[] = {&field, &button};
+    const float own[] = {600, 400};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(column ? children[i]->size.w : children[i]->size.h, own[i]) << i;
+        EXPECT_EQ(column ? children[i]->size.h : children[i]->size.w, 60.0f) << i;
+        EXPECT_EQ(column ? children[i]->position.x : children[i]->position.y, c.across[i]) << i;
+    }
+    // Stretched, they take the box's width; aligned again, their own once more.
+    box.alignment = sdl::BoxAlignment::Stretch;
+    box.Layout();
+    EXPECT_EQ(column ? field.size.w : field.size.h, column ? 1280.0f : 720.0f);
+    box.alignment = c.alignment;
+    box.Layout();
+    EXPECT_EQ(column ? field.size.w : field.size.h, 600.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Box, BoxFilledEarly, ::testing::ValuesIn(kEarlyFillCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class BoxWithLabels : public ::testing::Test {
+protected:
+    void SetUp() override { FontSearchPaths.push_back(padui_test::FontDir()); }
+    void TearDown() override { ResetSearchPaths(FontSearchPaths); }
+    padui_test::SdlSession session;
+};
+
+// A caption in a row of a caption and a field, neither sized by the program but the field:
+// the caption takes its text's width and its font's line, and shows; a new text gives it a
+// new width by the next frame. A size the program gives is kept.
+TEST_F(BoxWithLabels, ALabelWithoutASizeTakesItsTextsSize)
+{
+    for (const sdl::BoxAlignment alignment : {sdl::BoxAlignment::Center, sdl::BoxAlignment::Stretch}) {
+        sdl::BoxWidget row(sdl::Orientation::Horizontal);
+        row.alignment = alignment;
+        row.spacing = 16;
+        auto& caption = row.Add<sdl::LabelWidget>();
+        caption.SetText("Player name");
+        auto& field = row.Add<ProbeWidget>();
+        field.SetSize(sdl::Size{400, 60});
+        row.SetSize(sdl::Size{1000, 80});
+        padui_test::RecordingRenderer renderer;
+        padui_test::CapturedStdout log;
+        padui_test::DrawLoopFrame(row, renderer);
+        const std::int32_t width = MeasureTextWidth(caption.textStyle.font, "Player name");
+        ASSERT_GT(width, 0);
+        EXPECT_EQ(caption.size.w, static_cast<float>(width));
+        if (alignment != sdl::BoxAlignment::Stretch) {
+            EXPECT_EQ(caption.size.h, static_cast<float>(caption.GetPreferredHeight()));
+        }
+        EXPECT_EQ(field.position.x, static_cast<float>(width) + 16.0f);
+        EXPECT_EQ(renderer.Count("DrawTexture"), 1);  // the caption's text
+        EXPECT_EQ(log.Text(), "");
+
+        caption.SetText("Player name, second controller");
+        padui_test::DrawLoopFrame(row, renderer);
+        EXPECT_EQ(caption.size.w,
+                  static_cast<float>(MeasureTextWidth(caption.textStyle.font, "Player name, second controller")));
+
+        caption.SetSize(sdl::Size{90, 40});
+        padui_test::DrawLoopFrame(row, renderer);
+        caption.SetText("Player name");
+        padui_test::DrawLoopFrame(row, renderer);
+        EXPECT_EQ(caption.size.w, 90.0f);
+        EXPECT_EQ(field.position.x, 106.0f);
+    }
+}
 
 }  // namespace

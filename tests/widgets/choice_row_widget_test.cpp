@@ -157,4 +157,98 @@ TEST_F(ChoiceRowDrawing, TheChosenValueSitsOnItsChipFocusedOrNot)
     EXPECT_FLOAT_EQ(TextAt("Sound").x, 20.0f + row.padding);
 }
 
+// The width of a recorded texture.
+float WidthOf(const padui_test::Call& call)
+{
+    return static_cast<const padui_test::FakeTexture*>(call.texture)->w;
+}
+
+struct NarrowCase {
+    const char* name;
+    float width;
+    const char* label;
+    std::vector<std::string> values;
+    bool chosenShows;  // false: no room for even a shortened value
+};
+
+const NarrowCase kNarrowCases[] = {
+    {"WideEnoughForAll", 800, "Sound", {"Off", "On"}, true},
+    {"VolumeIn448",
+     448,
+     "Volume",
+     {"Off", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%"},
+     true},
+    {"LanguageIn420", 420, "Language", {"English", "Français", "Deutsch", "Español"}, true},
+    {"LongLabel", 320, "Difficulty of the enemies", {"Normal", "Hard"}, true},
+    {"LongValue", 300, "Name", {"Short", "A value far too long for the row"}, true},
+    {"TinyRow", 90, "Volume", {"Off", "On"}, false},
+};
+
+class NarrowChoiceRows : public ::testing::TestWithParam<NarrowCase> {
+protected:
+    void SetUp() override { FontSearchPaths.push_back(padui_test::FontDir()); }
+    void TearDown() override { ResetSearchPaths(FontSearchPaths); }
+    padui_test::SdlSession session;
+};
+
+// For every choice, from the texts' drawn rectangles (sized as the font draws them): the label
+// and every value's chip lie apart with at least the row's padding between them, inside the
+// row; the chosen value shows on its chip, whole or shortened, unless the row has no room at all.
+TEST_P(NarrowChoiceRows, LabelAndValuesNeverMeet)
+{
+    const NarrowCase& c = GetParam();
+    sdl::ChoiceRowWidget row(c.label, c.values);
+    row.SetPosition(sdl::Point{20, 10});
+    row.SetSize(sdl::Size{c.width, 60});
+    RecordingRenderer renderer;
+    renderer.textSizesFromFont = true;
+    padui_test::RecordingFeedback feedback;
+    for (size_t chosen = 0; chosen < c.values.size(); ++chosen) {
+        SCOPED_TRACE(chosen);
+        if (chosen > 0) {
+            row.HandleAction(Action::Right);
+        }
+        renderer.calls.clear();
+        row.Draw(renderer);
+        std::vector<padui_test::Call> texts;
+        std::vector<sdl::Rect> chips;
+        for (const padui_test::Call& call : renderer.calls) {
+            if (call.op == "DrawTexture") {
+                texts.push_back(call);
+            } else if (call.op == "FillRect" && call.color == row.chosenColor) {
+                chips.push_back(call.rect);
+            }
+        }
+        ASSERT_FALSE(texts.empty());
+        const padui_test::Call& label = texts.front();  // drawn first, at the left
+        const float labelRight = label.rect.x + WidthOf(label);
+        EXPECT_GE(label.rect.x, 20.0f + row.padding);
+        for (size_t i = 1; i < texts.size(); ++i) {
+            const sdl::Rect value{texts[i].rect.x, texts[i].rect.y, WidthOf(texts[i]), 0};
+            EXPECT_GE(value.x - row.padding, labelRight + row.padding) << texts[i].text;  // its chip's left edge
+            EXPECT_LE(value.x + value.w + row.padding, 20.0f + c.width - row.padding + 0.5f) << texts[i].text;
+        }
+        if (!c.chosenShows) {
+            EXPECT_TRUE(chips.empty());
+            continue;
+        }
+        ASSERT_EQ(chips.size(), 1u);
+        EXPECT_GE(chips[0].x, labelRight + row.padding);
+        EXPECT_LE(chips[0].x + chips[0].w, 20.0f + c.width - row.padding + 0.5f);
+        const auto onChip = std::find_if(texts.begin() + 1, texts.end(), [&](const padui_test::Call& t) {
+            return t.rect.x >= chips[0].x && t.rect.x + WidthOf(t) <= chips[0].x + chips[0].w;
+        });
+        ASSERT_NE(onChip, texts.end());
+        const std::string& value = c.values[chosen];
+        const std::string shown = static_cast<const padui_test::FakeTexture*>(onChip->texture)->name;
+        const bool shortened = shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0;
+        EXPECT_TRUE(shown == value ||
+                    (shortened && value.compare(0, shown.size() - 3, shown, 0, shown.size() - 3) == 0))
+            << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ChoiceRow, NarrowChoiceRows, ::testing::ValuesIn(kNarrowCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace

@@ -424,6 +424,74 @@ TEST_F(ChangingListTest, RepopulatingFromSelectKeepsTheFocus)
     EXPECT_EQ(static_cast<CountedItem*>(list->ItemAt(1))->number, 1001);
 }
 
+enum class Emptying { RemoveEveryItem, EmptyDataSource };
+
+struct RefillCase {
+    const char* name;
+    Kind kind;
+    Emptying emptying;
+    bool focusMovesAwayMeanwhile;
+};
+
+const RefillCase kRefillCases[] = {
+    {"ListRemovedThenInserted", Kind::VerticalList, Emptying::RemoveEveryItem, false},
+    {"ListEmptyThenFullSource", Kind::VerticalList, Emptying::EmptyDataSource, false},
+    {"GridRemovedThenInserted", Kind::Grid, Emptying::RemoveEveryItem, false},
+    {"GridEmptyThenFullSource", Kind::Grid, Emptying::EmptyDataSource, false},
+    {"FocusTakenElsewhereStaysThere", Kind::VerticalList, Emptying::RemoveEveryItem, true},
+    {"FocusTakenElsewhereStaysThereAfterANewSource", Kind::Grid, Emptying::EmptyDataSource, true},
+};
+
+class EmptiedAndRefilled : public ::testing::TestWithParam<RefillCase> {};
+
+// A view that had the focus when its items went takes it back on its current item when items
+// come again, so that a pad move shows where it goes; unless something else took it meanwhile.
+TEST_P(EmptiedAndRefilled, TakesTheFocusBack)
+{
+    const RefillCase& c = GetParam();
+    sdl::ScreenWidget screen;
+    auto& other = screen.Add<ProbeWidget>(false, true);
+    other.SetSize(sdl::Size{20, 20});
+    other.SetPosition(sdl::Point{0, 0});
+    std::unique_ptr<sdl::ItemView> made = MakeView(c.kind, 0);
+    sdl::ItemView& view = *made;
+    screen.AddChild(made.release(), true);
+    view.SetPosition(sdl::Point{0, 40});
+    view.itemSize = c.kind == Kind::Grid ? sdl::Size{25, 20} : sdl::Size{0, 20};
+    const auto source = [](std::int32_t index) { return std::make_unique<CountedItem>(index); };
+    view.SetDataSource(8, source);
+    sdl::MoveFocus(screen, *view.ItemAt(0));
+    if (c.emptying == Emptying::RemoveEveryItem) {
+        view.ItemsRemoved(0, 8);
+    } else {
+        view.SetDataSource(0, source);
+    }
+    ASSERT_EQ(view.ItemCount(), 0);
+    if (c.focusMovesAwayMeanwhile) {
+        sdl::MoveFocus(screen, other);
+    }
+    if (c.emptying == Emptying::RemoveEveryItem) {
+        view.ItemsInserted(0, 5);
+    } else {
+        view.SetDataSource(5, source);
+    }
+    if (c.focusMovesAwayMeanwhile) {
+        EXPECT_EQ(sdl::FocusedLeaf(screen), &other);
+        EXPECT_FALSE(view.ItemAt(0)->focused);
+        return;
+    }
+    ASSERT_NE(view.ItemAt(0), nullptr);
+    EXPECT_EQ(sdl::FocusedLeaf(screen), view.ItemAt(0));
+    EXPECT_TRUE(view.ItemAt(0)->focused);
+    RecordingFeedback feedback;
+    screen.HandleAction(c.kind == Kind::Grid ? Action::Right : Action::Down);
+    EXPECT_EQ(view.CurrentIndex(), 1);
+    EXPECT_EQ(sdl::FocusedLeaf(screen), view.ItemAt(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemView, EmptiedAndRefilled, ::testing::ValuesIn(kRefillCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 enum class Shape { List, Grid };
 
 struct HugeCase {
