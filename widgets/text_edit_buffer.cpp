@@ -34,14 +34,85 @@ bool IsControl(char32_t value)
     return value < 0x20 || value == 0x7F;
 }
 
-// The cluster boundary at or before `offset`.
-std::size_t BoundaryAtOrBefore(const std::vector<std::size_t>& cuts, std::size_t offset)
+bool IsContinuation(char byte)
 {
-    auto it = std::upper_bound(cuts.begin(), cuts.end(), offset);
-    return it == cuts.begin() ? 0 : *(it - 1);
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+std::size_t CodePointStartAtOrBefore(const std::string& text, std::size_t offset)
+{
+    while (offset > 0 && offset < text.size() && IsContinuation(text[offset])) {
+        --offset;
+    }
+    return offset;
+}
+
+bool IsRegionalIndicator(char32_t value)
+{
+    return value >= 0x1F1E6 && value <= 0x1F1FF;
+}
+
+// A place before `offset` where segmentation can start afresh: not inside a run of marks,
+// joined emoji or flags, whose clusters depend on what came before them.
+std::size_t SegmentStart(const std::string& text, std::size_t offset)
+{
+    std::size_t from = CodePointStartAtOrBefore(text, offset);
+    while (from > 0 && from < text.size()) {
+        const std::size_t previous = CodePointStartAtOrBefore(text, from - 1);
+        const char32_t here = StringUtils::DecodeUtf8(text.substr(from, 4)).front().value;
+        const char32_t before = StringUtils::DecodeUtf8(text.substr(previous, from - previous)).front().value;
+        if (!StringUtils::ExtendsCluster(here) && !IsRegionalIndicator(here) && before != 0x200D) {
+            break;
+        }
+        from = previous;
+    }
+    return from;
+}
+
+// The cluster boundaries of the text around `offset`, found from a piece of it that grows
+// until it holds one: segmentation needs only a little context, and a pass over the whole
+// text for every keystroke would make typing into a long field quadratic. `after` asks for
+// the first boundary past `offset`, otherwise the last one at or before it.
+std::size_t NearBoundary(const std::string& text, std::size_t offset, bool after)
+{
+    offset = std::min(offset, text.size());
+    for (std::size_t context = 64;; context *= 4) {
+        const std::size_t from = SegmentStart(text, offset > context ? offset - context : 0);
+        const std::size_t to =
+            offset + context >= text.size() ? text.size() : CodePointStartAtOrBefore(text, offset + context);
+        std::size_t found = std::string::npos;
+        for (const std::size_t cut : StringUtils::GraphemeCutPositions(text.substr(from, to - from))) {
+            const std::size_t at = from + cut;
+            if (!after && cut == 0 && from != 0) {
+                continue;  // the piece's own start: a boundary only once the piece starts the text
+            }
+            if (after ? (at > offset && (at < to || to == text.size())) : at <= offset) {
+                found = at;
+                if (after) {
+                    break;
+                }
+            }
+        }
+        if (found != std::string::npos) {
+            return found;
+        }
+        if (after ? to == text.size() : from == 0) {
+            return after ? text.size() : 0;
+        }
+    }
 }
 
 }  // namespace
+
+std::size_t TextEditBuffer::BoundaryAtOrBefore(const std::string& text, std::size_t offset)
+{
+    return NearBoundary(text, offset, false);
+}
+
+std::size_t TextEditBuffer::BoundaryAfter(const std::string& text, std::size_t offset)
+{
+    return NearBoundary(text, offset, true);
+}
 
 std::string TextEditBuffer::Clean(const std::string& utf8)
 {
@@ -71,7 +142,13 @@ std::int32_t TextEditBuffer::CountCodePoints(const std::string& utf8)
 
 std::int32_t TextEditBuffer::Length() const
 {
-    return CountCodePoints(text);
+    return length;
+}
+
+void TextEditBuffer::Erase(std::size_t begin, std::size_t end)
+{
+    length -= CountCodePoints(text.substr(begin, end - begin));
+    text.erase(begin, end - begin);
 }
 
 bool TextEditBuffer::Full() const
@@ -92,9 +169,12 @@ std::string TextEditBuffer::FitToRoom(const std::string& cleaned) const
     if (CountCodePoints(cleaned) <= room) {
         return cleaned;
     }
+    // Counted as the cuts go, once over the piece: a long paste costs its length, not its square.
     std::size_t fitting = 0;
+    std::int32_t counted = 0;
     for (const std::size_t cut : StringUtils::GraphemeCutPositions(cleaned)) {
-        if (CountCodePoints(cleaned.substr(0, cut)) > room) {
+        counted += CountCodePoints(cleaned.substr(fitting, cut - fitting));
+        if (counted > room) {
             break;
         }
         fitting = cut;
@@ -105,6 +185,7 @@ std::string TextEditBuffer::FitToRoom(const std::string& cleaned) const
 void TextEditBuffer::SetText(const std::string& newText)
 {
     text.clear();
+    length = 0;
     caret = 0;
     Insert(newText);
 }
@@ -116,6 +197,7 @@ bool TextEditBuffer::Insert(const std::string& utf8)
         return false;
     }
     text.insert(caret, piece);
+    length += CountCodePoints(piece);
     caret += piece.size();
     return true;
 }
@@ -125,8 +207,8 @@ bool TextEditBuffer::DeleteBackward()
     if (caret == 0) {
         return false;
     }
-    const std::size_t begin = BoundaryAtOrBefore(StringUtils::GraphemeCutPositions(text), caret - 1);
-    text.erase(begin, caret - begin);
+    const std::size_t begin = BoundaryAtOrBefore(text, caret - 1);
+    Erase(begin, caret);
     caret = begin;
     return true;
 }
@@ -138,7 +220,7 @@ bool TextEditBuffer::DeleteForward()
     }
     const std::size_t caretBefore = caret;
     MoveRight();
-    text.erase(caretBefore, caret - caretBefore);
+    Erase(caretBefore, caret);
     caret = caretBefore;
     return true;
 }
@@ -148,7 +230,7 @@ bool TextEditBuffer::MoveLeft()
     if (caret == 0) {
         return false;
     }
-    caret = BoundaryAtOrBefore(StringUtils::GraphemeCutPositions(text), caret - 1);
+    caret = BoundaryAtOrBefore(text, caret - 1);
     return true;
 }
 
@@ -157,8 +239,7 @@ bool TextEditBuffer::MoveRight()
     if (caret >= text.size()) {
         return false;
     }
-    const std::vector<std::size_t> cuts = StringUtils::GraphemeCutPositions(text);
-    caret = *std::upper_bound(cuts.begin(), cuts.end(), caret);
+    caret = BoundaryAfter(text, caret);
     return true;
 }
 
@@ -178,17 +259,18 @@ bool TextEditBuffer::MoveEnd()
 
 void TextEditBuffer::SetCaret(std::size_t byteOffset)
 {
-    caret = BoundaryAtOrBefore(StringUtils::GraphemeCutPositions(text), std::min(byteOffset, text.size()));
+    caret = BoundaryAtOrBefore(text, std::min(byteOffset, text.size()));
 }
 
 bool TextEditBuffer::ReplaceBeforeCaret(std::size_t begin, const std::string& replacement)
 {
-    begin = BoundaryAtOrBefore(StringUtils::GraphemeCutPositions(text), std::min(begin, caret));
+    begin = BoundaryAtOrBefore(text, std::min(begin, caret));
     const std::string cleaned = Clean(replacement);
     const std::int32_t after = Length() - CountCodePoints(text.substr(begin, caret - begin)) + CountCodePoints(cleaned);
     if (cleaned.empty() || (maximumLength > 0 && after > maximumLength)) {
         return false;  // a completion goes in whole or not at all
     }
+    length = after;
     text.replace(begin, caret - begin, cleaned);
     caret = begin + cleaned.size();
     return true;
@@ -200,6 +282,7 @@ void TextEditBuffer::SetMaximumLength(std::int32_t codePoints)
     if (maximumLength > 0 && Length() > maximumLength) {
         const std::string whole = text;
         text.clear();
+        length = 0;
         caret = 0;
         Insert(whole);
     }

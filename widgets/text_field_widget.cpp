@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kDot = "\xE2\x80\xA2";  // U+2022 BULLET, one for each character of a password
 constexpr float kCaretWidth = 2.0f;
+constexpr std::int32_t kMaxTextureWidth = 8192;  // what every GPU takes
 
 std::string Dots(std::int32_t count)
 {
@@ -81,6 +82,7 @@ std::int32_t TextFieldWidget::GetPreferredHeight()
 void TextFieldWidget::SetText(const std::string& newText)
 {
     buffer.SetText(newText);
+    view.Reset();
     composition.clear();
     if (keyboard != nullptr) {
         keyboard->UpdateSuggestions();
@@ -91,6 +93,7 @@ void TextFieldWidget::SetText(const std::string& newText)
 void TextFieldWidget::SetMaximumLength(std::int32_t codePoints)
 {
     buffer.SetMaximumLength(codePoints);
+    view.Reset();
 }
 
 void TextFieldWidget::SetSuggestionWords(std::vector<std::string> words)
@@ -127,6 +130,7 @@ void TextFieldWidget::EndEditing(bool keepText)
     CloseKeyboard();
     if (!keepText && buffer.Text() != textBefore) {
         buffer.SetText(textBefore);
+        view.Reset();
         if (onChanged) {
             onChanged(buffer.Text());
         }
@@ -201,10 +205,19 @@ bool TextFieldWidget::Backspace()
 bool TextFieldWidget::MoveCaret(int step)
 {
     const bool moved = step < 0 ? buffer.MoveLeft() : buffer.MoveRight();
-    if (moved && keyboard != nullptr) {
-        keyboard->UpdateSuggestions();
+    if (moved) {
+        CaretMoved();
     }
     return moved;
+}
+
+// However the caret moves, the suggestions are for the text before it: a stale one would
+// replace the wrong bytes when chosen.
+void TextFieldWidget::CaretMoved()
+{
+    if (keyboard != nullptr) {
+        keyboard->UpdateSuggestions();
+    }
 }
 
 bool TextFieldWidget::ReplaceBeforeCaret(std::size_t begin, const std::string& replacement)
@@ -212,6 +225,7 @@ bool TextFieldWidget::ReplaceBeforeCaret(std::size_t begin, const std::string& r
     if (!buffer.ReplaceBeforeCaret(begin, replacement)) {
         return false;
     }
+    view.Reset();
     Changed();
     return true;
 }
@@ -302,10 +316,14 @@ bool TextFieldWidget::OnKeyDown(std::int32_t keycode)
         MoveCaret(+1);
         return true;
     case SDLK_HOME:
-        buffer.MoveHome();
+        if (buffer.MoveHome()) {
+            CaretMoved();
+        }
         return true;
     case SDLK_END:
-        buffer.MoveEnd();
+        if (buffer.MoveEnd()) {
+            CaretMoved();
+        }
         return true;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
@@ -324,23 +342,48 @@ bool TextFieldWidget::OnKeyDown(std::int32_t keycode)
     }
 }
 
-std::string TextFieldWidget::ShownText() const
+// The window's bytes as the field shows them: the composition at the caret, dots for a password.
+std::string TextFieldWidget::ShownPiece(std::size_t from, std::size_t to) const
 {
     const std::string& text = buffer.Text();
-    std::string shown = text.substr(0, buffer.Caret()) + composition + text.substr(buffer.Caret());
+    const std::size_t caret = buffer.Caret();
+    if (caret < from || caret > to) {
+        const std::string piece = text.substr(from, to - from);
+        return password ? Dots(TextEditBuffer::CountCodePoints(piece)) : piece;
+    }
+    std::string shown = text.substr(from, caret - from) + composition + text.substr(caret, to - caret);
     return password ? Dots(TextEditBuffer::CountCodePoints(shown)) : shown;
 }
 
-// Where the caret stands in ShownText: after the composition.
+// Where the caret stands in the window's ShownPiece: after the composition.
 std::size_t TextFieldWidget::ShownCaret() const
 {
-    const std::string before = buffer.Text().substr(0, buffer.Caret()) + composition;
+    const std::string before = buffer.Text().substr(view.Begin(), buffer.Caret() - view.Begin()) + composition;
     return password ? Dots(TextEditBuffer::CountCodePoints(before)).size() : before.size();
+}
+
+// Moves the window with the caret (see widgets/text_window.h) and returns what it shows. The
+// scroll follows the window's start, so that the picture does not jump when it moves.
+std::string TextFieldWidget::FollowCaret()
+{
+    const auto reach = static_cast<std::int32_t>(std::max(size.w - 2.0f * padding, 1.0f));
+    const TextWindow::Measure measure = [this](std::size_t from, std::size_t to) {
+        const std::string piece = buffer.Text().substr(from, to - from);
+        return MeasureTextWidth(font, password ? Dots(TextEditBuffer::CountCodePoints(piece)) : piece);
+    };
+    if (view.Follow(buffer.Text(), buffer.Caret(), reach, measure)) {
+        if (view.StartShift() == TextWindow::Unknown) {
+            scrollFromCaret = true;
+        } else {
+            scroll -= view.StartShift();
+        }
+    }
+    return ShownPiece(view.Begin(), view.End());
 }
 
 void TextFieldWidget::CreateCachedTextures(IRenderer& renderer)
 {
-    const std::string shown = ShownText();
+    const std::string shown = FollowCaret();
     renderedText = shown;
     FontSpec textFont = font;
     std::string text = shown;
@@ -348,8 +391,8 @@ void TextFieldWidget::CreateCachedTextures(IRenderer& renderer)
         textFont.color = placeholderColor;
         text = placeholder;
     }
-    // The whole line is rendered; the field shows the part around the caret.
-    ITexture* texture = CreateTextTexture(renderer, textFont, text, 1 << 20, false);
+    // Only the window is rendered, fitted under what every GPU takes.
+    ITexture* texture = CreateTextTexture(renderer, textFont, text, kMaxTextureWidth, false);
     if (texture != nullptr) {
         AddCachedTexture(texture, Point{});
     }
@@ -366,7 +409,7 @@ void TextFieldWidget::Draw(IRenderer& renderer)
     if (!visible) {
         return;
     }
-    const std::string shown = ShownText();
+    const std::string shown = FollowCaret();
     if (!cachedTextures.empty() && shown != renderedText) {
         ReleaseCachedTextures();
     }
@@ -382,9 +425,14 @@ void TextFieldWidget::Draw(IRenderer& renderer)
         renderer.FillRect(box, boxColor);
     }
     const float innerWidth = std::max(box.w - 2.0f * padding, 1.0f);
+    if (scrollFromCaret) {
+        scroll = caretX - caretOnScreen;  // the window moved far: the caret keeps its place on screen
+        scrollFromCaret = false;
+    }
     // Scrolled just enough that the caret stays inside.
     scroll = std::clamp(scroll, caretX - static_cast<std::int32_t>(innerWidth - kCaretWidth), caretX);
     scroll = std::max(scroll, 0);
+    caretOnScreen = caretX - scroll;
     const Rect inner{box.x + padding, box.y, innerWidth, box.h};
     const Rect previous = renderer.SetClipRect(inner);
     if (previous.w > 0.0f && previous.h > 0.0f) {
