@@ -11,11 +11,13 @@
 #include "events/event_manager.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
+#include "render/contrast.h"
 #include "render/irenderer.h"
 #include "render/itexture.h"
 #include "render/rect_math.h"
 #include "resources/shaped_line.h"
 #include "resources/text_texture.h"
+#include "widgets/dialog_widget.h"
 #include "widgets/focus_ring.h"
 #include "widgets/keyboard_screen.h"
 #include "widgets/on_screen_keyboard_widget.h"
@@ -28,6 +30,8 @@ namespace {
 constexpr const char* kDot = "\xE2\x80\xA2";  // U+2022 BULLET, one for each character of a password
 constexpr float kCaretWidth = 2.0f;
 constexpr std::int32_t kMaxTextureWidth = 8192;  // what every GPU takes
+// Above the theme's ratio, so that rounding in the blending never takes a colour under it.
+constexpr float kContrastMargin = 0.25f;
 
 std::string Dots(std::int32_t count)
 {
@@ -56,10 +60,11 @@ TextFieldWidget::TextFieldWidget(const std::string& placeholderText)
     SetVerticalAlignment(VerticalAlignment::Center);
     const Theme& theme = Settings.theme;
     if (AlphaOf(theme.cardColor) != 0) {
-        // The TV look: a card of the theme's, its text colour, the placeholder half-way between.
+        // The TV look: a card of the theme's, its text colour, the placeholder as dim as the
+        // theme's contrast allows.
         boxColor = theme.cardColor & 0xFFFFFFu;
         caretColor = font.color & 0xFFFFFFu;
-        placeholderColor = GradientColorAt(caretColor, boxColor, 2, 5);
+        placeholderColor = ColorWithContrast(boxColor, caretColor, {boxColor}, theme.textContrast + kContrastMargin);
     }
 }
 
@@ -424,6 +429,11 @@ void TextFieldWidget::Draw(IRenderer& renderer)
     } else {
         renderer.FillRect(box, boxColor);
     }
+    const Color edge = EdgeColor();
+    if (AlphaOf(edge) != 0) {
+        const float thickness = std::max(std::round(static_cast<float>(Settings.theme.focusOutlineWidth) / 2.0f), 2.0f);
+        renderer.DrawRoundedRect(box, radius, thickness, edge);
+    }
     const float innerWidth = std::max(box.w - 2.0f * padding, 1.0f);
     if (scrollFromCaret) {
         scroll = caretX - caretOnScreen;  // the window moved far: the caret keeps its place on screen
@@ -488,6 +498,47 @@ void TextFieldWidget::MeasureCaret(const std::string& shown)
         caretX = whole - caretX;
         compositionX = whole - compositionX;
     }
+}
+
+// What lies behind the field: the panel of the dialog it is on, else the backdrop of the
+// theme's screens; nothing known (the plain look's window) gives none.
+std::vector<Color> TextFieldWidget::BehindColors() const
+{
+    for (Widget* widget = parent; widget != nullptr; widget = widget->parent) {
+        if (auto* dialog = dynamic_cast<DialogWidget*>(widget)) {
+            return {dialog->panelColor};
+        }
+    }
+    const Theme& theme = Settings.theme;
+    if (AlphaOf(theme.backdropTop) != 0) {
+        return {theme.backdropTop, theme.backdropBottom};
+    }
+    return {};
+}
+
+// The edge that makes the box stand out where its colour alone does not reach the theme's
+// contrast against what lies behind (the high-contrast backdrop, a dialog's panel): the
+// dimmest colour toward the text's that does.
+Color TextFieldWidget::EdgeColor()
+{
+    if (AlphaOf(edgeColor) != 0) {
+        return edgeColor;
+    }
+    const std::vector<Color> behind = BehindColors();
+    const auto ratio = static_cast<double>(Settings.theme.textContrast);
+    if (behind == edgeBehind && boxColor == edgeBox && font.color == edgeText && ratio == edgeRatio) {
+        return derivedEdge;
+    }
+    edgeBehind = behind;
+    edgeBox = boxColor;
+    edgeText = font.color;
+    edgeRatio = ratio;
+    const bool standsOut = std::all_of(behind.begin(), behind.end(),
+                                       [&](Color colour) { return ContrastRatio(boxColor, colour) >= ratio; });
+    derivedEdge = behind.empty() || standsOut
+                      ? 0
+                      : ColorWithContrast(boxColor, font.color, behind, ratio + kContrastMargin) | 0xFF000000u;
+    return derivedEdge;
 }
 
 std::string TextFieldWidget::GetAccessibleName() const

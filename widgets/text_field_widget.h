@@ -108,6 +108,10 @@ public:
     std::function<void(const std::string& text)> onChanged;
     /// Told the text when the player submits it.
     std::function<void(const std::string& text)> onSubmit;
+    /// 0xAARRGGBB: a ring round the box. Alpha 0 (the default) draws one only where the box does
+    /// not reach the theme's textContrast against what lies behind it (a dialog's panel, the
+    /// theme's backdrop), in the dimmest colour toward the text's that does.
+    Color edgeColor = 0;
 
 private:
     std::string ShownPiece(std::size_t from, std::size_t to) const;
@@ -120,6 +124,8 @@ private:
     void OpenKeyboard();
     void CloseKeyboard();
     ScreenWidget* OwnScreen() const;
+    std::vector<Color> BehindColors() const;
+    Color EdgeColor();
 
     TextEditBuffer buffer;
     std::string textBefore;   ///< what Back puts back
@@ -135,7 +141,12 @@ private:
     std::int32_t compositionX = 0;   ///< where the composition starts, from the same edge
     TextWindow view;                 ///< the part of the text rendered; scroll and caretX count from its start
     std::int32_t caretOnScreen = 0;  ///< the caret's place in the field at the last frame
-    bool scrollFromCaret = false;    ///< the window moved by an unmeasured amount: scroll from caretOnScreen
+    std::vector<Color> edgeBehind;   ///< what derivedEdge was found for, with edgeBox
+    Color edgeBox = 0;
+    Color edgeText = 0;
+    double edgeRatio = 0.0;
+    Color derivedEdge = 0;
+    bool scrollFromCaret = false;  ///< the window moved by an unmeasured amount: scroll from caretOnScreen
 };
 
 }  // namespace sdl
