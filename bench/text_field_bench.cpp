@@ -2,10 +2,12 @@
 // What one keystroke costs in a text field that already holds 100, 10,000 or 100,000
 // characters: a letter pressed on the on-screen keyboard (Select, as from a pad) with a list of
 // 1,000 words to complete from, then the frame it draws, in a headless application on each back
-// end. Iterations alternate a letter and X (delete before the caret), so the length stays put.
+// end. Iterations alternate a letter and X (delete before the caret), so the length stays put;
+// the caret at the end of the text, or in its middle.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,7 +41,7 @@ std::vector<std::string> WordList()
     return words;
 }
 
-void Keystroke(benchmark::State& state, const char* backend)
+void Keystroke(benchmark::State& state, const char* backend, bool inTheMiddle)
 {
     padui_bench::InitOnce();
     FontSearchPaths.push_back(padui_bench::FontPath());
@@ -54,6 +56,9 @@ void Keystroke(benchmark::State& state, const char* backend)
         field->SetSize(sdl::Size{600.0f, 40.0f});
         field->SetSuggestionWords(WordList());
         field->SetText(Prose(static_cast<std::size_t>(state.range(0))));
+        for (std::int64_t i = 0; inTheMiddle && i < state.range(0) / 2; ++i) {
+            field->MoveCaret(-1);
+        }
         screen.FocusFirst();
         app->RunUntilIdle();
         app->SendAction(sdl::Action::Select);  // opens the keyboard; its highlight rests on a letter
@@ -77,16 +82,26 @@ void Keystroke(benchmark::State& state, const char* backend)
 
 void BM_Keystroke_SDL2(benchmark::State& state)
 {
-    Keystroke(state, "SDL2");
+    Keystroke(state, "SDL2", false);
 }
 void BM_Keystroke_SDLGPU(benchmark::State& state)
 {
-    Keystroke(state, "SDLGPU");
+    Keystroke(state, "SDLGPU", false);
+}
+void BM_KeystrokeInTheMiddle_SDL2(benchmark::State& state)
+{
+    Keystroke(state, "SDL2", true);
+}
+void BM_KeystrokeInTheMiddle_SDLGPU(benchmark::State& state)
+{
+    Keystroke(state, "SDLGPU", true);
 }
 
 }  // namespace
 
 BENCHMARK(BM_Keystroke_SDL2)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Keystroke_SDLGPU)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeInTheMiddle_SDL2)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeInTheMiddle_SDLGPU)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
