@@ -69,35 +69,57 @@ std::size_t SegmentStart(const std::string& text, std::size_t offset)
     return from;
 }
 
-// The cluster boundaries of the text around `offset`, found from a piece of it that grows
-// until it holds one: segmentation needs only a little context, and a pass over the whole
-// text for every keystroke would make typing into a long field quadratic. `after` asks for
-// the first boundary past `offset`, otherwise the last one at or before it.
-std::size_t NearBoundary(const std::string& text, std::size_t offset, bool after)
+// A piece of the text around an offset, `context` bytes either side, starting where
+// segmentation can start afresh: its cluster boundaries, in the text's offsets.
+struct Piece {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::vector<std::size_t> cuts;
+};
+
+Piece PieceAround(const std::string& text, std::size_t offset, std::size_t context)
+{
+    Piece piece;
+    piece.from = SegmentStart(text, offset > context ? offset - context : 0);
+    piece.to = offset + context >= text.size() ? text.size() : CodePointStartAtOrBefore(text, offset + context);
+    for (const std::size_t cut : StringUtils::GraphemeCutPositions(text.substr(piece.from, piece.to - piece.from))) {
+        piece.cuts.push_back(piece.from + cut);
+    }
+    return piece;
+}
+
+// Boundaries are found from a piece of the text that grows until it holds one: segmentation
+// needs only a little context, and a pass over the whole text for every keystroke would make
+// typing into a long field quadratic. A piece's own ends are boundaries only where the text ends.
+std::size_t LastBoundaryAtOrBefore(const std::string& text, std::size_t offset)
 {
     offset = std::min(offset, text.size());
     for (std::size_t context = 64;; context *= 4) {
-        const std::size_t from = SegmentStart(text, offset > context ? offset - context : 0);
-        const std::size_t to =
-            offset + context >= text.size() ? text.size() : CodePointStartAtOrBefore(text, offset + context);
+        const Piece piece = PieceAround(text, offset, context);
         std::size_t found = std::string::npos;
-        for (const std::size_t cut : StringUtils::GraphemeCutPositions(text.substr(from, to - from))) {
-            const std::size_t at = from + cut;
-            if (!after && cut == 0 && from != 0) {
-                continue;  // the piece's own start: a boundary only once the piece starts the text
-            }
-            if (after ? (at > offset && (at < to || to == text.size())) : at <= offset) {
+        for (const std::size_t at : piece.cuts) {
+            if (at <= offset && (at != piece.from || piece.from == 0)) {
                 found = at;
-                if (after) {
-                    break;
-                }
             }
         }
-        if (found != std::string::npos) {
-            return found;
+        if (found != std::string::npos || piece.from == 0) {
+            return found != std::string::npos ? found : 0;
         }
-        if (after ? to == text.size() : from == 0) {
-            return after ? text.size() : 0;
+    }
+}
+
+std::size_t FirstBoundaryAfter(const std::string& text, std::size_t offset)
+{
+    offset = std::min(offset, text.size());
+    for (std::size_t context = 64;; context *= 4) {
+        const Piece piece = PieceAround(text, offset, context);
+        for (const std::size_t at : piece.cuts) {
+            if (at > offset && (at < piece.to || piece.to == text.size())) {
+                return at;
+            }
+        }
+        if (piece.to == text.size()) {
+            return text.size();
         }
     }
 }
@@ -106,12 +128,12 @@ std::size_t NearBoundary(const std::string& text, std::size_t offset, bool after
 
 std::size_t TextEditBuffer::BoundaryAtOrBefore(const std::string& text, std::size_t offset)
 {
-    return NearBoundary(text, offset, false);
+    return LastBoundaryAtOrBefore(text, offset);
 }
 
 std::size_t TextEditBuffer::BoundaryAfter(const std::string& text, std::size_t offset)
 {
-    return NearBoundary(text, offset, true);
+    return FirstBoundaryAfter(text, offset);
 }
 
 std::string TextEditBuffer::Clean(const std::string& utf8)
