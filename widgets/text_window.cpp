@@ -52,7 +52,9 @@ bool TextWindow::Follow(const std::string& text, std::size_t caret, std::int32_t
     }
     const bool wasPlaced = placed && begin <= text.size();
     const std::size_t old = begin;
-    bool anchor = !wasPlaced || caret < begin || caret - begin > MaxSideBytes;
+    // At the caret the start may stop being a boundary (a mark typed there joins the character
+    // before), so it is placed again.
+    bool anchor = !wasPlaced || caret < begin || (caret == begin && begin > 0) || caret - begin > MaxSideBytes;
     if (!anchor) {
         anchor = measure(begin, caret) > 3 * reach;
     }
