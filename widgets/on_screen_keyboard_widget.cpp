@@ -409,22 +409,28 @@ std::string OnScreenKeyboardWidget::GetAccessibleValue() const
 
 namespace {
 
+// Whether the text path draws the text whole in the width, as the label's texture will be.
+bool FitsWhole(const FontSpec& spec, const std::string& text, std::int32_t width)
+{
+    return FitText(spec, text, width, true) == text;
+}
+
 // The font at the largest size from the label's own down to kSmallestShare of it at which the
 // text fits the width; false when it fits at none of them.
 bool ShrinkToFit(FontSpec& spec, const std::string& text, std::int32_t width)
 {
     constexpr std::int32_t kSmallestShare = 60;  // percent: smaller letters are hard to read across a room
-    const std::int32_t measured = MeasureTextWidth(spec, text);
-    if (measured <= width) {
+    if (FitsWhole(spec, text, width)) {
         return true;
     }
+    const std::int32_t measured = MeasureTextWidth(spec, text);
     const std::int32_t smallest = std::max(spec.height * kSmallestShare / 100, 1);
     // The size that would fit if widths followed it exactly, then down until one does.
     for (std::int32_t height = std::min(spec.height * width / std::max(measured, 1), spec.height - 1);
          height >= smallest; --height) {
         FontSpec smaller = spec;
         smaller.height = height;
-        if (MeasureTextWidth(smaller, text) <= width) {
+        if (FitsWhole(smaller, text, width)) {
             spec = smaller;
             return true;
         }
@@ -538,7 +544,7 @@ void OnScreenKeyboardWidget::DrawKeys(IRenderer& renderer, const Point& origin)
             if (label != nullptr) {
                 DrawCentred(renderer, label, rect);
             } else {
-                DrawKeyIcon(renderer, page[r][i].kind, rect, font.color);
+                DrawKeyIcon(renderer, page[r][i].kind, rect, font.color | 0xFF000000u);
             }
             if (highlighted) {
                 DrawRing(renderer, rect);

@@ -13,6 +13,7 @@
 #include "app/tv_theme.h"
 #include "render/itexture.h"
 #include "resources/file_search.h"
+#include "resources/text_texture.h"
 #include "tests/support/backend_fixture.h"
 #include "tests/support/sdl_test_env.h"
 #include "widgets/on_screen_keyboard_widget.h"
@@ -73,12 +74,14 @@ public:
     }
     void FillRect(const sdl::Rect& rect, const sdl::Color& color) override
     {
-        fills.push_back(rect);
+        fills.push_back(rect);  // a fill is opaque
         inner.FillRect(rect, color);
     }
     void DrawRect(const sdl::Rect& rect, const sdl::Color& color) override
     {
-        fills.push_back(rect);
+        if (sdl::AlphaOf(color) != 0) {  // an outline in a colour of alpha 0 shows nothing
+            fills.push_back(rect);
+        }
         inner.DrawRect(rect, color);
     }
     sdl::Rect SetClipRect(const sdl::Rect& rect) override { return inner.SetClipRect(rect); }
@@ -148,11 +151,15 @@ void ExpectLabelsInsideKeys(sdl::IRenderer& renderer, sdl::ScreenStack& stack, K
             key.x += origin.x;
             key.y += origin.y;
             int shown = 0;
+            const std::string text = keyboard.KeyText(page[r][i]);
             for (const sdl::Rect& texture : log.textures) {
                 if (CentreIn(texture, key)) {
                     ++shown;
-                    EXPECT_TRUE(Inside(texture, key)) << where << ": \"" << keyboard.KeyText(page[r][i]) << "\" is "
-                                                      << texture.w << " px wide in a " << key.w << " px key";
+                    EXPECT_TRUE(Inside(texture, key))
+                        << where << ": \"" << text << "\" is " << texture.w << " px wide in a " << key.w << " px key";
+                    // Shrunk at most to 60 % of the font: a label cut short ("s...") is narrower.
+                    EXPECT_GE(texture.w, 0.5f * static_cast<float>(MeasureTextWidth(keyboard.font, text)))
+                        << where << ": \"" << text << "\" is cut short: " << texture.w << " px";
                 }
             }
             for (const sdl::Rect& fill : log.fills) {
