@@ -139,17 +139,25 @@ TEST_P(FieldView, SuggestionsFollowTheCaretHoweverItMoves)
 // longer than the field.
 TEST_P(FieldView, ALongLineShowsAroundTheCaretFromABoundedTexture)
 {
+    const std::string latin = "Wide words with MMMM and WWWW in them, ";
+    const std::string hebrew = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D ";  // right to left
     struct Case {
         const char* name;
-        std::size_t characters;
-    } cases[] = {{"short", 100}, {"paste", 7000}, {"licence", 100000}};
-    const std::string words = "Wide words with MMMM and WWWW in them, ";
+        std::size_t characters;  // bytes
+        const std::string& words;
+        bool password;
+    } cases[] = {
+        {"short", 100, latin, false},      {"paste", 7000, latin, false},
+        {"licence", 100000, latin, false}, {"right to left", 20000, hebrew, false},
+        {"password", 100000, latin, true},
+    };
     for (const Case& c : cases) {
         std::string text;
         while (text.size() < c.characters) {
-            text += words;
+            text += c.words;
         }
         text.resize(c.characters);
+        field->password = c.password;
         field->SetText(text);
         app->SendKey(SDLK_RETURN);
         app->RunUntilIdle();
