@@ -40,6 +40,10 @@ struct Theme {
     sdl::Color scrimColor = 0;      ///< 0xAARRGGBB under captions laid over covers; alpha 0 keeps captions below
     sdl::Color chipColor = 0;       ///< behind a row's chosen value; 0 keeps the row's own colour
     float focusScale = 1.0f;        ///< the focused cover's card and ring grow by this factor
+    /// The least contrast (WCAG ratio) of text, and of a text field's edge, against what lies
+    /// behind it; colours the widgets derive (a placeholder, a field's edge) reach it. The TV
+    /// look's high-contrast variant asks 7.
+    float textContrast = 4.5f;
 };
 
 /// The window and the theme; the toolkit reads the one Settings.

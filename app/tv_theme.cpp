@@ -123,6 +123,7 @@ Theme TvTheme(TvVariant variant, float scale)
     theme.scrimColor = palette.scrim;
     theme.chipColor = palette.chip;
     theme.focusScale = kFocusScale;
+    theme.textContrast = variant == TvVariant::HighContrast ? 7.0f : 4.5f;
     return theme;
 }
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "app/settings.h"
@@ -406,15 +407,65 @@ std::string OnScreenKeyboardWidget::GetAccessibleValue() const
 
 // --- Drawing --------------------------------------------------------------------------------
 
+namespace {
+
+// Whether the text path draws the text whole in the width, as the label's texture will be.
+bool FitsWhole(const FontSpec& spec, const std::string& text, std::int32_t width)
+{
+    return FitText(spec, text, width, true) == text;
+}
+
+// The font at the largest size from the label's own down to kSmallestShare of it at which the
+// text fits the width; false when it fits at none of them.
+bool ShrinkToFit(FontSpec& spec, const std::string& text, std::int32_t width)
+{
+    constexpr std::int32_t kSmallestShare = 60;  // percent: smaller letters are hard to read across a room
+    if (FitsWhole(spec, text, width)) {
+        return true;
+    }
+    const std::int32_t measured = MeasureTextWidth(spec, text);
+    const std::int32_t smallest = std::max(spec.height * kSmallestShare / 100, 1);
+    // The size that would fit if widths followed it exactly, then down until one does.
+    for (std::int32_t height = std::min(spec.height * width / std::max(measured, 1), spec.height - 1);
+         height >= smallest; --height) {
+        FontSpec smaller = spec;
+        smaller.height = height;
+        if (FitsWhole(smaller, text, width)) {
+            spec = smaller;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// A key's label fits its key: at its own size, else smaller, else (null) the key draws its
+// icon; the fitting's ellipsis is the last resort for a character key.
 ITexture* OnScreenKeyboardWidget::Label(IRenderer& renderer, std::map<std::string, TexturePtr>& cache,
                                         const std::string& text, const FontSpec& textFont, float width)
 {
-    auto found = cache.find(text);
+    const auto room = static_cast<std::int32_t>(width);
+    const std::string key = text + '\x1f' + std::to_string(room);
+    auto found = cache.find(key);
     if (found == cache.end()) {
-        ITexture* made = CreateTextTexture(renderer, textFont, text, static_cast<std::int32_t>(width), true);
-        found = cache.emplace(text, TexturePtr(made, DeleteTexture)).first;
+        FontSpec spec = textFont;
+        ITexture* made = nullptr;
+        if (room > 0 && ShrinkToFit(spec, text, room)) {
+            made = CreateTextTexture(renderer, spec, text, room, true);
+        }
+        found = cache.emplace(key, TexturePtr(made, DeleteTexture)).first;
     }
     return found->second.get();
+}
+
+// Room for a label inside a key of the span, a gap from either edge.
+float OnScreenKeyboardWidget::LabelWidth(std::int32_t span) const
+{
+    const float keyWidth =
+        (size.w - gap * static_cast<float>(KeyboardColumns + 1)) / static_cast<float>(KeyboardColumns);
+    const auto columns = static_cast<float>(span);
+    return columns * keyWidth + (columns - 1.0f) * gap - 2.0f * gap;
 }
 
 // Every label of every page, in both cases and all shift states, so that no press renders one.
@@ -426,7 +477,7 @@ void OnScreenKeyboardWidget::CreateCachedTextures(IRenderer& renderer)
             for (const KeyCap& key : keys) {
                 for (ShiftState state : {ShiftState::Off, ShiftState::Once, ShiftState::Locked}) {
                     shift = state;
-                    Label(renderer, labels, KeyText(key), font, size.w);
+                    Label(renderer, labels, KeyText(key), font, LabelWidth(key.span));
                 }
             }
         }
@@ -489,11 +540,68 @@ void OnScreenKeyboardWidget::DrawKeys(IRenderer& renderer, const Point& origin)
                 zone == Zone::Keys && static_cast<std::int32_t>(r) == row && static_cast<std::int32_t>(i) == column;
             const bool lit = page[r][i].kind == KeyKind::Shift && shift != ShiftState::Off;
             renderer.FillRect(rect, highlighted ? highlightColor : (lit ? shiftOnColor : keyColor));
-            DrawCentred(renderer, Label(renderer, labels, KeyText(page[r][i]), font, rect.w - 2.0f * gap), rect);
+            ITexture* label = Label(renderer, labels, KeyText(page[r][i]), font, LabelWidth(page[r][i].span));
+            if (label != nullptr) {
+                DrawCentred(renderer, label, rect);
+            } else {
+                DrawKeyIcon(renderer, page[r][i].kind, rect, font.color | 0xFF000000u);
+            }
             if (highlighted) {
                 DrawRing(renderer, rect);
             }
         }
+    }
+}
+
+// A key whose label fits at no legible size shows what it does as a shape in the label's
+// colour, as large as the key allows: an arrow up for shift, left for backspace, a bar for
+// space, a tick for Done; a page key its first letter's worth of a box.
+void OnScreenKeyboardWidget::DrawKeyIcon(IRenderer& renderer, KeyKind kind, const Rect& rect, Color color) const
+{
+    const float side = std::max(std::min(rect.w - 2.0f * gap, rect.h - 2.0f * gap), 4.0f);
+    const float cx = rect.x + rect.w / 2.0f;
+    const float cy = rect.y + rect.h / 2.0f;
+    const float stroke = std::max(std::round(side / 8.0f), 1.0f);
+    const auto rows = static_cast<int>(side / 2.0f);
+    switch (kind) {
+    case KeyKind::Shift:
+        for (int i = 0; i < rows; ++i) {  // the head, one row of pixels at a time
+            const auto half = static_cast<float>(i);
+            renderer.FillRect(Rect{cx - half, cy - side / 2.0f + half, 2.0f * half + 1.0f, 1.0f}, color);
+        }
+        renderer.FillRect(Rect{cx - stroke, cy, 2.0f * stroke, side / 2.0f}, color);
+        break;
+    case KeyKind::Backspace:
+        for (int i = 0; i < rows; ++i) {
+            const auto half = static_cast<float>(i);
+            renderer.FillRect(Rect{cx - side / 2.0f + half, cy - half, 1.0f, 2.0f * half + 1.0f}, color);
+        }
+        renderer.FillRect(Rect{cx, cy - stroke, side / 2.0f, 2.0f * stroke}, color);
+        break;
+    case KeyKind::Space:
+        renderer.FillRect(Rect{cx - side / 2.0f, cy + side / 4.0f, side, stroke}, color);
+        renderer.FillRect(Rect{cx - side / 2.0f, cy, stroke, side / 4.0f}, color);
+        renderer.FillRect(Rect{cx + side / 2.0f - stroke, cy, stroke, side / 4.0f}, color);
+        break;
+    case KeyKind::Done: {
+        // The tick: a short stroke down to its lowest point, then a long one up to the right.
+        const float left = cx - side / 2.0f;
+        const float low = cy + side / 4.0f;
+        const int down = rows * 2 / 3;
+        for (int i = 0; i < down; ++i) {
+            const auto step = static_cast<float>(i);
+            renderer.FillRect(Rect{left + step, low - static_cast<float>(down) + step, stroke, stroke}, color);
+        }
+        const auto up = static_cast<int>(side - stroke) - down;
+        for (int i = 0; i < up; ++i) {
+            const auto step = static_cast<float>(i);
+            renderer.FillRect(Rect{left + static_cast<float>(down) + step, low - step * 0.75f, stroke, stroke}, color);
+        }
+        break;
+    }
+    default:
+        renderer.DrawRect(Rect{cx - side / 4.0f, cy - side / 4.0f, side / 2.0f, side / 2.0f}, color);
+        break;
     }
 }
 

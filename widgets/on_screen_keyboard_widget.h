@@ -14,9 +14,10 @@
 /// sounds.
 ///
 /// Shift: one press puts the next letter in upper case, a second press locks it (caps lock), a
-/// third lets go. The key labels of every page are rendered once, when the keyboard is first
-/// drawn, so that switching pages or case renders nothing; a press re-renders at most the
-/// field's text and the suggestions that changed.
+/// third lets go. Every label fits its key: at the keyboard's font, else shrunk (down to 60 %
+/// of it), else the key shows an icon of what it does. The key labels of every page are rendered once, when the
+/// keyboard is first drawn, so that switching pages or case renders nothing; a press re-renders at most the field's
+/// text and the suggestions that changed.
 
 #include <cstdint>
 #include <map>
@@ -126,6 +127,8 @@ private:
     void DrawKeys(IRenderer& renderer, const Point& origin);
     void DrawSuggestions(IRenderer& renderer, const Point& origin);
     void DrawRing(IRenderer& renderer, const Rect& rect) const;
+    float LabelWidth(std::int32_t span) const;
+    void DrawKeyIcon(IRenderer& renderer, KeyKind kind, const Rect& rect, Color color) const;
 
     WidgetRef<TextFieldWidget> field;  ///< not owned; null once the field is gone
     std::vector<KeyPage> pages;
@@ -138,7 +141,7 @@ private:
     WordSuggestions words;
     std::vector<Suggestion> suggestions;
     std::int32_t suggestionIndex = 0;
-    std::map<std::string, TexturePtr> labels;            ///< key labels of every page, by text
+    std::map<std::string, TexturePtr> labels;            ///< key labels of every page, by text and room
     std::map<std::string, TexturePtr> suggestionLabels;  ///< the suggestions shown, by text
 };
 

@@ -34,14 +34,107 @@ bool IsControl(char32_t value)
     return value < 0x20 || value == 0x7F;
 }
 
-// The cluster boundary at or before `offset`.
-std::size_t BoundaryAtOrBefore(const std::vector<std::size_t>& cuts, std::size_t offset)
+bool IsContinuation(char byte)
 {
-    auto it = std::upper_bound(cuts.begin(), cuts.end(), offset);
-    return it == cuts.begin() ? 0 : *(it - 1);
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+std::size_t CodePointStartAtOrBefore(const std::string& text, std::size_t offset)
+{
+    while (offset > 0 && offset < text.size() && IsContinuation(text[offset])) {
+        --offset;
+    }
+    return offset;
+}
+
+bool IsRegionalIndicator(char32_t value)
+{
+    return value >= 0x1F1E6 && value <= 0x1F1FF;
+}
+
+// A place before `offset` where segmentation can start afresh: not inside a run of marks,
+// joined emoji or flags, whose clusters depend on what came before them.
+std::size_t SegmentStart(const std::string& text, std::size_t offset)
+{
+    std::size_t from = CodePointStartAtOrBefore(text, offset);
+    while (from > 0 && from < text.size()) {
+        const std::size_t previous = CodePointStartAtOrBefore(text, from - 1);
+        const char32_t here = StringUtils::DecodeUtf8(text.substr(from, 4)).front().value;
+        const char32_t before = StringUtils::DecodeUtf8(text.substr(previous, from - previous)).front().value;
+        if (!StringUtils::ExtendsCluster(here) && !IsRegionalIndicator(here) && before != 0x200D) {
+            break;
+        }
+        from = previous;
+    }
+    return from;
+}
+
+// A piece of the text around an offset, `context` bytes either side, starting where
+// segmentation can start afresh: its cluster boundaries, in the text's offsets.
+struct Piece {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::vector<std::size_t> cuts;
+};
+
+Piece PieceAround(const std::string& text, std::size_t offset, std::size_t context)
+{
+    Piece piece;
+    piece.from = SegmentStart(text, offset > context ? offset - context : 0);
+    piece.to = offset + context >= text.size() ? text.size() : CodePointStartAtOrBefore(text, offset + context);
+    for (const std::size_t cut : StringUtils::GraphemeCutPositions(text.substr(piece.from, piece.to - piece.from))) {
+        piece.cuts.push_back(piece.from + cut);
+    }
+    return piece;
+}
+
+// Boundaries are found from a piece of the text that grows until it holds one: segmentation
+// needs only a little context, and a pass over the whole text for every keystroke would make
+// typing into a long field quadratic. A piece's own ends are boundaries only where the text ends.
+std::size_t LastBoundaryAtOrBefore(const std::string& text, std::size_t offset)
+{
+    offset = std::min(offset, text.size());
+    for (std::size_t context = 64;; context *= 4) {
+        const Piece piece = PieceAround(text, offset, context);
+        std::size_t found = std::string::npos;
+        for (const std::size_t at : piece.cuts) {
+            if (at <= offset && (at != piece.from || piece.from == 0)) {
+                found = at;
+            }
+        }
+        if (found != std::string::npos || piece.from == 0) {
+            return found != std::string::npos ? found : 0;
+        }
+    }
+}
+
+std::size_t FirstBoundaryAfter(const std::string& text, std::size_t offset)
+{
+    offset = std::min(offset, text.size());
+    for (std::size_t context = 64;; context *= 4) {
+        const Piece piece = PieceAround(text, offset, context);
+        for (const std::size_t at : piece.cuts) {
+            if (at > offset && (at < piece.to || piece.to == text.size())) {
+                return at;
+            }
+        }
+        if (piece.to == text.size()) {
+            return text.size();
+        }
+    }
 }
 
 }  // namespace
+
+std::size_t TextEditBuffer::BoundaryAtOrBefore(const std::string& text, std::size_t offset)
+{
+    return LastBoundaryAtOrBefore(text, offset);
+}
+
+std::size_t TextEditBuffer::BoundaryAfter(const std::string& text, std::size_t offset)
+{
+    return FirstBoundaryAfter(text, offset);
+}
 
 std::string TextEditBuffer::Clean(const std::string& utf8)
 {
@@ -71,7 +164,13 @@ std::int32_t TextEditBuffer::CountCodePoints(const std::string& utf8)
 
 std::int32_t TextEditBuffer::Length() const
 {
-    return CountCodePoints(text);
+    return length;
+}
+
+void TextEditBuffer::Erase(std::size_t begin, std::size_t end)
+{
+    length -= CountCodePoints(text.substr(begin, end - begin));
+    text.erase(begin, end - begin);
 }
 
 bool TextEditBuffer::Full() const
@@ -92,9 +191,12 @@ std::string TextEditBuffer::FitToRoom(const std::string& cleaned) const
     if (CountCodePoints(cleaned) <= room) {
         return cleaned;
     }
+    // Counted as the cuts go, once over the piece: a long paste costs its length, not its square.
     std::size_t fitting = 0;
+    std::int32_t counted = 0;
     for (const std::size_t cut : StringUtils::GraphemeCutPositions(cleaned)) {
-        if (CountCodePoints(cleaned.substr(0, cut)) > room) {
+        counted += CountCodePoints(cleaned.substr(fitting, cut - fitting));
+        if (counted > room) {
             break;
         }
         fitting = cut;
@@ -105,6 +207,7 @@ std::string TextEditBuffer::FitToRoom(const std::string& cleaned) const
 void TextEditBuffer::SetText(const std::string& newText)
 {
     text.clear();
+    length = 0;
     caret = 0;
     Insert(newText);
 }
@@ -116,6 +219,7 @@ bool TextEditBuffer::Insert(const std::string& utf8)
         return false;
     }
     text.insert(caret, piece);
+    length += CountCodePoints(piece);
     caret += piece.size();
     return true;
 }
@@ -125,8 +229,8 @@ bool TextEditBuffer::DeleteBackward()
     if (caret == 0) {
         return false;
     }
-    const std::size_t begin = BoundaryAtOrBefore(StringUtils::GraphemeCutPositions(text), caret - 1);
-    text.erase(begin, caret - begin);
+    const std::size_t begin = BoundaryAtOrBefore(text, caret - 1);
+    Erase(begin, caret);
     caret = begin;
     return true;
 }
@@ -138,7 +242,7 @@ bool TextEditBuffer::DeleteForward()
     }
     const std::size_t caretBefore = caret;
     MoveRight();
-    text.erase(caretBefore, caret - caretBefore);
+    Erase(caretBefore, caret);
     caret = caretBefore;
     return true;
 }
@@ -148,7 +252,7 @@ bool TextEditBuffer::MoveLeft()
     if (caret == 0) {
         return false;
     }
-    caret = BoundaryAtOrBefore(StringUtils::GraphemeCutPositions(text), caret - 1);
+    caret = BoundaryAtOrBefore(text, caret - 1);
     return true;
 }
 
@@ -157,8 +261,7 @@ bool TextEditBuffer::MoveRight()
     if (caret >= text.size()) {
         return false;
     }
-    const std::vector<std::size_t> cuts = StringUtils::GraphemeCutPositions(text);
-    caret = *std::upper_bound(cuts.begin(), cuts.end(), caret);
+    caret = BoundaryAfter(text, caret);
     return true;
 }
 
@@ -178,17 +281,18 @@ bool TextEditBuffer::MoveEnd()
 
 void TextEditBuffer::SetCaret(std::size_t byteOffset)
 {
-    caret = BoundaryAtOrBefore(StringUtils::GraphemeCutPositions(text), std::min(byteOffset, text.size()));
+    caret = BoundaryAtOrBefore(text, std::min(byteOffset, text.size()));
 }
 
 bool TextEditBuffer::ReplaceBeforeCaret(std::size_t begin, const std::string& replacement)
 {
-    begin = BoundaryAtOrBefore(StringUtils::GraphemeCutPositions(text), std::min(begin, caret));
+    begin = BoundaryAtOrBefore(text, std::min(begin, caret));
     const std::string cleaned = Clean(replacement);
     const std::int32_t after = Length() - CountCodePoints(text.substr(begin, caret - begin)) + CountCodePoints(cleaned);
     if (cleaned.empty() || (maximumLength > 0 && after > maximumLength)) {
         return false;  // a completion goes in whole or not at all
     }
+    length = after;
     text.replace(begin, caret - begin, cleaned);
     caret = begin + cleaned.size();
     return true;
@@ -200,6 +304,7 @@ void TextEditBuffer::SetMaximumLength(std::int32_t codePoints)
     if (maximumLength > 0 && Length() > maximumLength) {
         const std::string whole = text;
         text.clear();
+        length = 0;
         caret = 0;
         Insert(whole);
     }

@@ -64,11 +64,19 @@ public:
     static std::string Clean(const std::string& utf8);
     /// Code points in a valid UTF-8 text.
     static std::int32_t CountCodePoints(const std::string& utf8);
+    /// The last character boundary at or before a byte offset of the text, found from the text
+    /// around it (its cost does not grow with the text).
+    static std::size_t BoundaryAtOrBefore(const std::string& text, std::size_t offset);
+    /// The first character boundary after a byte offset (the text's length at its end), found
+    /// the same way.
+    static std::size_t BoundaryAfter(const std::string& text, std::size_t offset);
 
 private:
     std::string FitToRoom(const std::string& cleaned) const;
+    void Erase(std::size_t begin, std::size_t end);
 
     std::string text;
+    std::int32_t length = 0;  ///< code points in the text, kept as it changes
     std::size_t caret = 0;
     std::int32_t maximumLength = 0;
 };

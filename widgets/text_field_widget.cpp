@@ -11,11 +11,13 @@
 #include "events/event_manager.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
+#include "render/contrast.h"
 #include "render/irenderer.h"
 #include "render/itexture.h"
 #include "render/rect_math.h"
 #include "resources/shaped_line.h"
 #include "resources/text_texture.h"
+#include "widgets/dialog_widget.h"
 #include "widgets/focus_ring.h"
 #include "widgets/keyboard_screen.h"
 #include "widgets/on_screen_keyboard_widget.h"
@@ -27,6 +29,9 @@ namespace {
 
 constexpr const char* kDot = "\xE2\x80\xA2";  // U+2022 BULLET, one for each character of a password
 constexpr float kCaretWidth = 2.0f;
+constexpr std::int32_t kMaxTextureWidth = 8192;  // what every GPU takes
+// Above the theme's ratio, so that rounding in the blending never takes a colour under it.
+constexpr float kContrastMargin = 0.25f;
 
 std::string Dots(std::int32_t count)
 {
@@ -55,10 +60,11 @@ TextFieldWidget::TextFieldWidget(const std::string& placeholderText)
     SetVerticalAlignment(VerticalAlignment::Center);
     const Theme& theme = Settings.theme;
     if (AlphaOf(theme.cardColor) != 0) {
-        // The TV look: a card of the theme's, its text colour, the placeholder half-way between.
+        // The TV look: a card of the theme's, its text colour, the placeholder as dim as the
+        // theme's contrast allows.
         boxColor = theme.cardColor & 0xFFFFFFu;
         caretColor = font.color & 0xFFFFFFu;
-        placeholderColor = GradientColorAt(caretColor, boxColor, 2, 5);
+        placeholderColor = ColorWithContrast(boxColor, caretColor, {boxColor}, theme.textContrast + kContrastMargin);
     }
 }
 
@@ -81,6 +87,7 @@ std::int32_t TextFieldWidget::GetPreferredHeight()
 void TextFieldWidget::SetText(const std::string& newText)
 {
     buffer.SetText(newText);
+    view.Reset();
     composition.clear();
     if (keyboard != nullptr) {
         keyboard->UpdateSuggestions();
@@ -91,6 +98,7 @@ void TextFieldWidget::SetText(const std::string& newText)
 void TextFieldWidget::SetMaximumLength(std::int32_t codePoints)
 {
     buffer.SetMaximumLength(codePoints);
+    view.Reset();
 }
 
 void TextFieldWidget::SetSuggestionWords(std::vector<std::string> words)
@@ -127,6 +135,7 @@ void TextFieldWidget::EndEditing(bool keepText)
     CloseKeyboard();
     if (!keepText && buffer.Text() != textBefore) {
         buffer.SetText(textBefore);
+        view.Reset();
         if (onChanged) {
             onChanged(buffer.Text());
         }
@@ -201,10 +210,19 @@ bool TextFieldWidget::Backspace()
 bool TextFieldWidget::MoveCaret(int step)
 {
     const bool moved = step < 0 ? buffer.MoveLeft() : buffer.MoveRight();
-    if (moved && keyboard != nullptr) {
-        keyboard->UpdateSuggestions();
+    if (moved) {
+        CaretMoved();
     }
     return moved;
+}
+
+// However the caret moves, the suggestions are for the text before it: a stale one would
+// replace the wrong bytes when chosen.
+void TextFieldWidget::CaretMoved()
+{
+    if (keyboard != nullptr) {
+        keyboard->UpdateSuggestions();
+    }
 }
 
 bool TextFieldWidget::ReplaceBeforeCaret(std::size_t begin, const std::string& replacement)
@@ -212,6 +230,7 @@ bool TextFieldWidget::ReplaceBeforeCaret(std::size_t begin, const std::string& r
     if (!buffer.ReplaceBeforeCaret(begin, replacement)) {
         return false;
     }
+    view.Reset();
     Changed();
     return true;
 }
@@ -307,10 +326,14 @@ bool TextFieldWidget::OnKeyDown(std::int32_t keycode)
         MoveCaret(+1);
         return true;
     case SDLK_HOME:
-        buffer.MoveHome();
+        if (buffer.MoveHome()) {
+            CaretMoved();
+        }
         return true;
     case SDLK_END:
-        buffer.MoveEnd();
+        if (buffer.MoveEnd()) {
+            CaretMoved();
+        }
         return true;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
@@ -329,23 +352,48 @@ bool TextFieldWidget::OnKeyDown(std::int32_t keycode)
     }
 }
 
-std::string TextFieldWidget::ShownText() const
+// The window's bytes as the field shows them: the composition at the caret, dots for a password.
+std::string TextFieldWidget::ShownPiece(std::size_t from, std::size_t to) const
 {
     const std::string& text = buffer.Text();
-    std::string shown = text.substr(0, buffer.Caret()) + composition + text.substr(buffer.Caret());
+    const std::size_t caret = buffer.Caret();
+    if (caret < from || caret > to) {
+        const std::string piece = text.substr(from, to - from);
+        return password ? Dots(TextEditBuffer::CountCodePoints(piece)) : piece;
+    }
+    std::string shown = text.substr(from, caret - from) + composition + text.substr(caret, to - caret);
     return password ? Dots(TextEditBuffer::CountCodePoints(shown)) : shown;
 }
 
-// Where the caret stands in ShownText: after the composition.
+// Where the caret stands in the window's ShownPiece: after the composition.
 std::size_t TextFieldWidget::ShownCaret() const
 {
-    const std::string before = buffer.Text().substr(0, buffer.Caret()) + composition;
+    const std::string before = buffer.Text().substr(view.Begin(), buffer.Caret() - view.Begin()) + composition;
     return password ? Dots(TextEditBuffer::CountCodePoints(before)).size() : before.size();
+}
+
+// Moves the window with the caret (see widgets/text_window.h) and returns what it shows. The
+// scroll follows the window's start, so that the picture does not jump when it moves.
+std::string TextFieldWidget::FollowCaret()
+{
+    const auto reach = static_cast<std::int32_t>(std::max(size.w - 2.0f * padding, 1.0f));
+    const TextWindow::Measure measure = [this](std::size_t from, std::size_t to) {
+        const std::string piece = buffer.Text().substr(from, to - from);
+        return MeasureTextWidth(font, password ? Dots(TextEditBuffer::CountCodePoints(piece)) : piece);
+    };
+    if (view.Follow(buffer.Text(), buffer.Caret(), reach, measure)) {
+        if (view.StartShift() == TextWindow::Unknown) {
+            scrollFromCaret = true;
+        } else {
+            scroll -= view.StartShift();
+        }
+    }
+    return ShownPiece(view.Begin(), view.End());
 }
 
 void TextFieldWidget::CreateCachedTextures(IRenderer& renderer)
 {
-    const std::string shown = ShownText();
+    const std::string shown = FollowCaret();
     renderedText = shown;
     FontSpec textFont = font;
     std::string text = shown;
@@ -353,8 +401,8 @@ void TextFieldWidget::CreateCachedTextures(IRenderer& renderer)
         textFont.color = placeholderColor;
         text = placeholder;
     }
-    // The whole line is rendered; the field shows the part around the caret.
-    ITexture* texture = CreateTextTexture(renderer, textFont, text, 1 << 20, false);
+    // Only the window is rendered, fitted under what every GPU takes.
+    ITexture* texture = CreateTextTexture(renderer, textFont, text, kMaxTextureWidth, false);
     if (texture != nullptr) {
         AddCachedTexture(texture, Point{});
     }
@@ -371,7 +419,7 @@ void TextFieldWidget::Draw(IRenderer& renderer)
     if (!visible) {
         return;
     }
-    const std::string shown = ShownText();
+    const std::string shown = FollowCaret();
     if (!cachedTextures.empty() && shown != renderedText) {
         ReleaseCachedTextures();
     }
@@ -386,10 +434,20 @@ void TextFieldWidget::Draw(IRenderer& renderer)
     } else {
         renderer.FillRect(box, boxColor);
     }
+    const Color edge = EdgeColor();
+    if (AlphaOf(edge) != 0) {
+        const float thickness = std::max(std::round(static_cast<float>(Settings.theme.focusOutlineWidth) / 2.0f), 2.0f);
+        renderer.DrawRoundedRect(box, radius, thickness, edge);
+    }
     const float innerWidth = std::max(box.w - 2.0f * padding, 1.0f);
+    if (scrollFromCaret) {
+        scroll = caretX - caretOnScreen;  // the window moved far: the caret keeps its place on screen
+        scrollFromCaret = false;
+    }
     // Scrolled just enough that the caret stays inside.
     scroll = std::clamp(scroll, caretX - static_cast<std::int32_t>(innerWidth - kCaretWidth), caretX);
     scroll = std::max(scroll, 0);
+    caretOnScreen = caretX - scroll;
     const Rect inner{box.x + padding, box.y, innerWidth, box.h};
     const Rect previous = renderer.SetClipRect(inner);
     if (previous.w > 0.0f && previous.h > 0.0f) {
@@ -445,6 +503,47 @@ void TextFieldWidget::MeasureCaret(const std::string& shown)
         caretX = whole - caretX;
         compositionX = whole - compositionX;
     }
+}
+
+// What lies behind the field: the panel of the dialog it is on, else the backdrop of the
+// theme's screens; nothing known (the plain look's window) gives none.
+std::vector<Color> TextFieldWidget::BehindColors() const
+{
+    for (Widget* widget = parent; widget != nullptr; widget = widget->parent) {
+        if (auto* dialog = dynamic_cast<DialogWidget*>(widget)) {
+            return {dialog->panelColor};
+        }
+    }
+    const Theme& theme = Settings.theme;
+    if (AlphaOf(theme.backdropTop) != 0) {
+        return {theme.backdropTop, theme.backdropBottom};
+    }
+    return {};
+}
+
+// The edge that makes the box stand out where its colour alone does not reach the theme's
+// contrast against what lies behind (the high-contrast backdrop, a dialog's panel): the
+// dimmest colour toward the text's that does.
+Color TextFieldWidget::EdgeColor()
+{
+    if (AlphaOf(edgeColor) != 0) {
+        return edgeColor;
+    }
+    const std::vector<Color> behind = BehindColors();
+    const auto ratio = static_cast<double>(Settings.theme.textContrast);
+    if (behind == edgeBehind && boxColor == edgeBox && font.color == edgeText && ratio == edgeRatio) {
+        return derivedEdge;
+    }
+    edgeBehind = behind;
+    edgeBox = boxColor;
+    edgeText = font.color;
+    edgeRatio = ratio;
+    const bool standsOut = std::all_of(behind.begin(), behind.end(),
+                                       [&](Color colour) { return ContrastRatio(boxColor, colour) >= ratio; });
+    derivedEdge = behind.empty() || standsOut
+                      ? 0
+                      : ColorWithContrast(boxColor, font.color, behind, ratio + kContrastMargin) | 0xFF000000u;
+    return derivedEdge;
 }
 
 std::string TextFieldWidget::GetAccessibleName() const

@@ -9,9 +9,9 @@
 /// with the text kept and move the focus on.
 ///
 /// The text is drawn by the toolkit's one text path (every script), scrolled so that the caret
-/// stays in sight. The caret does not blink: an idle program draws nothing. The text's texture
-/// is made again only when what it shows changes; the caret and the scroll are fills and
-/// offsets.
+/// stays in sight; only the part of a long text around the caret is rendered (TextWindow). The caret does not blink: an
+/// idle program draws nothing. The text's texture is made again only when what it shows changes; the caret and the
+/// scroll are fills and offsets.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +21,7 @@
 #include "../events/text_input.h"
 #include "keyboard_layouts.h"
 #include "text_edit_buffer.h"
+#include "text_window.h"
 #include "widget.h"
 
 namespace sdl {
@@ -110,16 +111,24 @@ public:
     std::function<void(const std::string& text)> onChanged;
     /// Told the text when the player submits it.
     std::function<void(const std::string& text)> onSubmit;
+    /// 0xAARRGGBB: a ring round the box. Alpha 0 (the default) draws one only where the box does
+    /// not reach the theme's textContrast against what lies behind it (a dialog's panel, the
+    /// theme's backdrop), in the dimmest colour toward the text's that does.
+    Color edgeColor = 0;
 
 private:
-    std::string ShownText() const;
+    std::string ShownPiece(std::size_t from, std::size_t to) const;
     std::size_t ShownCaret() const;
+    std::string FollowCaret();
+    void CaretMoved();
     bool OnKeyDown(std::int32_t keycode);
     void Changed();
     void MeasureCaret(const std::string& shown);
     void OpenKeyboard();
     void CloseKeyboard();
     ScreenWidget* OwnScreen() const;
+    std::vector<Color> BehindColors() const;
+    Color EdgeColor();
 
     TextEditBuffer buffer;
     std::string textBefore;   ///< what Back puts back
@@ -131,8 +140,16 @@ private:
     std::int32_t scroll = 0;   ///< pixels of the text scrolled out at the left
     std::string measuredText;  ///< what caretX and compositionX were measured for
     std::size_t measuredCaret = std::string::npos;
-    std::int32_t caretX = 0;        ///< the caret's place from the text's left edge
-    std::int32_t compositionX = 0;  ///< where the composition starts, from the same edge
+    std::int32_t caretX = 0;         ///< the caret's place from the text's left edge
+    std::int32_t compositionX = 0;   ///< where the composition starts, from the same edge
+    TextWindow view;                 ///< the part of the text rendered; scroll and caretX count from its start
+    std::int32_t caretOnScreen = 0;  ///< the caret's place in the field at the last frame
+    std::vector<Color> edgeBehind;   ///< what derivedEdge was found for, with edgeBox
+    Color edgeBox = 0;
+    Color edgeText = 0;
+    double edgeRatio = 0.0;
+    Color derivedEdge = 0;
+    bool scrollFromCaret = false;  ///< the window moved by an unmeasured amount: scroll from caretOnScreen
 };
 
 }  // namespace sdl

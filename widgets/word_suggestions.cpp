@@ -42,8 +42,10 @@ void WordSuggestions::SetWords(std::vector<std::string> newWords)
     words = std::move(newWords);
     foldedWords.clear();
     foldedWords.reserve(words.size());
+    longest = 0;
     for (const std::string& word : words) {
         foldedWords.push_back(FoldCase(word));
+        longest = std::max(longest, word.size());
     }
 }
 
@@ -54,12 +56,14 @@ std::vector<Suggestion> WordSuggestions::Find(const std::string& text, std::size
     if (words.empty() || limit == 0) {
         return found;
     }
-    const std::string folded = FoldCase(text.substr(0, caret));
-    for (std::size_t start = 0; start < caret && found.empty(); ++start) {
-        if (!IsWordStart(folded, start) || folded[start] == ' ') {
+    // A typed part as long as the longest entry completes nothing, so only the end of a long
+    // text is looked at: a keystroke costs the same however much the field holds.
+    const std::size_t first = caret > longest ? caret - longest : 0;
+    for (std::size_t start = first; start < caret && found.empty(); ++start) {
+        if (!IsWordStart(text, start) || text[start] == ' ') {
             continue;
         }
-        const std::string typed = folded.substr(start);
+        const std::string typed = FoldCase(text.substr(start, caret - start));
         std::vector<std::size_t> inside;  // entries matched at a later word
         for (std::size_t i = 0; i < foldedWords.size(); ++i) {
             const std::string& entry = foldedWords[i];

@@ -37,6 +37,7 @@ public:
 private:
     std::vector<std::string> words;
     std::vector<std::string> foldedWords;  ///< the words in ASCII lower case, for matching
+    std::size_t longest = 0;               ///< bytes of the longest word
 };
 
 }  // namespace sdl

@@ -5,7 +5,7 @@
 // targets (an image made without target access is moved to a target texture on first
 // use), anchors, rotated and scaled blits, textured triangles, rectangles, per-target clipping, clear, flip,
 // colour and alpha modulation, the nearest or linear filter, pixel updates. Failures are reported on standard output
-// when the debug level is 1 or more.
+// when the debug level is 1 or more; a size the records' 16 bits cannot hold is refused so.
 // Leaves out: shaders, cameras, blend-mode choices, sub-image source rectangles.
 
 #include "platform/gpu/gpu.h"
@@ -34,6 +34,19 @@ void ReportError(const char* call)
         std::printf("%s failed: %s\n", call, SDL_GetError());
         std::fflush(stdout);
     }
+}
+
+// Whether the records' 16-bit sizes hold the size: a larger one would wrap round to a small
+// size that shows the wrong part of the pixels, or nothing.
+bool FitsRecord(int width, int height, const char* call)
+{
+    constexpr int kLargest = 65535;
+    if (width >= 0 && height >= 0 && width <= kLargest && height <= kLargest) {
+        return true;
+    }
+    SDL_SetError("%d x %d is larger than an image holds (%d x %d)", width, height, kLargest, kLargest);
+    ReportError(call);
+    return false;
 }
 
 // Points SDL's renderer at the target and applies the target's clip rectangle.
@@ -195,6 +208,11 @@ GPU_Target* GPU_Init(Uint16 w, Uint16 h, Uint32 SDL_flags)
     int outputWidth = w;
     int outputHeight = h;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    if (!FitsRecord(outputWidth, outputHeight, "GPU_Init")) {
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
     state.window = new GPU_Target{static_cast<Uint16>(outputWidth),
                                   static_cast<Uint16>(outputHeight),
                                   GPU_Rect{0.0f, 0.0f, 0.0f, 0.0f},
@@ -229,6 +247,9 @@ GPU_Image* GPU_CopyImageFromSurface(SDL_Surface* surface)
     if (surface == nullptr || state.context.renderer == nullptr) {
         SDL_SetError(surface == nullptr ? "no surface" : "not initialised");
         ReportError("GPU_CopyImageFromSurface");
+        return nullptr;
+    }
+    if (!FitsRecord(surface->w, surface->h, "GPU_CopyImageFromSurface")) {
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(state.context.renderer, surface);

@@ -41,6 +41,8 @@ struct Run {
         options.variant = variant;
         menu::ApplyMenuOptions(options);
         menu::ForgetChoices();
+        // Each run's application puts the search lists back when it ends, as a new process starts.
+        FontSearchPaths.push_back(sdl::ExecutableDirectory() + "fonts");
         app = std::make_unique<sdl::testing::HeadlessApp>(sdl::testing::HeadlessOptions{"SDL2", "padui menu"});
         stack = &app->Root().Add<sdl::ScreenStack>();
         menu::StartMenu(*stack);
@@ -80,7 +82,6 @@ int main(int argc, char* argv[])
         return 2;
     }
     const std::string out = std::string(argv[1]) + "/";
-    FontSearchPaths.push_back(sdl::ExecutableDirectory() + "fonts");
     {
         Run run(sdl::TvVariant::Dark);
         Save(*run.app, out + "menu-main.png");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tests/support/image_fixtures.h"
@@ -169,6 +171,39 @@ TEST_F(GpuLayerTest, UpdateImageBytesReplacesThePixelsAndRefusesShortRows)
     GPU_UpdateImageBytes(image, nullptr, bytes, 4);
     EXPECT_NE(out.Text().find("GPU_UpdateImageBytes failed"), std::string::npos);
     GPU_FreeImage(image);
+}
+
+// A surface wider or taller than the records' 16 bits hold is refused with one line, never
+// wrapped round to a small image.
+TEST_F(GpuLayerTest, SurfacesLargerThanTheRecordsHoldAreRefused)
+{
+    GPU_SetDebugLevel(GPU_DEBUG_LEVEL_3);
+    const struct {
+        int w;
+        int h;
+        bool refused;
+    } cases[] = {{65535, 1, false}, {65536 + 300, 1, true}, {1, 70000, true}};
+    for (const auto& c : cases) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        padui_test::CapturedStdout out;
+        GPU_Image* image = GPU_CopyImageFromSurface(surface);
+        const std::string said = out.Text();
+        SDL_FreeSurface(surface);
+        if (c.refused) {
+            EXPECT_EQ(image, nullptr) << c.w << " x " << c.h;
+            EXPECT_NE(said.find("GPU_CopyImageFromSurface failed: " + std::to_string(c.w) + " x " +
+                                std::to_string(c.h) + " is larger than an image holds"),
+                      std::string::npos)
+                << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        } else if (image != nullptr) {  // the software renderer may have no texture that wide
+            EXPECT_EQ(image->w, c.w);
+            EXPECT_EQ(image->h, c.h);
+        }
+        GPU_FreeImage(image);
+    }
+    GPU_SetDebugLevel(GPU_DEBUG_LEVEL_0);
 }
 
 TEST_F(GpuLayerTest, QuitClosesTheWindow)

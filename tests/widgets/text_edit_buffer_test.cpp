@@ -5,8 +5,11 @@
 
 #include "widgets/text_edit_buffer.h"
 
+#include "resources/unicode_text.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -128,6 +131,40 @@ TEST(TextEditBuffer, ReplacingTheWordBeforeTheCaretKeepsTheRest)
     EXPECT_FALSE(full.ReplaceBeforeCaret(2, "Mario"));
     EXPECT_EQ(full.Text(), "a mar");
     EXPECT_EQ(full.Caret(), 5u);
+}
+
+// The boundaries found from the text around an offset are the ones segmenting the whole text
+// gives, for clusters that straddle the pieces looked at: long runs of marks, flags and joined
+// emoji placed across the first piece's edges.
+TEST(TextEditBuffer, BoundariesFoundLocallyAreTheWholeTextsOnes)
+{
+    std::string manyMarks = "a";
+    for (int i = 0; i < 60; ++i) {
+        manyMarks += "\xCC\x81";  // 60 combining accents on one letter: a 121-byte cluster
+    }
+    std::string flags;
+    for (int i = 0; i < 21; ++i) {
+        flags += kFlag;
+    }
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"ascii", std::string(300, 'x')},
+        {"marks", std::string(50, 'x') + manyMarks + std::string(40, 'y') + manyMarks + "z"},
+        {"flags", std::string(61, 'x') + flags + "q" + flags},
+        {"joined", std::string(57, 'x') + kFamily + kFamily + kAcute + kFamily + std::string(70, 'y') + kFamily},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::size_t> cuts = StringUtils::GraphemeCutPositions(c.text);
+        for (std::size_t offset = 0; offset <= c.text.size(); ++offset) {
+            const auto after = std::upper_bound(cuts.begin(), cuts.end(), offset);
+            const std::size_t before = *(std::upper_bound(cuts.begin(), cuts.end(), offset) - 1);
+            EXPECT_EQ(TextEditBuffer::BoundaryAtOrBefore(c.text, offset), before) << c.name << " at " << offset;
+            EXPECT_EQ(TextEditBuffer::BoundaryAfter(c.text, offset), after == cuts.end() ? c.text.size() : *after)
+                << c.name << " at " << offset;
+        }
+    }
 }
 
 }  // namespace
