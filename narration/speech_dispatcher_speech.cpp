@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -18,7 +19,6 @@
 
 #include <poll.h>
 #include <pthread.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/un.h>
@@ -217,7 +217,7 @@ bool Connect(Client& client, State& state, bool again)
     // The library waits for each reply without end: a daemon that stops answering would hold
     // this thread (and, through the stream's lock, the C library's flushing at exit) for good.
     // Bounded, a reply that does not come breaks the connection as a daemon's death does.
-    const timeval bound{kProbeMs / 1000, (kProbeMs % 1000) * 1000};
+    const timeval bound{kProbeMs / 1000, static_cast<suseconds_t>(kProbeMs % 1000) * 1000};
     setsockopt(client.connection->socket, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
     setsockopt(client.connection->socket, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
     if (again) {

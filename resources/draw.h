@@ -14,6 +14,8 @@ class IRenderer;
 class ITexture;
 }  // namespace sdl
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// How an SVG image file is drawn when it is not simply loaded at the size it declares.
 struct SvgLook {
     int width = 0;   ///< pixels across; 0 with height 0: the declared size
@@ -45,3 +47,5 @@ std::int64_t FilesOpened();
 
 /// As large as fits into the target with its proportions kept, centred.
 void DrawTextureFitted(sdl::IRenderer& renderer, sdl::ITexture& texture, const sdl::Rect& target);
+
+}  // namespace padui_names

@@ -7,6 +7,8 @@
 #include "resources/file_search.h"
 #include "resources/installed_data.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 FontCache fontCache;
 
 FontCache::~FontCache()
@@ -86,3 +88,5 @@ void ApplyFontStyle(TTF_Font* font, const FontSpec& fontSpec)
         TTF_SetFontOutline(font, fontSpec.outline);
     }
 }
+
+}  // namespace padui_names

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace {
 
 struct LayerState {
@@ -396,3 +398,5 @@ void GPU_UpdateImageBytes(GPU_Image* image, const GPU_Rect* /*image_rect*/, cons
         ReportError("GPU_UpdateImageBytes");
     }
 }
+
+}  // namespace padui_names

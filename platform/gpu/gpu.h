@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 enum GPU_FormatEnum : int {
     GPU_FORMAT_RGBA = 4,
 };
@@ -86,3 +88,5 @@ void GPU_Clear(GPU_Target* target);
 void GPU_Flip(GPU_Target* target);
 void GPU_SetRGBA(GPU_Image* image, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
 void GPU_UpdateImageBytes(GPU_Image* image, const GPU_Rect* image_rect, const unsigned char* bytes, int bytes_per_row);
+
+}  // namespace padui_names
