@@ -7,6 +7,8 @@
 
 #include "app/log.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace {
 
 SDL_malloc_func baseMalloc = nullptr;
@@ -59,3 +61,5 @@ void InstallAllocationLimit(std::size_t maxBytes)
     SDL_GetMemoryFunctions(&baseMalloc, &baseCalloc, &baseRealloc, &baseFree);
     SDL_SetMemoryFunctions(&LimitedMalloc, &LimitedCalloc, &LimitedRealloc, &PassFree);
 }
+
+}  // namespace padui_names

@@ -6,8 +6,12 @@
 
 #include <cstddef>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 constexpr std::size_t kDefaultAllocationLimit = std::size_t{1} << 30;  // 1 GiB: a 16384 x 16384 RGBA image
 
 // Installs the ceiling (once; later calls only change its value). Memory that SDL allocated
 // earlier stays valid: the wrappers hand everything else to SDL's own functions.
 void InstallAllocationLimit(std::size_t maxBytes = kDefaultAllocationLimit);
+
+}  // namespace padui_names

@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 int Log(const char* format, ...)
 {
     va_list args;
@@ -14,3 +16,5 @@ int Log(const char* format, ...)
     std::fflush(stdout);
     return written;
 }
+
+}  // namespace padui_names

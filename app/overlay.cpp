@@ -80,6 +80,16 @@ void ReportPadInputOff()
     }
 }
 
+// A program may start video with SDL_VideoInit (SDL's own test programs do), which SDL_WasInit
+// does not count: the window and the renderer themselves say whether there is something to draw
+// into (SDL answers for neither while its video is down).
+bool DrawingRuns(SDL_Window* window, SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    return window != nullptr && SDL_GetWindowID(window) != 0 && renderer != nullptr &&
+           SDL_GetRendererInfo(renderer, &info) == 0;
+}
+
 }  // namespace
 
 Overlay::Overlay(SDL_Window* window, SDL_Renderer* sdlRenderer, OverlaySound sound)
@@ -87,7 +97,7 @@ Overlay::Overlay(SDL_Window* window, SDL_Renderer* sdlRenderer, OverlaySound sou
       windowHeightBefore(Settings.windowHeight),
       windowId(window != nullptr ? SDL_GetWindowID(window) : 0)
 {
-    StartSubsystems();
+    StartSubsystems(window, sdlRenderer);
     ReserveUserEvents("Overlay", "overlay");
     renderer = std::make_unique<SDLBorrowedRenderer>(window, sdlRenderer);
     const Size drawing = renderer->DrawingSize();
@@ -151,9 +161,9 @@ void Overlay::CloseDevices()
     controllers.ForgetAll();
 }
 
-void Overlay::StartSubsystems()
+void Overlay::StartSubsystems(SDL_Window* window, SDL_Renderer* sdlRenderer)
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    if (!DrawingRuns(window, sdlRenderer)) {
         Log("Error: Overlay: SDL's video is not running - the overlay needs the program's window and renderer\n");
     }
     for (const Uint32 subsystem : kSubsystems) {

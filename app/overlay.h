@@ -111,7 +111,7 @@ public:
     std::function<void()> onClose;
 
 private:
-    void StartSubsystems();
+    void StartSubsystems(SDL_Window* window, SDL_Renderer* sdlRenderer);
     void StopSubsystems();
     void StartSound(OverlaySound sound);
     void StopInput();

@@ -3,6 +3,8 @@
 
 #include "app/tv_theme.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 SettingsRecord::SettingsRecord()
 {
     ResetSettings(*this);
@@ -46,3 +48,5 @@ void ResetSettings()
 
 SettingsRecord Settings;
 std::string rendererName = "SDLGPU";
+
+}  // namespace padui_names

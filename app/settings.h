@@ -11,6 +11,8 @@
 #include "../render/render_types.h"
 #include "style.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// The look every widget shares: the default font, the focus and the outlines.
 struct Theme {
     FontSpec defaultFont;         ///< the font of labels that name none
@@ -76,3 +78,5 @@ void ResetSettings(SettingsRecord& settings);
 
 /// The same for the one process-wide record.
 void ResetSettings();
+
+}  // namespace padui_names

@@ -9,6 +9,8 @@
 
 #include "../render/render_types.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// A font file at a point size and how to draw with it.
 struct FontSpec {
     std::string fileName;           ///< found through the font search paths
@@ -47,3 +49,5 @@ struct TextStyle {
     std::string verticalAlign;    ///< "top", "center" or "bottom"
     Insets insets;                ///< space kept free around the text
 };
+
+}  // namespace padui_names

@@ -9,6 +9,7 @@
 
 #include "app/log.h"
 #include "feedback/audio_settings.h"
+#include "feedback/default_sounds.h"
 #include "resources/file_search.h"
 
 namespace sdl {
@@ -285,8 +286,11 @@ std::string Audio::GetSoundFilePath(std::int32_t sound)
 {
     const std::string name = FileNameOf(sound);
     std::string path;
-    if (!name.empty()) {
-        FindFile(name, SoundSearchPaths, path);
+    // After the program's own folders, the toolkit's default sounds, as with the default font:
+    // a program that does nothing about sounds hears them, and a warning is left for a sound
+    // found nowhere.
+    if (!name.empty() && !FindFile(name, SoundSearchPaths, path)) {
+        FindFile(name, DefaultSoundFolders(), path);
     }
     return path;
 }

@@ -8,14 +8,20 @@
 
 namespace sdl {
 
-void UseDefaultSounds()
+std::vector<std::string> DefaultSoundFolders()
 {
-    for (const std::string& folder : DataSearchFolders("sounds")) {
-        SoundSearchPaths.push_back(folder);
-    }
+    std::vector<std::string> folders = DataSearchFolders("sounds");
     const std::string base = ExecutableDirectory();
     if (!base.empty()) {
-        SoundSearchPaths.push_back(base + "sounds");  // a program in the build tree
+        folders.push_back(base + "sounds");  // a program in the build tree
+    }
+    return folders;
+}
+
+void UseDefaultSounds()
+{
+    for (const std::string& folder : DefaultSoundFolders()) {
+        SoundSearchPaths.push_back(folder);
     }
 }
 

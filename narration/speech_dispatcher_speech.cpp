@@ -11,13 +11,16 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <utility>
 
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -92,6 +95,8 @@ struct Client {
 }  // namespace
 
 struct SpeechDispatcherSpeech::State {
+    using Clock = std::chrono::steady_clock;
+
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Command> commands;
@@ -101,10 +106,15 @@ struct SpeechDispatcherSpeech::State {
     bool quit = false;
     bool done = false;
     bool settingsChanged = false;
+    bool configured = false;  ///< rate, volume and language were given
     int rate = 0;
     int volume = 0;
     std::string language;
     std::string fallbackName;
+    bool retryable = false;  ///< the client library is there: a daemon not answering may answer later
+    bool retrying = false;   ///< the loop asked the daemon's thread to try again
+    Clock::time_point nextTry;
+    Clock::duration retryAfter = std::chrono::milliseconds(SpeechDispatcherSpeech::kRetryAfterMs);
 };
 
 namespace {
@@ -116,6 +126,14 @@ void Settle(State& state, bool connected)
     const std::lock_guard<std::mutex> lock(state.mutex);
     state.settled = true;
     state.connected = connected;
+    state.retrying = false;
+    if (connected) {
+        state.settingsChanged = state.configured;  // a daemon answering again knows nothing of this client
+    } else {
+        state.commands.clear();
+        state.sending = false;
+        state.nextTry = State::Clock::now() + state.retryAfter;
+    }
     state.changed.notify_all();
 }
 
@@ -132,7 +150,7 @@ void Finish(State& state)
 // client library waits for its answers without end, and the thread waiting then holds a lock
 // that the C library's flushing at exit waits for: a daemon that takes connections and never
 // answers (one without an audio output does that) must never reach it.
-constexpr int kProbeMs = 1000;
+constexpr int kProbeMs = SpeechDispatcherSpeech::kProbeMs;
 
 bool SocketAnswers(const std::string& path)
 {
@@ -172,17 +190,15 @@ bool SilentDaemon(Client& client, std::string& where)
     return silent;
 }
 
-bool Open(Client& client, State& state)
+// A retry that fails says nothing: the loss was logged once, and the fallback speaks meanwhile.
+bool Connect(Client& client, State& state, bool again)
 {
-    if (!client.Load()) {
-        Log("Narration: the Speech Dispatcher client library is not installed (%s) - speaking with %s\n",
-            SDL_GetError(), state.fallbackName.c_str());
-        return false;
-    }
     std::string where;
     if (SilentDaemon(client, where)) {
-        Log("Narration: Speech Dispatcher at %s does not answer - speaking with %s\n", where.c_str(),
-            state.fallbackName.c_str());
+        if (!again) {
+            Log("Narration: Speech Dispatcher at %s does not answer - speaking with %s\n", where.c_str(),
+                state.fallbackName.c_str());
+        }
         return false;
     }
     char* error = nullptr;
@@ -190,22 +206,63 @@ bool Open(Client& client, State& state)
     // threaded mode's reading thread is only needed for the daemon's notifications, which are
     // not used, and the library's close destroys that thread's mutexes before it joins it.
     client.connection = client.open("padui", "narration", nullptr, SPD_MODE_SINGLE, nullptr, 0, &error);
-    if (client.connection == nullptr) {
+    if (client.connection == nullptr && !again) {
         Log("Narration: Speech Dispatcher cannot be reached (%s) - speaking with %s\n",
             error != nullptr ? error : "no answer", state.fallbackName.c_str());
     }
     std::free(error);  // the client library hands its message over with malloc
-    return client.connection != nullptr;
+    if (client.connection == nullptr) {
+        return false;
+    }
+    // The library waits for each reply without end: a daemon that stops answering would hold
+    // this thread (and, through the stream's lock, the C library's flushing at exit) for good.
+    // Bounded, a reply that does not come breaks the connection as a daemon's death does.
+    const timeval bound{kProbeMs / 1000, static_cast<suseconds_t>(kProbeMs % 1000) * 1000};
+    setsockopt(client.connection->socket, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    setsockopt(client.connection->socket, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
+    if (again) {
+        Log("Narration: Speech Dispatcher answers again\n");
+    }
+    return true;
 }
 
-// The daemon's thread: connects, then sends what the loop queued until told to stop.
-void Talk(const std::shared_ptr<State>& shared)
+// The library's replies come through a stream over the socket, which it closes (socket
+// included) when a reply fails: the daemon died, restarted or did not answer in time.
+bool Broken(const Client& client)
 {
-    State& state = *shared;
-    Client client;
-    const bool connected = Open(client, state);
-    Settle(state, connected);
-    while (connected) {
+    return client.connection->stream == nullptr;
+}
+
+void Drop(Client& client, State& state)
+{
+    Log("Narration: Speech Dispatcher stopped answering - speaking with %s until it answers again\n",
+        state.fallbackName.c_str());
+    client.connection->socket = -1;  // closed with the stream already; the number may be another's by now
+    client.close(client.connection);
+    client.connection = nullptr;
+    Settle(state, false);
+}
+
+// The library writes to the daemon with plain write(), and a write to a daemon that died
+// raises SIGPIPE, whose default action ends the program. Blocking it on this thread alone,
+// which does nothing but talk to the daemon, leaves the program's own SIGPIPE handling as the
+// program set it (a library must not change a process-wide disposition); the library's flag
+// for writes without the signal (MSG_NOSIGNAL) is not ours to pass, and Linux has no
+// SO_NOSIGPIPE. The write then fails with EPIPE and the reply that follows breaks the
+// connection. A SIGPIPE raised by a write is aimed at the writing thread: it stays pending
+// here, never delivered, and goes with the thread.
+void KeepBrokenPipesOnThisThread()
+{
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+}
+
+// Sends what the loop queued until told to stop (false) or the connection breaks (true).
+bool Serve(Client& client, State& state)
+{
+    while (true) {
         Command command;
         int rate = 0;
         int volume = 0;
@@ -217,7 +274,7 @@ void Talk(const std::shared_ptr<State>& shared)
             state.changed.notify_all();
             state.changed.wait(lock, [&] { return state.quit || !state.commands.empty() || state.settingsChanged; });
             if (state.quit) {
-                break;
+                return false;
             }
             applySettings = std::exchange(state.settingsChanged, false);
             rate = state.rate;
@@ -241,6 +298,52 @@ void Talk(const std::shared_ptr<State>& shared)
         } else if (command.kind == Command::Kind::Cancel) {
             client.cancel(client.connection);
         }
+        if (Broken(client)) {
+            return true;
+        }
+    }
+}
+
+// Until the loop asks for another try (true) or the end (false).
+bool WaitForRetry(State& state)
+{
+    std::unique_lock<std::mutex> lock(state.mutex);
+    state.changed.wait(lock, [&] { return state.quit || state.retrying; });
+    return !state.quit;
+}
+
+// The daemon's thread: connects, sends what the loop queued, and connects again when the loop
+// asks after a loss, until told to stop.
+void Talk(const std::shared_ptr<State>& shared)
+{
+    KeepBrokenPipesOnThisThread();
+    State& state = *shared;
+    Client client;
+    if (!client.Load()) {
+        Log("Narration: the Speech Dispatcher client library is not installed (%s) - speaking with %s\n",
+            SDL_GetError(), state.fallbackName.c_str());
+        Settle(state, false);
+        Finish(state);
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        state.retryable = true;
+    }
+    bool again = false;
+    while (true) {
+        const bool connected = Connect(client, state, again);
+        Settle(state, connected);
+        if (connected && !Serve(client, state)) {
+            break;  // told to stop
+        }
+        if (connected) {
+            Drop(client, state);
+        }
+        if (!WaitForRetry(state)) {
+            break;
+        }
+        again = true;
     }
     Finish(state);
 }
@@ -301,6 +404,25 @@ bool SpeechDispatcherSpeech::WaitUntilSent(int milliseconds)
                                    [this] { return state->commands.empty() && !state->sending; });
 }
 
+void SpeechDispatcherSpeech::SetRetryDelay(int milliseconds)
+{
+    const std::lock_guard<std::mutex> lock(state->mutex);
+    state->retryAfter = std::chrono::milliseconds(std::max(milliseconds, 0));
+    state->nextTry = std::min(state->nextTry, State::Clock::now() + state->retryAfter);
+}
+
+// On an utterance, never on a timer: a program that says nothing is never woken by the retries.
+void SpeechDispatcherSpeech::TryAgainWhenDue()
+{
+    const std::lock_guard<std::mutex> lock(state->mutex);
+    if (state->retryable && state->settled && !state->retrying && !state->connected &&
+        State::Clock::now() >= state->nextTry) {
+        state->retrying = true;
+        state->settled = false;  // until this attempt is over
+        state->changed.notify_all();
+    }
+}
+
 int SpeechDispatcherSpeech::DaemonRate(int wordsPerMinute)
 {
     const int wpm = std::clamp(wordsPerMinute, 80, 450);
@@ -315,6 +437,7 @@ void SpeechDispatcherSpeech::Configure(const NarrationSettingsRecord& settings)
         state->volume = ClampedNarrationVolume(settings) * 2 - 100;
         state->language = NarrationLanguage(settings);
         state->settingsChanged = true;
+        state->configured = true;
     }
     state->changed.notify_all();
     if (fallback) {
@@ -336,6 +459,9 @@ void SpeechDispatcherSpeech::Say(const std::string& text, bool interrupt)
             state->commands.push_back(Command{Command::Kind::Say, text});
             state->changed.notify_all();
         }
+    }
+    if (!toDaemon) {
+        TryAgainWhenDue();
     }
     if (!fallback) {
         return;

@@ -9,6 +9,12 @@
 /// cannot be reached (one logged line), what is said goes to the fallback back end given at
 /// construction. The daemon is never started by the toolkit.
 ///
+/// A daemon that dies, restarts, or leaves a reply unanswered for kProbeMs, breaks the
+/// connection (one logged line) and never the program: what is said next goes to the fallback,
+/// and the first utterance kRetryAfterMs or more after the last attempt has the daemon's thread
+/// try again (quietly; one line when it answers again). Retries come with utterances only, so
+/// a program that says nothing is never woken by them.
+///
 /// Threads: Say, Silence and Configure run on the loop's thread and only queue work for the
 /// daemon's thread, under one mutex. The destructor waits kStopWaitMs for that thread and
 /// leaves it behind (logged) when the daemon does not answer; what it shares lives as long
@@ -56,11 +62,19 @@ public:
     /// The daemon's rate (-100..100, 0 its default) for a rate in words a minute (175 is 0).
     static int DaemonRate(int wordsPerMinute);
 
-    static constexpr int kStopWaitMs = 200;  ///< how long the destructor waits for the daemon's thread
+    /// After how long an utterance tries the daemon again, once it stopped answering or could
+    /// not be reached (kRetryAfterMs unless set); for the loop's thread.
+    void SetRetryDelay(int milliseconds);
+
+    static constexpr int kStopWaitMs = 200;     ///< how long the destructor waits for the daemon's thread
+    static constexpr int kProbeMs = 1000;       ///< how long a reply of the daemon may take
+    static constexpr int kRetryAfterMs = 5000;  ///< the default delay before the daemon is tried again
 
     struct State;  ///< shared by the loop's side and the daemon's thread
 
 private:
+    void TryAgainWhenDue();
+
     std::unique_ptr<ISpeech> fallback;
     std::shared_ptr<State> state;
     std::thread talker;

@@ -11,6 +11,8 @@
 #include "render/irenderer.h"
 #include "resources/file_search.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace {
 
 std::int64_t filesOpened = 0;  // the loop's thread only, like every image load
@@ -120,3 +122,5 @@ void DrawTextureFitted(sdl::IRenderer& renderer, sdl::ITexture& texture, const s
     const float scale = FitTexture(texture, target, corner);
     renderer.RenderTextureScaled(texture, corner, scale, scale);
 }
+
+}  // namespace padui_names

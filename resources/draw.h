@@ -14,6 +14,8 @@ class IRenderer;
 class ITexture;
 }  // namespace sdl
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// How an SVG image file is drawn when it is not simply loaded at the size it declares.
 struct SvgLook {
     int width = 0;   ///< pixels across; 0 with height 0: the declared size
@@ -48,3 +50,5 @@ void DrawTextureFitted(sdl::IRenderer& renderer, sdl::ITexture& texture, const s
 /// How DrawTextureFitted draws the texture in `target`: the factor that makes it as large as
 /// fits, and in `corner` its top-left corner, centred.
 float FitTexture(sdl::ITexture& texture, const sdl::Rect& target, sdl::Point& corner);
+
+}  // namespace padui_names

@@ -4,6 +4,8 @@
 #include "app/log.h"
 #include "platform/host/host_files.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 SearchPathList FontSearchPaths{"."};
 SearchPathList ImageSearchPaths{"."};
 SearchPathList SoundSearchPaths{"."};
@@ -48,3 +50,5 @@ void ResetSearchPaths(SearchPathList& paths)
 {
     paths.assign(1, ".");
 }
+
+}  // namespace padui_names

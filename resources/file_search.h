@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// Directories searched in order; a relative one is taken from the current directory.
 using SearchPathList = std::vector<std::string>;
 
@@ -28,3 +30,5 @@ std::string GetAbsolutePath(const std::string& name);
 
 /// Puts a list back to its single entry ".".
 void ResetSearchPaths(SearchPathList& paths);
+
+}  // namespace padui_names

@@ -8,6 +8,8 @@
 #include "resources/file_search.h"
 #include "resources/installed_data.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 FontCache fontCache;
 
 FontCache::~FontCache()
@@ -127,3 +129,5 @@ void ApplyFontStyle(TTF_Font* font, const FontSpec& fontSpec)
         TTF_SetFontOutline(font, fontSpec.outline);
     }
 }
+
+}  // namespace padui_names

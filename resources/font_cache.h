@@ -14,6 +14,8 @@
 /// SDL_ttf's font, only declared so that this header pulls in no SDL_ttf header.
 typedef struct _TTF_Font TTF_Font;
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// Opens each font file once per point size and keeps it for the life of the process.
 class FontCache {
 public:
@@ -55,3 +57,5 @@ TTF_Font* GetStyledFont(const FontSpec& fontSpec);
 /// Sets style, hinting and outline of the (shared) font from the FontSpec, each only where the
 /// font's current value differs, so that its glyph cache is kept.
 void ApplyFontStyle(TTF_Font* font, const FontSpec& fontSpec);
+
+}  // namespace padui_names

@@ -13,6 +13,8 @@
 #include "resources/font_cache.h"
 #include "resources/unicode_text.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 FontFallback fontFallback;
 
 namespace {
@@ -184,3 +186,5 @@ void FontFallback::Forget()
     reported.clear();
     systemQueries = 0;
 }
+
+}  // namespace padui_names

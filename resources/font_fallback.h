@@ -14,6 +14,8 @@
 /// SDL_ttf's font, only declared so that this header pulls in no SDL_ttf header.
 typedef struct _TTF_Font TTF_Font;
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// Finds a font for a character the label's own font lacks, in this order: the FontSpec's
 /// fallbackFonts, the theme's fallbackFonts, then fontconfig's fonts for the character and its
 /// script's language. Each candidate is checked for the glyph itself (fontconfig also offers
@@ -44,3 +46,5 @@ private:
 
 /// The one fallback finder every label's text goes through.
 extern FontFallback fontFallback;
+
+}  // namespace padui_names

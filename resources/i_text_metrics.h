@@ -5,6 +5,8 @@
 
 #include <string>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// Text helpers that do not depend on how text is drawn.
 namespace StringUtils {
 
@@ -17,3 +19,5 @@ public:
 };
 
 }  // namespace StringUtils
+
+}  // namespace padui_names

@@ -3,6 +3,8 @@
 
 #include "render/itexture.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 ImageTextureCacheRecord ImageTextureCache;
 
 sdl::TexturePtr FindImageTexture(const std::string& name)
@@ -59,3 +61,5 @@ void ClearImageTextureCache()
     ImageTextureCache.lastUse.clear();
     ++ImageTextureCache.clears;
 }
+
+}  // namespace padui_names

@@ -14,6 +14,8 @@ namespace sdl {
 class ITexture;
 }
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// The cache's state: the shared textures by name and when each was last used.
 struct ImageTextureCacheRecord {
     std::map<std::string, sdl::TexturePtr> textures;  ///< by the name the widget asked for
@@ -39,3 +41,5 @@ sdl::TexturePtr KeepImageTexture(const std::string& name, sdl::TexturePtr handle
 void EvictOldestImageTexture();
 /// Drops every entry and counts the clear, so that widgets let go of the textures they kept.
 void ClearImageTextureCache();
+
+}  // namespace padui_names

@@ -14,6 +14,8 @@
 #include "resources/font_fallback.h"
 #include "resources/unicode_text.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace {
 
 using StringUtils::CodePoint;
@@ -419,3 +421,5 @@ int ShapedTextMetrics::MeasureText(const std::string& text, int& width, int& hei
     height = line.Height();
     return 0;
 }
+
+}  // namespace padui_names

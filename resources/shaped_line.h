@@ -14,6 +14,8 @@ typedef struct _TTF_Font TTF_Font;
 /// SDL's surface, declared so that this header pulls in no SDL header.
 struct SDL_Surface;
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// A run measured once: what identifies its shaping, and its width.
 struct ShapedRunWidth {
     TTF_Font* font = nullptr;
@@ -100,3 +102,5 @@ private:
     int level;
     std::vector<ShapedRunWidth> knownRuns;  ///< runs measured so far
 };
+
+}  // namespace padui_names

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace StringUtils {
 
 namespace {
@@ -99,3 +101,5 @@ std::string Bisect(ITextMetrics& metrics, const std::string& text, std::int32_t 
 }  // namespace
 
 }  // namespace StringUtils
+
+}  // namespace padui_names

@@ -10,6 +10,8 @@
 
 #include "i_text_metrics.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace StringUtils {
 
 /// A text narrower than the maximum is returned unchanged. Otherwise the longest prefix
@@ -24,3 +26,5 @@ std::string FitTextToWidth(ITextMetrics& metrics, const std::string& text, std::
                            const std::vector<std::size_t>& cuts);
 
 }  // namespace StringUtils
+
+}  // namespace padui_names

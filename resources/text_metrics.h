@@ -8,6 +8,8 @@
 /// SDL_ttf's font, only declared so that this header pulls in no SDL_ttf header.
 typedef struct _TTF_Font TTF_Font;
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// Measures text with a TrueType font borrowed from the font cache.
 class TextMetrics : public StringUtils::ITextMetrics {
 public:
@@ -19,3 +21,5 @@ public:
 private:
     TTF_Font* font;  ///< borrowed, never closed here
 };
+
+}  // namespace padui_names

@@ -11,6 +11,8 @@
 #include "resources/text_metrics.h"
 #include "resources/unicode_text.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace {
 
 // Text the label's font draws whole, left to right, fits and renders as one string, exactly
@@ -86,3 +88,5 @@ std::int32_t MeasureTextWidth(const FontSpec& fontSpec, const std::string& text)
     TextMetrics metrics(font);
     return metrics.MeasureText(text, width, height) == 0 ? width : 0;
 }
+
+}  // namespace padui_names

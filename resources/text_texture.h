@@ -13,6 +13,8 @@ class IRenderer;
 class ITexture;
 }  // namespace sdl
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// The text fitted for the FontSpec's font, or "" when no font could be had.
 std::string FitText(const FontSpec& fontSpec, const std::string& text, std::int32_t maximumWidth, bool ellipsis);
 
@@ -22,3 +24,5 @@ std::int32_t MeasureTextWidth(const FontSpec& fontSpec, const std::string& text)
 /// A new texture that the caller owns, or null (empty text, no width, no font).
 sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& fontSpec, const std::string& text,
                                  std::int32_t maximumWidth, bool ellipsis);
+
+}  // namespace padui_names

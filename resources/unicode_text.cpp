@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iterator>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace StringUtils {
 
 namespace {
@@ -249,3 +251,5 @@ bool IsEmoji(char32_t value)
 }
 
 }  // namespace StringUtils
+
+}  // namespace padui_names

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace StringUtils {
 
 /// One code point of a UTF-8 text and the bytes it came from.
@@ -45,3 +47,5 @@ const char* LanguageOfScript(const char* script);
 bool IsEmoji(char32_t value);
 
 }  // namespace StringUtils
+
+}  // namespace padui_names

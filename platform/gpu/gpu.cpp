@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <vector>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace {
 
 struct LayerState {
@@ -450,3 +452,5 @@ void GPU_UpdateImageBytes(GPU_Image* image, const GPU_Rect* /*image_rect*/, cons
         ReportError("GPU_UpdateImageBytes");
     }
 }
+
+}  // namespace padui_names

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 enum GPU_FormatEnum : int {
     GPU_FORMAT_RGBA = 4,
 };
@@ -97,3 +99,5 @@ void GPU_SetRGBA(GPU_Image* image, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
 // How the image is sampled where it is not drawn texel for texel (linear when made).
 void GPU_SetImageFilter(GPU_Image* image, GPU_FilterEnum filter);
 void GPU_UpdateImageBytes(GPU_Image* image, const GPU_Rect* image_rect, const unsigned char* bytes, int bytes_per_row);
+
+}  // namespace padui_names

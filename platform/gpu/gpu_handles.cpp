@@ -3,6 +3,8 @@
 
 #include "platform/gpu/gpu.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 void GpuImageDeleter::operator()(GPU_Image* image) const noexcept
 {
     GPU_FreeImage(image);
@@ -17,3 +19,5 @@ void GpuWindowDeleter::operator()(GPU_Target* /*window*/) const noexcept
 {
     GPU_Quit();  // the window target lives as long as the layer
 }
+
+}  // namespace padui_names

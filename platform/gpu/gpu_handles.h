@@ -7,6 +7,8 @@
 
 #include <memory>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 struct GPU_Image;
 struct GPU_Target;
 
@@ -32,3 +34,5 @@ using GpuImageHandle = std::unique_ptr<GPU_Image, GpuImageDeleter>;
 using GpuTargetHandle = std::unique_ptr<GPU_Target, GpuTargetDeleter>;
 /// The window's target; the GPU layer is shut down when it goes.
 using GpuWindowHandle = std::unique_ptr<GPU_Target, GpuWindowDeleter>;
+
+}  // namespace padui_names

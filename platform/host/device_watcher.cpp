@@ -15,6 +15,8 @@
 
 #include <utility>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace host {
 
 #if defined(__linux__)
@@ -316,3 +318,5 @@ std::vector<std::string> DeviceWatcher::WatchDevices(const std::vector<std::stri
 #endif
 
 }  // namespace host
+
+}  // namespace padui_names

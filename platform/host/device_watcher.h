@@ -34,6 +34,8 @@
 
 struct pollfd;
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace host {
 
 class DeviceWatcher {
@@ -118,3 +120,5 @@ private:
 };
 
 }  // namespace host
+
+}  // namespace padui_names

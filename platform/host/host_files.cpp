@@ -10,6 +10,8 @@
 #include <climits>
 #include <vector>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace host {
 
 bool IsAbsoluteName(const std::string& name)
@@ -46,3 +48,5 @@ unsigned int LastError()
 }
 
 }  // namespace host
+
+}  // namespace padui_names

@@ -5,6 +5,8 @@
 
 #include <string>
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 namespace host {
 
 #if defined(_WIN32)
@@ -25,3 +27,5 @@ bool IsExistingNonDirectory(const std::string& path);
 unsigned int LastError();
 
 }  // namespace host
+
+}  // namespace padui_names

@@ -9,7 +9,6 @@
 #include <SDL.h>
 
 #include "app/log.h"
-#include "render/sdl2/sdl_texture.h"
 
 namespace sdl {
 
@@ -18,6 +17,7 @@ SDLBorrowedRenderer::SDLBorrowedRenderer(SDL_Window* programWindow, SDL_Renderer
       windowId(programWindow != nullptr ? SDL_GetWindowID(programWindow) : 0),
       watched(programWindow != nullptr && renderer != nullptr && SDL_GetRenderer(programWindow) == renderer)
 {
+    rendererGone = gone;
     if (renderer == nullptr) {
         Log("SDLBorrowedRenderer: no renderer given - nothing is drawn\n");
     } else if (!watched) {
@@ -51,14 +51,6 @@ bool SDLBorrowedRenderer::RendererAlive()
     *gone = true;
     native = nullptr;
     return false;
-}
-
-ITexture* SDLBorrowedRenderer::WrapTexture(SDL_Texture* made)
-{
-    if (made != nullptr) {
-        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    }
-    return new SDLTexture(made, gone);
 }
 
 void SDLBorrowedRenderer::BeginFrame()

@@ -46,11 +46,6 @@ public:
     /// Nothing: the program presents its own frames.
     void Present() override {}
 
-protected:
-    /// A texture that knows when the program's renderer has destroyed it, linearly filtered
-    /// when scaled (as the window back end's textures are).
-    ITexture* WrapTexture(SDL_Texture* made) override;
-
 private:
     std::uint32_t windowId = 0;
     bool watched = false;  ///< the window names the renderer as its own: its going can be seen

@@ -104,7 +104,13 @@ ITexture* SDLRenderer::CreateTextureFromSurface(SDL_Surface* surface)
 
 ITexture* SDLRenderer::WrapTexture(SDL_Texture* made)
 {
-    return new SDLTexture(made);
+    if (!rendererGone) {
+        return new SDLTexture(made);
+    }
+    if (made != nullptr) {
+        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    }
+    return new SDLTexture(made, rendererGone);
 }
 
 ITexture* SDLRenderer::CreateTextureFromSVG(const std::string& svg)
@@ -140,7 +146,7 @@ ITexture* SDLRenderer::CopySurfaceToTexture(SDL_Surface& surface)
     if (made == nullptr) {
         Log("SDLRenderer::CopySurfaceToTexture: SDL_CreateTextureFromSurface failed, error=%s\n", SDL_GetError());
     }
-    return new SDLTexture(made);
+    return WrapTexture(made);
 }
 
 ITexture* SDLRenderer::CreateTexture(const Size& size, const char* format)
@@ -157,7 +163,9 @@ ITexture* SDLRenderer::CreateRenderTargetTexture(const Size& size)
 
 IRenderer* SDLRenderer::CreateTextureRenderer(ITexture& texture)
 {
-    return new SDLTextureRenderer(native, texture);
+    auto* made = new SDLTextureRenderer(native, texture);
+    static_cast<SDLRenderer*>(made)->rendererGone = rendererGone;  // its textures are this renderer's too
+    return made;
 }
 
 void SDLRenderer::DrawTexture(ITexture& texture, const Point& position)

@@ -66,11 +66,17 @@ protected:
 
     /// Turns a surface (which may be null) into a texture object and frees the surface.
     ITexture* CreateTextureFromSurface(SDL_Surface* surface);
-    /// Every texture this renderer makes becomes a texture object here (`made` may be null).
-    virtual ITexture* WrapTexture(SDL_Texture* made);
+    /// Every texture this renderer, and each texture renderer made from it, makes becomes a
+    /// texture object here (`made` may be null): the one place where a renderer that a program
+    /// owns gets its textures guarded and linearly filtered.
+    ITexture* WrapTexture(SDL_Texture* made);
 
     /// What this renderer draws through: its own renderer, or one borrowed by a texture renderer.
     SDL_Renderer* native = nullptr;
+    /// Set only over a program's renderer: reads true once that renderer is found destroyed, and
+    /// its textures then let their native textures go without touching SDL. Those textures are
+    /// set to linear filtering one by one, since the scale-quality hint is the program's.
+    std::shared_ptr<const bool> rendererGone;
 
 private:
     void LogRendererInfo();

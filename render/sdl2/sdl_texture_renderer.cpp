@@ -10,6 +10,8 @@
 #include "app/log.h"
 #include "render/sdl2/sdl_texture.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 SDLTextureRenderer::SDLTextureRenderer(SDL_Renderer* renderer, sdl::ITexture& texture)
     : sdl::SDLRenderer(nullptr), previousTarget(SDL_GetRenderTarget(renderer))
 {
@@ -30,3 +32,5 @@ SDLTextureRenderer::~SDLTextureRenderer()
 {
     SDL_SetRenderTarget(native, previousTarget);
 }
+
+}  // namespace padui_names

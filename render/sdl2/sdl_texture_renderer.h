@@ -10,6 +10,8 @@
 
 struct SDL_Texture;
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// A renderer of the SDL2 back end whose drawing lands in one render-target texture.
 class SDLTextureRenderer : public sdl::SDLRenderer {
 public:
@@ -22,3 +24,5 @@ public:
 private:
     SDL_Texture* previousTarget = nullptr;
 };
+
+}  // namespace padui_names

@@ -8,6 +8,8 @@
 #include "platform/gpu/gpu.h"
 #include "render/sdlgpu/sdlgpu_texture.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 SDLGPUTextureRenderer::SDLGPUTextureRenderer(sdl::ITexture& texture)
     : sdl::SDLGPURenderer(GPU_LoadTarget(static_cast<sdl::SDLGPUTexture&>(texture).GetImage())), imageTarget(target)
 {
@@ -17,3 +19,5 @@ SDLGPUTextureRenderer::SDLGPUTextureRenderer(sdl::ITexture& texture)
         target->clip_rect = GPU_Rect{0.0f, 0.0f, static_cast<float>(target->w), static_cast<float>(target->h)};
     }
 }
+
+}  // namespace padui_names

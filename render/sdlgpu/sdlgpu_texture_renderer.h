@@ -6,6 +6,8 @@
 
 #include "sdlgpu_renderer.h"
 
+inline namespace padui_names {  // linker names of padui's own: see app/log.h
+
 /// A renderer of the SDLGPU back end whose drawing lands in one texture's image.
 class SDLGPUTextureRenderer : public sdl::SDLGPURenderer {
 public:
@@ -18,3 +20,5 @@ public:
 private:
     GpuTargetHandle imageTarget;
 };
+
+}  // namespace padui_names

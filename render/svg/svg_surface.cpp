@@ -120,10 +120,10 @@ bool HasTextElement(char* text)
 }
 
 struct ImageDeleter {
-    void operator()(NSVGimage* image) const noexcept { nsvgDelete(image); }
+    void operator()(NSVGimage* image) const noexcept { NanoSvgDelete(image); }
 };
 struct RasterizerDeleter {
-    void operator()(NSVGrasterizer* rasterizer) const noexcept { nsvgDeleteRasterizer(rasterizer); }
+    void operator()(NSVGrasterizer* rasterizer) const noexcept { NanoSvgDeleteRasterizer(rasterizer); }
 };
 using ParsedImage = std::unique_ptr<NSVGimage, ImageDeleter>;
 using Rasterizer = std::unique_ptr<NSVGrasterizer, RasterizerDeleter>;
@@ -165,7 +165,7 @@ SDL_Surface* Rasterise(char* text, int width, int height, unsigned char** pixels
         return nullptr;
     }
     const bool hasText = HasTextElement(text);  // before the parser writes into the copy
-    const ParsedImage image(nsvgParse(text, "px", 96.0f));
+    const ParsedImage image(NanoSvgParse(text, "px", 96.0f));
     if (!image) {
         Log("CreateSurfaceFromSVG nsvgParse failed\n");
         return nullptr;
@@ -192,7 +192,7 @@ SDL_Surface* Rasterise(char* text, int width, int height, unsigned char** pixels
     if (!buffer) {
         return nullptr;
     }
-    const Rasterizer rasterizer(nsvgCreateRasterizer());
+    const Rasterizer rasterizer(NanoSvgCreateRasterizer());
     if (!rasterizer) {
         Log("CreateSurfaceFromSVG nsvgCreateRasterizer failed\n");
         return nullptr;
@@ -200,8 +200,8 @@ SDL_Surface* Rasterise(char* text, int width, int height, unsigned char** pixels
     // An image without area has no pixel to draw (and the rasteriser would clear a scanline
     // buffer that it never allocated).
     if (size.width > 0 && size.height > 0) {
-        nsvgRasterize(rasterizer.get(), image.get(), size.offsetX, size.offsetY, size.scale, buffer.get(), size.width,
-                      size.height, static_cast<int>(stride));
+        NanoSvgRasterize(rasterizer.get(), image.get(), size.offsetX, size.offsetY, size.scale, buffer.get(),
+                         size.width, size.height, static_cast<int>(stride));
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(buffer.get(), size.width, size.height, 32, static_cast<int>(stride),
                                                     0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);

@@ -429,6 +429,49 @@ TEST(Overlay, RedrawAskedForByALoopServiceReachesTheProgram)
     sdl::RemoveLoopService(service);
 }
 
+// Whichever way the program started SDL's video (SDL_Init, or SDL_VideoInit as SDL's own test
+// programs do, which SDL_WasInit does not count), an overlay on its window and renderer starts
+// without an error and draws; only one given nothing to draw into says that video is missing.
+TEST(Overlay, VideoStartedAnyWayIsFoundThroughTheWindowAndRenderer)
+{
+    enum class Start { Init, VideoInit, Nothing };
+    for (const Start start : {Start::Init, Start::VideoInit, Start::Nothing}) {
+        const int row = static_cast<int>(start);
+        if (start == Start::Init) {
+            SDL_Init(SDL_INIT_VIDEO);
+        } else if (start == Start::VideoInit) {
+            ASSERT_EQ(SDL_VideoInit(nullptr), 0) << SDL_GetError();
+        }
+        SDL_Window* window = start == Start::Nothing ? nullptr : SDL_CreateWindow("game", 0, 0, 64, 48, 0);
+        SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+        std::uint32_t pixel = 0;
+        padui_test::CapturedStdout output;
+        {
+            sdl::Overlay overlay(window, renderer, sdl::OverlaySound::Off);
+            auto& dialog = overlay.Root().Add<sdl::ScreenStack>().Push<sdl::DialogWidget>(sdl::Size{40, 30});
+            dialog.panelColor = 0x303030;
+            overlay.SetActive(true);
+            if (renderer != nullptr) {
+                SDL_RenderClear(renderer);
+                overlay.Draw();
+                pixel = PixelOf(renderer, 32, 24);
+            }
+        }
+        const std::string text = output.Text();
+        EXPECT_EQ(padui_test::CountOf(text, "SDL's video is not running"), start == Start::Nothing ? 1 : 0)
+            << row << text;
+        if (renderer != nullptr) {
+            EXPECT_EQ(pixel, 0x303030u) << row;
+            SDL_DestroyRenderer(renderer);
+            SDL_DestroyWindow(window);
+        }
+        if (start == Start::VideoInit) {
+            SDL_VideoQuit();
+        }
+        SDL_Quit();
+    }
+}
+
 // Destroyed in the documented order (overlay, then renderer), the overlay has let go of its
 // textures itself; destroyed after the renderer, or even after SDL was shut down, it says so
 // once and never touches what SDL freed (SDL would report an invalid texture; the address

@@ -48,8 +48,11 @@ build_with_cmake() {
   cmake -S "$here/consumer" -B "$work" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
   cmake --build "$work" >/dev/null
   "$work/consumer"
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$work/own_names" >"$work/own_names.out" ||
+    { cat "$work/own_names.out"; echo "FAIL: a program with its own Log, Settings and nanosvg got the toolkit's"; exit 1; }
+  grep "^own names:" "$work/own_names.out"
   run_screen_test "$work/screen_test" "$prefix/share/padui/fonts"
-  echo "PASS: built with find_package(padui) and ran, its screen test too"
+  echo "PASS: built with find_package(padui) and ran, its screen test and a program with names of its own too"
 }
 
 # make with `pkg-config --cflags --libs padui`, padui.pc found in the folder given.
@@ -76,4 +79,49 @@ run_to_first_frame() {
   kill -TERM "$pid"
   wait "$pid" || { echo "FAIL: $program exited with $?"; cat "$out"; exit 1; }
   grep -q "RenderFactory::CreateRenderer" "$out" || { echo "FAIL: $program did not start"; cat "$out"; exit 1; }
+}
+
+# Every name an installed archive defines for the linker is padui's own: C++ names in the sdl
+# namespace or in padui's (padui_names, padui), C names starting with padui_, and what the
+# standard library's templates and RTTI make. A global name such as Log, Settings, FontCache,
+# GPU_Init or nsvgParse would clash with a program's own, silently or at link time.
+# Template instantiations and RTTI of std:: types are shared with the program by design.
+is_own_symbol() {
+  local name=$1 rest
+  case $name in
+    padui_*|DW.ref.__gxx_personality_v0) return 0 ;;
+    _Z*) ;;
+    *) return 1 ;;
+  esac
+  rest=${name#_Z}
+  while :; do
+    case $rest in
+      TV*|TI*|TS*|TT*|GV*|TH*|TW*) rest=${rest:2} ;;            # vtable, RTTI, guard, TLS wrapper
+      Th*) [[ $rest =~ ^Thn?[0-9]+_(.*)$ ]] && rest=${BASH_REMATCH[1]} || return 1 ;;   # thunk
+      Tv*) [[ $rest =~ ^Tvn?[0-9]+_n?[0-9]+_(.*)$ ]] && rest=${BASH_REMATCH[1]} || return 1 ;;
+      Z*) rest=${rest:1} ;;                                      # a local entity: its function's name
+      *) break ;;
+    esac
+  done
+  [[ $rest =~ ^N[rVK]*[RO]?(3sdl|11padui_names|5padui|St|9__gnu_cxx|S[absiod]) ]] && return 0
+  [[ $rest =~ ^(St|S[absiod]) ]] && return 0
+  [[ $rest =~ ^[PKRO]*([a-z]|D[a-z])$ ]] && return 0            # RTTI of a built-in type
+  [[ $rest =~ ^[PKRO]*F ]] && return 0                           # RTTI of a function type
+  [[ $rest =~ ^(nwmPv|namPv|dlPvS_|daPvS_)$ ]] && return 0      # the standard placement forms
+  return 1
+}
+
+check_own_symbol_names() {
+  local archive=$1 name foreign=() count=0
+  while read -r name; do
+    count=$((count + 1))
+    is_own_symbol "$name" || foreign+=("$name")
+  done < <(nm -g --defined-only "$archive" | awk 'NF == 3 && $2 != "U" && $2 != "w" && $2 != "v" { print $3 }' | sort -u)
+  [ "$count" -gt 0 ] || { echo "FAIL: nm listed no names in $archive"; exit 1; }
+  if [ ${#foreign[@]} -gt 0 ]; then
+    echo "FAIL: $(basename "$archive") defines ${#foreign[@]} names a program could define too:"
+    printf '  %s\n' "${foreign[@]}" | c++filt | head -40
+    exit 1
+  fi
+  echo "PASS: the $count names $(basename "$archive") defines are all padui's own"
 }

@@ -16,6 +16,9 @@ source "$here/consumer_checks.sh"
 
 check_headers_stand_alone "$prefix/include/padui"
 check_no_folder_clash "$prefix/include/padui"
+for archive in $(find "$prefix" -name 'libpadui*.a' | sort); do
+  check_own_symbol_names "$archive"
+done
 build_with_cmake "$prefix" "$scratch/cmake"
 build_with_pkg_config "$(dirname "$(find "$prefix" -name padui.pc)")" "$scratch"
 

@@ -53,8 +53,12 @@ apt-get install --simulate "$deb" >"$scratch/apt.log" 2>&1 ||
   { cat "$scratch/apt.log"; echo "FAIL: apt-get would not install $(basename "$deb")"; exit 1; }
 echo "PASS: apt-get would install it with its dependencies"
 
+source "$here/consumer_checks.sh"
+for archive in "$root/$libdir"/libpadui*.a; do
+  check_own_symbol_names "$archive"
+done
+
 # The unpacked root stands in for /usr: the font link points into fonts-croscore's folder.
 ln -sfn /usr/share/fonts "$root/usr/share/fonts"
-source "$here/consumer_checks.sh"
 build_with_cmake "$root/usr" "$scratch/cmake"
 build_with_pkg_config "$root/$libdir/pkgconfig" "$scratch"

@@ -6,10 +6,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -279,6 +283,144 @@ TEST(SpeechDispatcher, ADaemonThatAnswersIsToldEachUtterance)
         "CANCEL SELF",
     };
     EXPECT_EQ(told, expected);
+}
+
+// The real daemon, on a socket of the test's own, with its output on libao's null driver and
+// its dummy module (no sound device needed). It dies (SIGKILL), comes back, and stops
+// answering (SIGSTOP) as the test says.
+class RealDaemon {
+public:
+    static constexpr const char* kProgram = "/usr/bin/speech-dispatcher";
+
+    explicit RealDaemon(const padui_test::TempDir& dir)
+        : home(dir.Path()), socketPath(dir.File("speechd.sock")), logPath(dir.File("speechd.out"))
+    {
+        padui_test::WriteFile(dir.File("speechd.conf"), "AudioOutputMethod \"libao\"\n");
+        padui_test::WriteFile(dir.File(".libao"), "default_driver=null\n");
+    }
+    ~RealDaemon() { Kill(); }
+    RealDaemon(const RealDaemon&) = delete;
+    RealDaemon& operator=(const RealDaemon&) = delete;
+
+    const std::string& SocketPath() const { return socketPath; }
+
+    // Starts it and waits until it answers a line of its protocol, 10 s at most.
+    bool Start()
+    {
+        unlink(socketPath.c_str());
+        std::vector<std::string> args = {kProgram, "-s", "-c", "unix_socket", "-S", socketPath,
+                                         "-t",     "0",  "-C", home,          "-L", home};
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        std::string homeVariable = "HOME=" + home;
+        std::string runtimeVariable = "XDG_RUNTIME_DIR=" + home;
+        std::string pathVariable = "PATH=/usr/bin:/bin";
+        char* envp[] = {homeVariable.data(), runtimeVariable.data(), pathVariable.data(), nullptr};
+        posix_spawn_file_actions_t output;  // its log lines, away from the test's output
+        posix_spawn_file_actions_init(&output);
+        posix_spawn_file_actions_addopen(&output, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&output, 1, 2);
+        const int spawned = posix_spawn(&pid, kProgram, &output, nullptr, argv.data(), envp);
+        posix_spawn_file_actions_destroy(&output);
+        if (spawned != 0) {
+            pid = -1;
+            return false;
+        }
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            if (Answers()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    void Kill()
+    {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+    }
+    void Stop() { kill(pid, SIGSTOP); }
+
+private:
+    bool Answers() const
+    {
+        const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+        bool answered = false;
+        if (connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            static const char kQuit[] = "QUIT\r\n";
+            send(probe, kQuit, sizeof kQuit - 1, MSG_NOSIGNAL);
+            pollfd reply{probe, POLLIN, 0};
+            answered = poll(&reply, 1, 1000) == 1;
+        }
+        close(probe);
+        return answered;
+    }
+
+    std::string home;
+    std::string socketPath;
+    std::string logPath;
+    pid_t pid = -1;
+};
+
+// A daemon that dies, restarts or stops answering never ends the program (a write to its
+// closed socket would raise SIGPIPE, whose default ends the process); what is said next goes
+// to the fallback, and a later utterance connects again to the daemon that came back. A
+// daemon that stops answering breaks the connection after a bounded wait, as one that died.
+TEST(SpeechDispatcher, ADaemonThatDiesRestartsOrStopsAnsweringEndsNothing)
+{
+    if (access(RealDaemon::kProgram, X_OK) != 0) {
+        GTEST_SKIP() << "speech-dispatcher is not installed (scripts/setup installs it)";
+    }
+    padui_test::TempDir dir;
+    RealDaemon daemon(dir);
+    ASSERT_TRUE(daemon.Start());
+    setenv("SPEECHD_ADDRESS", ("unix_socket:" + daemon.SocketPath()).c_str(), 1);
+    padui_test::CapturedStdout output;
+    auto recording = std::make_unique<sdl::RecordingSpeech>();
+    sdl::RecordingSpeech& fallback = *recording;
+    std::vector<std::string> said;  // what the fallback said after each step
+    std::vector<int> connected;     // whether the daemon was connected after each step
+    {
+        sdl::SpeechDispatcherSpeech speech(std::move(recording));
+        speech.SetRetryDelay(0);  // each utterance while the daemon is away tries it again
+        const auto step = [&](const std::string& text) {
+            speech.Say(text, false);
+            speech.WaitUntilSent(5000);
+            speech.WaitUntilSettled(5000);
+            connected.push_back(speech.Connected() ? 1 : 0);
+            said.push_back(fallback.utterances.empty() ? "" : fallback.utterances.back().text);
+        };
+        speech.WaitUntilSettled(5000);
+        step("Continue, button, 1 of 6");  // to the daemon
+        daemon.Kill();
+        step("said as it died");          // written to its closed socket: the connection breaks
+        step("Options, button, 4 of 6");  // to the fallback; tries the daemon, which is gone
+        daemon.Start();
+        step("Library, button, 2 of 6");  // to the fallback; connects to the daemon that came back
+        step("Quit, button, 6 of 6");     // to the daemon again
+        daemon.Stop();
+        step("said as it froze");         // no reply within the bound: the connection breaks
+        step("Credits, button, 5 of 6");  // to the fallback
+        daemon.Kill();
+    }
+    unsetenv("SPEECHD_ADDRESS");
+    const std::string log = output.Text();
+    EXPECT_EQ(connected, (std::vector<int>{1, 0, 0, 1, 1, 0, 0})) << log;
+    EXPECT_EQ(said, (std::vector<std::string>{"", "", "Options, button, 4 of 6", "Library, button, 2 of 6",
+                                              "Library, button, 2 of 6", "Library, button, 2 of 6",
+                                              "Credits, button, 5 of 6"}))
+        << log;
+    EXPECT_EQ(padui_test::CountOf(log, "stopped answering"), 2) << log;
+    EXPECT_EQ(padui_test::CountOf(log, "Speech Dispatcher answers again"), 1) << log;
 }
 
 TEST(SpeechDispatcher, RateFollowsWordsPerMinute)
