@@ -8,6 +8,8 @@
 
 #include "resources/font_cache.h"
 
+namespace sdl {
+
 BoldFaces boldFaces;
 
 namespace {
@@ -90,3 +92,5 @@ std::string BoldFaces::FileFor(const FontSpec& fontSpec)
     answers[fileName] = answer;
     return answer;
 }
+
+}  // namespace sdl

@@ -10,6 +10,8 @@
 
 #include "../app/style.h"
 
+namespace sdl {
+
 /// Finds the bold face of a font file: first a file beside it by the usual naming (the
 /// "Regular" in its name replaced by "Bold", else "-Bold" before its extension), looked for
 /// the way the font itself is; then fontconfig's bold face of the family the file names
@@ -29,3 +31,5 @@ private:
 
 /// The one finder every bold text goes through.
 extern BoldFaces boldFaces;
+
+}  // namespace sdl

@@ -95,7 +95,7 @@ TTF_Font* GetStyledFont(const FontSpec& fontSpec)
 {
     if (fontSpec.bold) {
         // The family's own bold face where it has one; the synthesised bold only where not.
-        const std::string boldFile = boldFaces.FileFor(fontSpec);
+        const std::string boldFile = sdl::boldFaces.FileFor(fontSpec);
         if (!boldFile.empty()) {
             // Still bold: SDL_ttf never emboldens a bold face again, and the style the font
             // reports (its face's bold) then equals the spec's, so nothing is set.

@@ -29,13 +29,13 @@ protected:
         FontSearchPaths.push_back(padui_test::FontDir());
         FontSearchPaths.push_back(dir.Path());
         std::filesystem::copy_file(padui_test::DefaultFontPath(), dir.File("Title.ttf"));
-        boldFaces.Forget();
+        sdl::boldFaces.Forget();
         fontCache.CloseAll();
     }
     void TearDown() override
     {
         fontCache.CloseAll();
-        boldFaces.Forget();
+        sdl::boldFaces.Forget();
         ResetSearchPaths(FontSearchPaths);
     }
     static FontSpec Bold(const std::string& file, int height)
@@ -67,7 +67,7 @@ TEST_F(BoldFaceTest, TheFamilysBoldFaceElseTheSynthesisedStyle)
     };
     for (const auto& row : rows) {
         const FontSpec bold = Bold(row.file, 24);
-        EXPECT_EQ(boldFaces.FileFor(bold), row.boldFace) << row.name;
+        EXPECT_EQ(sdl::boldFaces.FileFor(bold), row.boldFace) << row.name;
         TTF_Font* font = GetStyledFont(bold);
         ASSERT_NE(font, nullptr) << row.name;
         EXPECT_STREQ(TTF_FontFaceStyleName(font), row.styleName) << row.name;
@@ -77,7 +77,7 @@ TEST_F(BoldFaceTest, TheFamilysBoldFaceElseTheSynthesisedStyle)
         EXPECT_STRNE(TTF_FontFaceStyleName(GetStyledFont(plain)), "Bold") << row.name;
     }
     padui_test::CapturedStdout quiet;
-    EXPECT_EQ(boldFaces.FileFor(Bold("NoSuchFont.ttf", 24)), "");
+    EXPECT_EQ(sdl::boldFaces.FileFor(Bold("NoSuchFont.ttf", 24)), "");
 }
 
 // Blank columns between the letters of a title: a synthesised bold at title size joins
