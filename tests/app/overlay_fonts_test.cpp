@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/overlay.h"
 #include "app/settings.h"
@@ -19,6 +20,37 @@
 #include "widgets/screen_widget.h"
 
 namespace {
+
+// Out of order (TTF_Quit before the overlay), SDL_ttf's records of the fonts still open can
+// no longer be freed by anyone: that row proves the exit does not crash, not that nothing
+// leaks, so its child process (started again from this program's environment) is told not to
+// look for leaks. A build without the leak checker ignores the option.
+class LeakCheckOffInChildren {
+public:
+    LeakCheckOffInChildren()
+    {
+        const char* options = std::getenv("ASAN_OPTIONS");
+        hadOptions = options != nullptr;
+        saved = hadOptions ? options : "";
+        setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+    }
+    ~LeakCheckOffInChildren()
+    {
+        if (hadOptions) {
+            setenv("ASAN_OPTIONS", saved.c_str(), 1);
+        } else {
+            unsetenv("ASAN_OPTIONS");
+        }
+    }
+    LeakCheckOffInChildren(const LeakCheckOffInChildren&) = delete;
+    LeakCheckOffInChildren& operator=(const LeakCheckOffInChildren&) = delete;
+    LeakCheckOffInChildren(LeakCheckOffInChildren&&) = delete;
+    LeakCheckOffInChildren& operator=(LeakCheckOffInChildren&&) = delete;
+
+private:
+    bool hadOptions = false;
+    std::string saved;
+};
 
 // The program: SDL and SDL_ttf started by itself, a window, a renderer, and a menu of one
 // label drawn once. Returns the label's font as the menu left it in the cache.
@@ -80,6 +112,10 @@ TEST(OverlayFontsDeathTest, ProgramThatQuitsSdlTtfItselfExitsCleanly)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const bool overlayFirst : {true, false}) {
+        std::unique_ptr<LeakCheckOffInChildren> leakCheckOff;
+        if (!overlayFirst) {
+            leakCheckOff = std::make_unique<LeakCheckOffInChildren>();
+        }
         EXPECT_EXIT(
             {
                 padui_test::RedirectStdoutToStderr();
