@@ -59,3 +59,8 @@ void InstallAllocationLimit(std::size_t maxBytes)
     SDL_GetMemoryFunctions(&baseMalloc, &baseCalloc, &baseRealloc, &baseFree);
     SDL_SetMemoryFunctions(&LimitedMalloc, &LimitedCalloc, &LimitedRealloc, &PassFree);
 }
+
+bool AllocationLimitInstalled()
+{
+    return baseMalloc != nullptr;
+}
