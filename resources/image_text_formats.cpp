@@ -25,8 +25,8 @@ struct TextCursor {
     const ImageBytes& bytes;
     std::size_t at;
 
-    bool AtEnd() const { return at >= bytes.size; }
-    unsigned char Peek() const { return bytes.data[at]; }
+    [[nodiscard]] bool AtEnd() const { return at >= bytes.size; }
+    [[nodiscard]] unsigned char Peek() const { return bytes.data[at]; }
     // Past white space, and past '#' comments to the end of their line where `comments` says.
     void SkipSpace(bool comments)
     {
@@ -325,7 +325,7 @@ HeaderReading SvgSize(const ImageBytes& bytes, DeclaredPictureSize& size)
 {
     std::string text(reinterpret_cast<const char*>(bytes.data), bytes.size);
     SvgSizes sizes;
-    ForEachTag(&text[0], [&sizes](char* begin, const char* end) {
+    ForEachTag(text.data(), [&sizes](char* begin, const char* end) {
         if (const char* attributes = SvgElementAttributes(begin, end)) {
             ReadAttributes(attributes, end, sizes);
         }

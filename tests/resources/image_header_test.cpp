@@ -177,7 +177,10 @@ std::vector<HugeRow> HugeRows()
          Text("FORM") + Big(32, 4) + Text("ILBMBMHD") + Big(20, 4) + Big(40000, 2) + Big(40000, 2) +
              std::string(16, '\0'),
          TooLarge("40000 x 40000")},
-        {"huge.pcx", Bytes({0x0A, 5, 1, 8, 0, 0, 0, 0}) + Little(19999, 2) + Little(19999, 2) + std::string(8, '\0'),
+        // The whole 128-byte header: the decoder reads no shorter one.
+        {"huge.pcx",
+         Bytes({0x0A, 5, 1, 8, 0, 0, 0, 0}) + Little(19999, 2) + Little(19999, 2) + std::string(53, '\0') + Bytes({3}) +
+             Little(20000, 2) + std::string(60, '\0'),
          TooLarge("20000 x 20000")},
         {"huge.png",
          Text("\x89PNG\r\n\x1a\n") + Big(13, 4) + Text("IHDR") + Big(20000, 4) + Big(20000, 4) + Bytes({8, 6, 0, 0, 0}),
@@ -228,7 +231,7 @@ TEST_F(ImageHeaderTest, HugeDeclaredSizesOfEveryFormatAreRefusedBeforeDecoding)
         SCOPED_TRACE(row.file);
         const std::string path = dir.File(row.file);
         padui_test::WriteFile(path, row.bytes);
-        EXPECT_LT(row.bytes.size(), 160u);
+        EXPECT_LE(row.bytes.size(), 128u);
         CapturedStdout out;
         std::string error;
         SDL_Surface* surface = sdl::DecodeImageFile(path, 0, 0, error);
