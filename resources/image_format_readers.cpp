@@ -33,11 +33,23 @@ std::int64_t ImageBytes::LittleEndian(std::size_t at, int count) const
     return value;
 }
 
+namespace {
+
+// Pixels in all, for comparing: sides are clamped (a header may declare 2^32 each), so that
+// the product never overflows; no picture means none.
+std::int64_t Area(std::int64_t width, std::int64_t height)
+{
+    constexpr std::int64_t kLongestSide = std::int64_t{1} << 31;
+    return width <= 0 || height <= 0 ? 0 : std::min(width, kLongestSide) * std::min(height, kLongestSide);
+}
+
+}  // namespace
+
 void DeclaredPictureSize::Consider(std::int64_t otherWidth, std::int64_t otherHeight)
 {
     const bool otherRefused = !ImageSizeFits(otherWidth, otherHeight);
     const bool refused = !ImageSizeFits(width, height);
-    if (otherRefused != refused ? otherRefused : otherWidth * otherHeight > width * height) {
+    if (otherRefused != refused ? otherRefused : Area(otherWidth, otherHeight) > Area(width, height)) {
         width = otherWidth;
         height = otherHeight;
     }

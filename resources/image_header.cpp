@@ -22,6 +22,10 @@ const ImageFormatReader* ReaderFor(const ImageBytes& bytes)
 
 bool ImageSizeFits(std::int64_t width, std::int64_t height)
 {
+    // A side of none or less is no picture: the decoder refuses it without allocating one.
+    if (width <= 0 || height <= 0) {
+        return true;
+    }
     return width <= kMaxImageSide && height <= kMaxImageSide && width * height <= kMaxImagePixels;
 }
 

@@ -109,12 +109,20 @@ std::string TiffRedPixel()
     return Text("II*") + Bytes({0}) + Little(8, 4) + Little(9, 2) + entries + Little(0, 4) + Bytes({0xFF, 0, 0});
 }
 
-std::string XcfDeclaring(std::uint32_t canvas, std::uint32_t layer)
+// A canvas of canvas x canvas, then one layer of each side given.
+std::string XcfDeclaring(std::uint32_t canvas, std::initializer_list<std::uint32_t> layers)
 {
     const std::string header = Text("gimp xcf file") + Bytes({0}) + Big(canvas, 4) + Big(canvas, 4) + Big(0, 4) +
                                Big(0, 4) + Big(0, 4);  // the end property
-    const auto layerAt = static_cast<std::uint32_t>(header.size() + 8);
-    return header + Big(layerAt, 4) + Big(0, 4) + Big(layer, 4) + Big(layer, 4) + Big(0, 4);
+    auto layerAt = static_cast<std::uint32_t>(header.size() + 4 * (layers.size() + 1));
+    std::string offsets;
+    std::string bodies;
+    for (const std::uint32_t side : layers) {
+        offsets += Big(layerAt, 4);
+        bodies += Big(side, 4) + Big(side, 4) + Big(0, 4);
+        layerAt += 12;
+    }
+    return header + offsets + Big(0, 4) + bodies;
 }
 
 std::string WebpFile(const char* chunk, const std::string& data)
@@ -196,8 +204,10 @@ std::vector<HugeRow> HugeRows()
         {"nosize.svg", Svg(""), Unknowable("SVG")},
         {"little.tif", TiffDeclaring(true, 20000, 20000), TooLarge("20000 x 20000")},
         {"big.tif", TiffDeclaring(false, 1, 20000), TooLarge("1 x 20000")},
-        {"canvas.xcf", XcfDeclaring(20000, 1), TooLarge("20000 x 20000")},
-        {"layer.xcf", XcfDeclaring(1, 20000), TooLarge("20000 x 20000")},
+        {"canvas.xcf", XcfDeclaring(20000, {1}), TooLarge("20000 x 20000")},
+        {"layer.xcf", XcfDeclaring(1, {20000}), TooLarge("20000 x 20000")},
+        // Of two layers too large, the one of more pixels, with sides as large as the header holds.
+        {"layers.xcf", XcfDeclaring(1, {20000, 0xFFFFFFFF}), TooLarge("4294967295 x 4294967295")},
         {"huge.xpm", Text("/* XPM */\nstatic char *x[] = {\n\"20000 20000 1 1\",\n\". c #FF0000\",\n"),
          TooLarge("20000 x 20000")},
         {"huge.xv", Text("P7 332\n#END_OF_COMMENTS\n20000 20000 255\n"), TooLarge("20000 x 20000")},
