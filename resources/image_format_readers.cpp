@@ -198,8 +198,10 @@ HeaderReading GifSize(const ImageBytes& bytes, DeclaredPictureSize& size)
         } else if (block == 0x2C && bytes.Has(at, 10)) {
             size.Consider(bytes.LittleEndian(at + 5, 2), bytes.LittleEndian(at + 7, 2));
             at = SkipSubBlocks(bytes, SkipColourTable(at + 10, bytes.data[at + 9]) + 1);  // after the code size
+        } else if (block == 0x3B || block == 0x2C) {
+            break;  // the trailer, or a descriptor cut short
         } else {
-            break;  // the trailer, or what the decoder stops at too
+            ++at;  // a stray byte, which the decoder skips too
         }
     }
     return HeaderReading::Declared;

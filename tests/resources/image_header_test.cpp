@@ -176,6 +176,11 @@ std::vector<HugeRow> HugeRows()
                             0x21, 0xF9, 4, 0, 0, 0, 0, 0, 0x2C, 0, 0, 0, 0,    1, 0}) +
              Little(16385, 2) + Bytes({0, 2, 2, 0x44, 1, 0, 0x3B}),
          TooLarge("1 x 16385")},
+        // Stray bytes before the frame, which the decoder skips.
+        {"stray.gif",
+         gifScreen + Bytes({0, 0x53, 0x2C, 0, 0, 0, 0}) + Little(20000, 2) + Little(20000, 2) +
+             Bytes({0, 2, 2, 0x44, 1, 0, 0x3B}),
+         TooLarge("20000 x 20000")},
         {"huge.jpg",
          Bytes({0xFF, 0xD8, 0xFF, 0xDB, 0, 4, 0, 0, 0x17, 0xFF, 0xC0, 0, 0x0B, 8}) + Big(30000, 2) + Big(65000, 2) +
              Bytes({1, 1, 0x11, 0}),
