@@ -183,25 +183,48 @@ std::size_t SkipColourTable(std::size_t at, unsigned char packed)
     return (packed & 0x80) != 0 ? at + 3 * (std::size_t{2} << (packed & 0x07)) : at;
 }
 
-// The logical screen and every image descriptor: a frame may be far larger than the screen.
+// The decoder gives up on a frame whose code size is beyond 12 bits and reads on from the
+// byte after that size, taking what it finds there for blocks; a frame it can decode is
+// made at its own size, whatever the screen says.
+constexpr unsigned char kLargestCodeSize = 12;
+
+// The blocks that follow the one at `at`: the next block, and, after a frame the decoder
+// gives up on, also the byte it reads on from.
+void GifBlock(const ImageBytes& bytes, std::size_t at, DeclaredPictureSize& size, std::vector<std::size_t>& next)
+{
+    const unsigned char block = bytes.data[at];
+    if (block == 0x21) {  // extension: a label, then sub-blocks
+        next.push_back(SkipSubBlocks(bytes, at + 2));
+    } else if (block == 0x2C && bytes.Has(at, 10)) {
+        size.Consider(bytes.LittleEndian(at + 5, 2), bytes.LittleEndian(at + 7, 2));
+        const std::size_t codeSize = SkipColourTable(at + 10, bytes.data[at + 9]);
+        if (bytes.Has(codeSize, 1)) {
+            next.push_back(SkipSubBlocks(bytes, codeSize + 1));
+            if (bytes.data[codeSize] > kLargestCodeSize) {
+                next.push_back(codeSize + 1);
+            }
+        }
+    } else if (block != 0x3B && block != 0x2C) {
+        next.push_back(at + 1);  // a stray byte, which the decoder skips too
+    }
+}
+
+// The logical screen and every image descriptor the decoder may reach, each byte at most
+// once: a frame may be far larger than the screen.
 HeaderReading GifSize(const ImageBytes& bytes, DeclaredPictureSize& size)
 {
     if (!bytes.Has(0, 13)) {
         return HeaderReading::CutShort;
     }
     size.Consider(bytes.LittleEndian(6, 2), bytes.LittleEndian(8, 2));
-    std::size_t at = SkipColourTable(13, bytes.data[10]);
-    while (bytes.Has(at, 1)) {
-        const unsigned char block = bytes.data[at];
-        if (block == 0x21) {  // extension: a label, then sub-blocks
-            at = SkipSubBlocks(bytes, at + 2);
-        } else if (block == 0x2C && bytes.Has(at, 10)) {
-            size.Consider(bytes.LittleEndian(at + 5, 2), bytes.LittleEndian(at + 7, 2));
-            at = SkipSubBlocks(bytes, SkipColourTable(at + 10, bytes.data[at + 9]) + 1);  // after the code size
-        } else if (block == 0x3B || block == 0x2C) {
-            break;  // the trailer, or a descriptor cut short
-        } else {
-            ++at;  // a stray byte, which the decoder skips too
+    std::vector<bool> seen(bytes.size, false);
+    std::vector<std::size_t> waiting{SkipColourTable(13, bytes.data[10])};
+    while (!waiting.empty()) {
+        const std::size_t at = waiting.back();
+        waiting.pop_back();
+        if (bytes.Has(at, 1) && !seen[at]) {
+            seen[at] = true;
+            GifBlock(bytes, at, size, waiting);
         }
     }
     return HeaderReading::Declared;

@@ -176,6 +176,12 @@ std::vector<HugeRow> HugeRows()
                             0x21, 0xF9, 4, 0, 0, 0, 0, 0, 0x2C, 0, 0, 0, 0,    1, 0}) +
              Little(16385, 2) + Bytes({0, 2, 2, 0x44, 1, 0, 0x3B}),
          TooLarge("1 x 16385")},
+        // A first frame whose code size (13 bits) the decoder gives up on: it reads the frame's
+        // data as blocks and finds a second frame there.
+        {"codesize.gif",
+         gifScreen + Bytes({0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 13, 0x0B, 0x2C, 0, 0, 0, 0}) + Little(20000, 2) +
+             Little(20000, 2) + Bytes({0, 2, 2, 0x44, 1, 0, 0x3B}),
+         TooLarge("20000 x 20000")},
         // Stray bytes before the frame, which the decoder skips.
         {"stray.gif",
          gifScreen + Bytes({0, 0x53, 0x2C, 0, 0, 0, 0}) + Little(20000, 2) + Little(20000, 2) +
