@@ -249,8 +249,8 @@ HeaderReading JpegSize(const ImageBytes& bytes, DeclaredPictureSize& size)
         const unsigned char marker = bytes.data[at + 1];
         if (bytes.data[at] != 0xFF || marker == 0xFF) {
             ++at;
-        } else if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
-            at += 2;  // markers with no segment
+        } else if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += 2;  // a stuffed zero, or a marker with no segment
         } else if (!bytes.Has(at + 2, 2)) {
             break;
         } else if (IsFrameMarker(marker)) {
@@ -268,19 +268,20 @@ bool IsLbm(const ImageBytes& bytes)
     return bytes.Matches(0, "FORM", 4) && (bytes.Matches(8, "PBM ", 4) || bytes.Matches(8, "ILBM", 4));
 }
 
-// The bitmap header chunk, found by walking the chunks (each padded to an even length).
+// Every bitmap header chunk before the body (the decoder keeps the last), found by walking
+// the chunks, each padded to an even length.
 HeaderReading LbmSize(const ImageBytes& bytes, DeclaredPictureSize& size)
 {
-    std::size_t at = 12;
-    while (bytes.Has(at, 8)) {
+    bool found = false;
+    for (std::size_t at = 12; bytes.Has(at, 8) && !bytes.Matches(at, "BODY", 4);) {
         const auto length = static_cast<std::size_t>(bytes.BigEndian(at + 4, 4));
-        if (bytes.Matches(at, "BMHD", 4)) {
-            return bytes.Has(at + 8, 4) ? Declare(size, bytes.BigEndian(at + 8, 2), bytes.BigEndian(at + 10, 2))
-                                        : HeaderReading::CutShort;
+        if (bytes.Matches(at, "BMHD", 4) && bytes.Has(at + 8, 4)) {
+            size.Consider(bytes.BigEndian(at + 8, 2), bytes.BigEndian(at + 10, 2));
+            found = true;
         }
         at += 8 + length + (length & 1);
     }
-    return HeaderReading::CutShort;
+    return found ? HeaderReading::Declared : HeaderReading::CutShort;
 }
 
 bool IsPcx(const ImageBytes& bytes)
@@ -315,8 +316,20 @@ bool IsTiff(const ImageBytes& bytes)
     return bytes.Matches(0, "II*\0", 4) || bytes.Matches(0, "MM\0*", 4);
 }
 
-// ImageWidth (256) and ImageLength (257) of the first directory, the one the decoder reads; a
-// SHORT value sits in the first two bytes of the value field in the file's byte order.
+// ImageWidth (256) and ImageLength (257) of the first directory, the one the decoder reads
+// (of a tag given twice, the larger): a SHORT value sits in the first two bytes of the value
+// field in the file's byte order, a LONG8 one where the field points.
+template <typename Number>
+std::int64_t TiffValue(const ImageBytes& bytes, std::size_t entry, const Number& number)
+{
+    const std::int64_t type = number(entry + 2, 2);
+    if (type == 16 || type == 17) {  // LONG8, SLONG8: eight bytes elsewhere; more than 2^32 is refused
+        const auto at = static_cast<std::size_t>(number(entry + 8, 4));
+        return bytes.Has(at, 8) ? std::max(number(at, 4), number(at + 4, 4)) : -1;
+    }
+    return number(entry + 8, type == 3 || type == 8 ? 2 : 4);
+}
+
 HeaderReading TiffSize(const ImageBytes& bytes, DeclaredPictureSize& size)
 {
     const bool little = bytes.data[0] == 'I';
@@ -336,7 +349,7 @@ HeaderReading TiffSize(const ImageBytes& bytes, DeclaredPictureSize& size)
         const std::size_t entry = directory + 2 + 12 * static_cast<std::size_t>(i);
         const std::int64_t tag = number(entry, 2);
         if (tag == 256 || tag == 257) {
-            sides[tag - 256] = number(entry + 8, number(entry + 2, 2) == 3 ? 2 : 4);
+            sides[tag - 256] = std::max(sides[tag - 256], TiffValue(bytes, entry, number));
         }
     }
     return sides[0] < 0 || sides[1] < 0 ? HeaderReading::CutShort : Declare(size, sides[0], sides[1]);

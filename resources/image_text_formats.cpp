@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "render/svg/svg_tags.h"
 
@@ -31,8 +32,8 @@ struct TextCursor {
     void SkipSpace(bool comments)
     {
         while (!AtEnd() && (IsSpace(Peek()) || (comments && Peek() == '#'))) {
-            if (Peek() == '#') {
-                while (!AtEnd() && Peek() != '\n') {
+            if (Peek() == '#') {  // to the end of its line, either kind
+                while (!AtEnd() && Peek() != '\n' && Peek() != '\r') {
                     ++at;
                 }
             } else {
@@ -128,16 +129,32 @@ bool IsXv(const ImageBytes& bytes)
     return bytes.Matches(0, "P7 332", 6);
 }
 
+// The header's lines as the decoder reads them: carriage returns dropped wherever they are.
+std::vector<std::string> XvLines(const ImageBytes& bytes)
+{
+    std::vector<std::string> lines(1);
+    for (std::size_t at = 0; at < bytes.size; ++at) {
+        if (bytes.data[at] == '\n') {
+            lines.emplace_back();
+        } else if (bytes.data[at] != '\r') {
+            lines.back() += static_cast<char>(bytes.data[at]);
+        }
+    }
+    return lines;
+}
+
 // The size is the line after the one that ends the comments, as the decoder reads it.
 HeaderReading XvSize(const ImageBytes& bytes, DeclaredPictureSize& size)
 {
-    for (TextCursor cursor{bytes, 0}; !cursor.AtEnd(); cursor.NextLine()) {
-        if (cursor.LineStartsWith("#BUILTIN:")) {
+    const std::vector<std::string> lines = XvLines(bytes);
+    for (std::size_t line = 1; line + 1 < lines.size(); ++line) {
+        if (lines[line].rfind("#BUILTIN:", 0) == 0) {
             break;
         }
-        if (cursor.LineStartsWith("#END_OF_COMMENTS")) {
-            cursor.NextLine();
-            return TwoNumbers(cursor, false, true, size);
+        if (lines[line].rfind("#END_OF_COMMENTS", 0) == 0) {
+            const std::string& sides = lines[line + 1];
+            const ImageBytes text{reinterpret_cast<const unsigned char*>(sides.data()), sides.size(), std::string()};
+            return TwoNumbers(TextCursor{text, 0}, false, true, size);
         }
     }
     return HeaderReading::CutShort;

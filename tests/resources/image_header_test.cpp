@@ -191,12 +191,22 @@ std::vector<HugeRow> HugeRows()
          Bytes({0xFF, 0xD8, 0xFF, 0xDB, 0, 4, 0, 0, 0x17, 0xFF, 0xC0, 0, 0x0B, 8}) + Big(30000, 2) + Big(65000, 2) +
              Bytes({1, 1, 0x11, 0}),
          TooLarge("65000 x 30000")},
+        // A stuffed zero before the frame, which the decoder skips as it skips stray bytes.
+        {"stuffed.jpg",
+         Bytes({0xFF, 0xD8, 0xFF, 0x00, 0xFF, 0xC0, 0, 0x0B, 8}) + Big(30000, 2) + Big(65000, 2) +
+             Bytes({1, 1, 0x11, 0}),
+         TooLarge("65000 x 30000")},
         {"huge.jxl", Bytes({0xFF, 0x0A, 0xFF, 0x07, 0x08, 0x83}), Unknowable("JXL")},
         {"huge.lbm",
          Text("FORM") + Big(32, 4) + Text("ILBMBMHD") + Big(20, 4) + Big(40000, 2) + Big(40000, 2) +
              std::string(16, '\0'),
          TooLarge("40000 x 40000")},
         // The whole 128-byte header: the decoder reads no shorter one.
+        // Two bitmap headers before the body: the decoder keeps the last.
+        {"second.lbm",
+         Text("FORM") + Big(52, 4) + Text("ILBMBMHD") + Big(4, 4) + Big(1, 2) + Big(1, 2) + Text("BMHD") + Big(4, 4) +
+             Big(40000, 2) + Big(40000, 2) + Text("BODY") + Big(0, 4),
+         TooLarge("40000 x 40000")},
         {"huge.pcx",
          Bytes({0x0A, 5, 1, 8, 0, 0, 0, 0}) + Little(19999, 2) + Little(19999, 2) + std::string(53, '\0') + Bytes({3}) +
              Little(20000, 2) + std::string(60, '\0'),
@@ -206,6 +216,8 @@ std::vector<HugeRow> HugeRows()
          TooLarge("20000 x 20000")},
         {"huge.pbm", Text("P1\n20000 20000\n0 1 0"), TooLarge("20000 x 20000")},
         {"huge.ppm", Text("P3\n# made by hand\n 20000\t16385\n255\n255 0 0"), TooLarge("20000 x 16385")},
+        // A comment ends at a carriage return too.
+        {"return.ppm", Text("P6 # made by hand\r20000 20000\n255\n"), TooLarge("20000 x 20000")},
         {"raw.ppm", Text("P6\n20000 20000\n255\n") + Bytes({0xFF, 0, 0}), TooLarge("20000 x 20000")},
         {"huge.pam", Text("P7\nWIDTH 20000\nHEIGHT 20000\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n"),
          TooLarge("20000 x 20000")},
@@ -214,6 +226,12 @@ std::vector<HugeRow> HugeRows()
         {"viewbox.svg", Svg("viewBox='0 0 30000 30000'"), TooLarge("30000 x 30000")},
         {"nosize.svg", Svg(""), Unknowable("SVG")},
         {"little.tif", TiffDeclaring(true, 20000, 20000), TooLarge("20000 x 20000")},
+        // Sides as LONG8 (type 16), whose eight bytes are where the entry points.
+        {"long8.tif",
+         Text("II*") + Bytes({0}) + Little(8, 4) + Little(2, 2) + Little(256, 2) + Little(16, 2) + Little(1, 4) +
+             Little(38, 4) + Little(257, 2) + Little(16, 2) + Little(1, 4) + Little(38, 4) + Little(0, 4) +
+             Little(20000, 4) + Little(0, 4),
+         TooLarge("20000 x 20000")},
         {"big.tif", TiffDeclaring(false, 1, 20000), TooLarge("1 x 20000")},
         {"canvas.xcf", XcfDeclaring(20000, {1}), TooLarge("20000 x 20000")},
         {"layer.xcf", XcfDeclaring(1, {20000}), TooLarge("20000 x 20000")},
@@ -222,6 +240,8 @@ std::vector<HugeRow> HugeRows()
         {"huge.xpm", Text("/* XPM */\nstatic char *x[] = {\n\"20000 20000 1 1\",\n\". c #FF0000\",\n"),
          TooLarge("20000 x 20000")},
         {"huge.xv", Text("P7 332\n#END_OF_COMMENTS\n20000 20000 255\n"), TooLarge("20000 x 20000")},
+        // The decoder drops carriage returns wherever they are in a line.
+        {"returns.xv", Text("P7 332\r\n#END_OF\r_COMMENTS\r\n2\r0000 20000 255\r\n"), TooLarge("20000 x 20000")},
         {"lossy.webp", WebpFile("VP8 ", Bytes({0, 0, 0, 0x9D, 1, 0x2A, 0xFF, 0x3F, 0xFF, 0x3F})),
          TooLarge("16383 x 16383")},
         {"lossless.webp", WebpFile("VP8L", Bytes({0x2F, 0xFF, 0xFF, 0xFF, 0x0F})), TooLarge("16384 x 16384")},
