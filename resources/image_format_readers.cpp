@@ -90,7 +90,7 @@ bool IsTga(const ImageBytes& bytes)
 
 HeaderReading TgaSize(const ImageBytes& bytes, DeclaredPictureSize& size)
 {
-    if (!bytes.Has(0, 18)) {
+    if (!bytes.Has(12, 4)) {
         return HeaderReading::CutShort;
     }
     return Declare(size, bytes.LittleEndian(12, 2), bytes.LittleEndian(14, 2));
@@ -152,11 +152,14 @@ bool IsBmp(const ImageBytes& bytes)
 
 HeaderReading BmpSize(const ImageBytes& bytes, DeclaredPictureSize& size)
 {
-    if (!bytes.Has(14, 12)) {
+    if (!bytes.Has(14, 8)) {
         return HeaderReading::CutShort;
     }
     if (bytes.LittleEndian(14, 4) == 12) {  // the oldest header: 16-bit sides
         return Declare(size, bytes.LittleEndian(18, 2), bytes.LittleEndian(20, 2));
+    }
+    if (!bytes.Has(18, 8)) {
+        return HeaderReading::CutShort;
     }
     return Declare(size, Magnitude(Signed32(bytes.LittleEndian(18, 4))),
                    Magnitude(Signed32(bytes.LittleEndian(22, 4))));
@@ -361,10 +364,11 @@ bool IsXcf(const ImageBytes& bytes)
 }
 
 // The canvas, then every layer: the decoder makes a picture of each layer's own size.
-// Versions 4 and later add a precision field; 11 and later have 64-bit offsets.
+// Versions 4 and later add a precision field; 11 and later have 64-bit offsets. The decoder
+// reads what is missing at the end of the file as zeros, so only the canvas must be there.
 HeaderReading XcfSize(const ImageBytes& bytes, DeclaredPictureSize& size)
 {
-    if (!bytes.Has(14, 12)) {
+    if (!bytes.Has(14, 8)) {
         return HeaderReading::CutShort;
     }
     size.Consider(bytes.BigEndian(14, 4), bytes.BigEndian(18, 4));

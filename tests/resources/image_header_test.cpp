@@ -234,6 +234,9 @@ std::vector<HugeRow> HugeRows()
          TooLarge("20000 x 20000")},
         {"big.tif", TiffDeclaring(false, 1, 20000), TooLarge("1 x 20000")},
         {"canvas.xcf", XcfDeclaring(20000, {1}), TooLarge("20000 x 20000")},
+        // Cut short after the canvas: the decoder reads the rest as zeros and makes the canvas.
+        {"short.xcf", Text("gimp xcf file") + Bytes({0}) + Big(11520, 4) + Big(18249, 4) + Bytes({0, 0, 0}),
+         TooLarge("11520 x 18249")},
         {"layer.xcf", XcfDeclaring(1, {20000}), TooLarge("20000 x 20000")},
         // Of two layers too large, the one of more pixels, with sides as large as the header holds.
         {"layers.xcf", XcfDeclaring(1, {20000, 0xFFFFFFFF}), TooLarge("4294967295 x 4294967295")},
