@@ -190,6 +190,9 @@ std::size_t SkipColourTable(std::size_t at, unsigned char packed)
 // byte after that size, taking what it finds there for blocks; a frame it can decode is
 // made at its own size, whatever the screen says.
 constexpr unsigned char kLargestCodeSize = 12;
+// Below the smallest code size a GIF may have (2), the decoder's code table goes wrong: a
+// frame of code size 1 crashes it.
+constexpr unsigned char kSmallestCodeSize = 2;
 
 // The blocks that follow the one at `at`: the next block, and, after a frame the decoder
 // gives up on, also the byte it reads on from.
@@ -205,6 +208,8 @@ void GifBlock(const ImageBytes& bytes, std::size_t at, DeclaredPictureSize& size
             next.push_back(SkipSubBlocks(bytes, codeSize + 1));
             if (bytes.data[codeSize] > kLargestCodeSize) {
                 next.push_back(codeSize + 1);
+            } else if (bytes.data[codeSize] < kSmallestCodeSize) {
+                size.unsafe = "a frame's code size is below 2";
             }
         }
     } else if (block != 0x3B && block != 0x2C) {

@@ -33,6 +33,8 @@ enum class HeaderReading {
 struct DeclaredPictureSize {
     std::int64_t width = 0;
     std::int64_t height = 0;
+    // Set when the file holds what the decoder is known to crash on, whatever its size.
+    const char* unsafe = nullptr;
 
     // Keeps the larger of the two sizes: the one the limit refuses, else the one of more pixels.
     void Consider(std::int64_t otherWidth, std::int64_t otherHeight);

@@ -59,6 +59,9 @@ std::string RefusedImageSize(const unsigned char* bytes, std::size_t size, const
     case HeaderReading::Declared:
         break;
     }
+    if (declared.unsafe != nullptr) {
+        return std::string("the ") + reader->name + " picture cannot be decoded safely: " + declared.unsafe;
+    }
     if (ImageSizeFits(declared.width, declared.height)) {
         return std::string();
     }

@@ -182,6 +182,9 @@ std::vector<HugeRow> HugeRows()
          gifScreen + Bytes({0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 13, 0x0B, 0x2C, 0, 0, 0, 0}) + Little(20000, 2) +
              Little(20000, 2) + Bytes({0, 2, 2, 0x44, 1, 0, 0x3B}),
          TooLarge("20000 x 20000")},
+        // Not large, but of a code size below the smallest a GIF may have, which crashes the decoder.
+        {"codesize1.gif", gifScreen + Bytes({0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 2, 0x44, 1, 0, 0x3B}),
+         "the GIF picture cannot be decoded safely: a frame's code size is below 2"},
         // Stray bytes before the frame, which the decoder skips.
         {"stray.gif",
          gifScreen + Bytes({0, 0x53, 0x2C, 0, 0, 0, 0}) + Little(20000, 2) + Little(20000, 2) +
