@@ -369,23 +369,15 @@ bool IsXcf(const ImageBytes& bytes)
 }
 
 // Past the properties from `at` on, read as the decoder reads them: a colour map, offsets,
-// opacity and visibility by what they hold, any other by its length. The decoder allocates
-// a colour map's three bytes a colour unchecked and reads into it, so more than 256 colours
-// (the most an indexed picture has) is what it crashes on once that allocation fails.
-std::size_t SkipXcfProperties(const ImageBytes& bytes, std::size_t at, DeclaredPictureSize& size)
+// opacity and visibility by what they hold, any other by its length.
+std::size_t SkipXcfProperties(const ImageBytes& bytes, std::size_t at)
 {
-    constexpr std::int64_t kMostColours = 256;
     while (bytes.Has(at, 8) && bytes.BigEndian(at, 4) != 0) {
         const std::int64_t type = bytes.BigEndian(at, 4);
         const auto length = static_cast<std::size_t>(bytes.BigEndian(at + 4, 4));
         at += 8;
         if (type == 1) {  // colour map
-            const std::int64_t colours = bytes.Has(at, 4) ? bytes.BigEndian(at, 4) : 0;
-            if (colours > kMostColours) {
-                size.unsafe = "a colour map of more than 256 colours";
-                return bytes.size;
-            }
-            at += 4 + 3 * static_cast<std::size_t>(colours);
+            at += 4 + 3 * static_cast<std::size_t>(bytes.Has(at, 4) ? bytes.BigEndian(at, 4) : 0);
         } else if (type == 15) {  // offsets
             at += 8;
         } else if (type == 6 || type == 8) {  // opacity, visibility
@@ -397,25 +389,12 @@ std::size_t SkipXcfProperties(const ImageBytes& bytes, std::size_t at, DeclaredP
     return at + 8;
 }
 
-// A layer: its sides, type and name (skipped only when the file holds it whole, as the
-// decoder does), then its properties.
-void XcfLayer(const ImageBytes& bytes, std::size_t layer, DeclaredPictureSize& size)
-{
-    if (!bytes.Has(layer, 8)) {
-        return;
-    }
-    size.Consider(bytes.BigEndian(layer, 4), bytes.BigEndian(layer + 4, 4));
-    std::size_t at = layer + 16;
-    if (bytes.Has(layer + 12, 4)) {
-        const auto name = static_cast<std::size_t>(bytes.BigEndian(layer + 12, 4));
-        at += bytes.Has(at, name) ? name : 0;
-    }
-    SkipXcfProperties(bytes, at, size);
-}
-
 // The canvas, then every layer: the decoder makes a picture of each layer's own size.
 // Versions 4 and later add a precision field; 11 and later have 64-bit offsets. The decoder
 // reads what is missing at the end of the file as zeros, so only the canvas must be there.
+// Whatever the sizes, the decoder allocates what the file's colour maps, tiles and levels
+// ask for without checking the allocations, and reads into them: a few dozen bytes crash it
+// in several ways, so no XCF file from outside is decoded.
 HeaderReading XcfSize(const ImageBytes& bytes, DeclaredPictureSize& size)
 {
     if (!bytes.Has(14, 8)) {
@@ -426,14 +405,17 @@ HeaderReading XcfSize(const ImageBytes& bytes, DeclaredPictureSize& size)
     for (std::size_t at = 10; bytes.Matches(9, "v", 1) && at < 13 && std::isdigit(bytes.data[at]) != 0; ++at) {
         version = version * 10 + (bytes.data[at] - '0');
     }
-    std::size_t at = SkipXcfProperties(bytes, version >= 4 ? 30 : 26, size);
+    size.unsafe = "the decoder allocates what the file asks for unchecked and reads into it";
+    std::size_t at = SkipXcfProperties(bytes, version >= 4 ? 30 : 26);
     const int offsetBytes = version >= 11 ? 8 : 4;
     for (; bytes.Has(at, static_cast<std::size_t>(offsetBytes)); at += static_cast<std::size_t>(offsetBytes)) {
         const auto layer = static_cast<std::size_t>(bytes.BigEndian(at, offsetBytes));
         if (layer == 0) {
             break;
         }
-        XcfLayer(bytes, layer, size);
+        if (bytes.Has(layer, 8)) {
+            size.Consider(bytes.BigEndian(layer, 4), bytes.BigEndian(layer + 4, 4));
+        }
     }
     return HeaderReading::Declared;
 }

@@ -59,11 +59,10 @@ std::string RefusedImageSize(const unsigned char* bytes, std::size_t size, const
     case HeaderReading::Declared:
         break;
     }
-    if (declared.unsafe != nullptr) {
-        return std::string("the ") + reader->name + " picture cannot be decoded safely: " + declared.unsafe;
-    }
     if (ImageSizeFits(declared.width, declared.height)) {
-        return std::string();
+        return declared.unsafe == nullptr
+                   ? std::string()
+                   : std::string("the ") + reader->name + " picture cannot be decoded safely: " + declared.unsafe;
     }
     return "the declared size " + std::to_string(declared.width) + " x " + std::to_string(declared.height) +
            " is too large (at most " + std::to_string(kMaxImageSide) + " a side and " +

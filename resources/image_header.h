@@ -27,7 +27,7 @@ bool ImageSizeFits(std::int64_t width, std::int64_t height);
 /// Empty when the file in memory may be decoded, else why not: its header declares a size
 /// beyond the limit, or it is in a format whose size cannot be known before decoding (an SVG
 /// that declares none, AVIF, JPEG XL), or it holds what the decoder is known to crash on (a
-/// GIF frame of a code size below 2, an XCF colour map beyond 256 colours). `fileName` names the formats known only by
+/// GIF frame of a code size below 2; any XCF file). `fileName` names the formats known only by
 /// their extension. Bytes of no format read here, or a header cut short, are left to the decoder, which fails on them
 /// without allocating a picture.
 std::string RefusedImageSize(const unsigned char* bytes, std::size_t size, const std::string& fileName);

@@ -240,12 +240,13 @@ std::vector<HugeRow> HugeRows()
         // Cut short after the canvas: the decoder reads the rest as zeros and makes the canvas.
         {"short.xcf", Text("gimp xcf file") + Bytes({0}) + Big(11520, 4) + Big(18249, 4) + Bytes({0, 0, 0}),
          TooLarge("11520 x 18249")},
-        // A colour map of 2^32 - 9 colours: the decoder's allocation for it fails and it reads
-        // into nothing.
+        // Not large, but with a colour map of 2^32 - 9 colours: the decoder's allocation for it
+        // fails and it reads into nothing. No XCF file is decoded.
         {"colours.xcf",
          Text("gimp xcf file") + Bytes({0}) + Big(1, 4) + Big(1, 4) + Big(2, 4) + Big(1, 4) + Big(1, 4) +
              Big(0xFFFFFFF7, 4) + Big(0, 8),
-         "the XCF picture cannot be decoded safely: a colour map of more than 256 colours"},
+         "the XCF picture cannot be decoded safely: the decoder allocates what the file asks for unchecked and "
+         "reads into it"},
         {"layer.xcf", XcfDeclaring(1, {20000}), TooLarge("20000 x 20000")},
         // Of two layers too large, the one of more pixels, with sides as large as the header holds.
         {"layers.xcf", XcfDeclaring(1, {20000, 0xFFFFFFFF}), TooLarge("4294967295 x 4294967295")},
