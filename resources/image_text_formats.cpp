@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #include "resources/image_text_formats.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -333,7 +334,8 @@ const char* SvgElementAttributes(const char* begin, const char* end)
 
 std::int64_t Pixels(double length)
 {
-    return length >= static_cast<double>(kHugeNumber) ? kHugeNumber : static_cast<std::int64_t>(std::ceil(length));
+    const double huge = static_cast<double>(kHugeNumber);
+    return static_cast<std::int64_t>(std::ceil(std::max(-huge, std::min(huge, length))));
 }
 
 }  // namespace

@@ -228,6 +228,8 @@ std::vector<HugeRow> HugeRows()
         {"inches.svg", Svg("width='300in' height='3in'"), TooLarge("28800 x 288")},
         {"viewbox.svg", Svg("viewBox='0 0 30000 30000'"), TooLarge("30000 x 30000")},
         {"nosize.svg", Svg(""), Unknowable("SVG")},
+        // A width beyond any number of pixels.
+        {"extreme.svg", Svg("width='5e30' height='2'"), TooLarge("1099511627776 x 2")},
         {"little.tif", TiffDeclaring(true, 20000, 20000), TooLarge("20000 x 20000")},
         // Sides as LONG8 (type 16), whose eight bytes are where the entry points.
         {"long8.tif",
