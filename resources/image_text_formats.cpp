@@ -334,7 +334,7 @@ const char* SvgElementAttributes(const char* begin, const char* end)
 
 std::int64_t Pixels(double length)
 {
-    const double huge = static_cast<double>(kHugeNumber);
+    const auto huge = static_cast<double>(kHugeNumber);
     return static_cast<std::int64_t>(std::ceil(std::max(-huge, std::min(huge, length))));
 }
 
