@@ -62,4 +62,9 @@ void InstallAllocationLimit(std::size_t maxBytes)
     SDL_SetMemoryFunctions(&LimitedMalloc, &LimitedCalloc, &LimitedRealloc, &PassFree);
 }
 
+bool AllocationLimitInstalled()
+{
+    return baseMalloc != nullptr;
+}
+
 }  // namespace padui_names

@@ -14,4 +14,8 @@ constexpr std::size_t kDefaultAllocationLimit = std::size_t{1} << 30;  // 1 GiB:
 // earlier stays valid: the wrappers hand everything else to SDL's own functions.
 void InstallAllocationLimit(std::size_t maxBytes = kDefaultAllocationLimit);
 
+// True once a ceiling is installed: a part that only needs one (the overlay) keeps the value
+// another part chose.
+bool AllocationLimitInstalled();
+
 }  // namespace padui_names

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/allocation_limit.h"
 #include "app/log.h"
 #include "app/settings.h"
 #include "events/key_map.h"
@@ -97,6 +98,11 @@ Overlay::Overlay(SDL_Window* window, SDL_Renderer* sdlRenderer, OverlaySound sou
       windowHeightBefore(Settings.windowHeight),
       windowId(window != nullptr ? SDL_GetWindowID(window) : 0)
 {
+    // The overlay decodes pictures and sounds from outside as an application does: a file
+    // declaring an absurd size fails cleanly here too instead of asking for gigabytes.
+    if (!AllocationLimitInstalled()) {
+        InstallAllocationLimit();
+    }
     StartSubsystems(window, sdlRenderer);
     ReserveUserEvents("Overlay", "overlay");
     renderer = std::make_unique<SDLBorrowedRenderer>(window, sdlRenderer);

@@ -10,6 +10,7 @@
 #include "app/log.h"
 #include "render/irenderer.h"
 #include "resources/file_search.h"
+#include "resources/image_header.h"
 
 inline namespace padui_names {  // linker names of padui's own: see app/log.h
 
@@ -40,6 +41,20 @@ bool ReadText(const std::string& path, std::string& text)
     return true;
 }
 
+// Empty when the file's header lets it be decoded (or the file cannot be read, which the
+// decoder then reports as it reports any file it cannot read), else why not.
+std::string RefusedImageFile(const std::string& path)
+{
+    std::size_t size = 0;
+    void* data = SDL_LoadFile(path.c_str(), &size);
+    if (data == nullptr) {
+        return std::string();
+    }
+    std::string refusal = sdl::RefusedImageSize(static_cast<const unsigned char*>(data), size, path);
+    SDL_free(data);
+    return refusal;
+}
+
 }  // namespace
 
 sdl::ITexture* Draw::LoadTexture(sdl::IRenderer& renderer, const std::string& name)
@@ -47,6 +62,13 @@ sdl::ITexture* Draw::LoadTexture(sdl::IRenderer& renderer, const std::string& na
     std::string path;
     if (!FindImage(name, path)) {
         return nullptr;
+    }
+    const std::string refusal = RefusedImageFile(path);
+    if (!refusal.empty()) {
+        Log("Draw::LoadTexture: refused image=%s, error=%s\n", path.c_str(), refusal.c_str());
+        // What a file that cannot be decoded gives: a texture holding nothing, which the image
+        // cache keeps, so that the file is neither read nor reported again on every frame.
+        return renderer.CreateTexture(sdl::Size{0.0f, 0.0f}, nullptr);
     }
     return renderer.CreateTextureFromFile(path);
 }

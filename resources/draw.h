@@ -26,7 +26,10 @@ struct SvgLook {
 };
 
 namespace Draw {
-/// Finds the file through ImageSearchPaths; a new texture the caller owns, or null.
+/// Finds the file through ImageSearchPaths; a new texture the caller owns, or null. A file
+/// whose header declares a picture beyond the size limit (see resources/image_header.h), or
+/// one whose size cannot be known before decoding, is not decoded: one logged line, and a
+/// texture holding nothing, as for a file that cannot be decoded.
 sdl::ITexture* LoadTexture(sdl::IRenderer& renderer, const std::string& name);
 /// The same for an SVG file, drawn by the renderer's own SVG path as `look` asks. Null, with
 /// the line LoadTexture logs, when the file is not found, and with a line of its own when it

@@ -30,8 +30,10 @@ bool FittedSize(int width, int height, int maxWidth, int maxHeight, int& fittedW
     return true;
 }
 
-// The picture scaled down to fit, or the picture itself when it fits or cannot be scaled.
-SDL_Surface* ScaleDown(SDL_Surface* picture, int maxWidth, int maxHeight)
+// The picture scaled down to fit, or the picture itself when it fits. Null, with `error`
+// filled in, when it does not fit and cannot be scaled: a picture larger than its receiver
+// asked for would hold memory the receiver never counted on.
+SDL_Surface* ScaleDown(SDL_Surface* picture, int maxWidth, int maxHeight, std::string& error)
 {
     int width = 0;
     int height = 0;
@@ -40,29 +42,20 @@ SDL_Surface* ScaleDown(SDL_Surface* picture, int maxWidth, int maxHeight)
     }
     // Linear stretching works on 32-bit pixels of one format on both sides.
     SDL_Surface* source = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    const bool done =
-        source != nullptr && scaled != nullptr && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0;
-    SDL_FreeSurface(source);
-    if (!done) {
+    SDL_Surface* scaled =
+        source != nullptr ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (scaled != nullptr && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) != 0) {
         SDL_FreeSurface(scaled);
-        return picture;
+        scaled = nullptr;
     }
+    if (scaled == nullptr) {
+        error = "the picture of " + std::to_string(picture->w) + " x " + std::to_string(picture->h) +
+                " could not be scaled down to " + std::to_string(width) + " x " + std::to_string(height) +
+                ", error=" + SDL_GetError();
+    }
+    SDL_FreeSurface(source);
     SDL_FreeSurface(picture);
     return scaled;
-}
-
-// Empty when the declared size can be decoded, else why not.
-std::string RefusedSize(const void* data, std::size_t size)
-{
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    if (!DeclaredImageSize(static_cast<const unsigned char*>(data), size, width, height) ||
-        (width <= kMaxImageSide && height <= kMaxImageSide && width * height <= kMaxImagePixels)) {
-        return std::string();
-    }
-    return "the declared size " + std::to_string(width) + " x " + std::to_string(height) + " is too large (at most " +
-           std::to_string(kMaxImageSide) + " a side and " + std::to_string(kMaxImagePixels) + " pixels)";
 }
 
 }  // namespace
@@ -90,19 +83,22 @@ SDL_Surface* DecodeImageFile(const std::string& path, int maxWidth, int maxHeigh
         error = size == 0 ? "no bytes could be read" : "the file is too large";
         return nullptr;
     }
-    error = RefusedSize(data, size);
+    error = RefusedImageSize(static_cast<const unsigned char*>(data), size, path);
     if (!error.empty()) {
         SDL_RWclose(bytes);
         SDL_free(data);
         return nullptr;
     }
-    SDL_Surface* picture = IMG_Load_RW(bytes, 1);
+    // Typed by the name's extension, as loading by name is: TGA is known by nothing else.
+    const std::string extension = std::filesystem::path(path).extension().string();
+    const std::string type = extension.empty() ? std::string() : extension.substr(1);
+    SDL_Surface* picture = IMG_LoadTyped_RW(bytes, 1, type.c_str());
     SDL_free(data);
     if (picture == nullptr) {
         error = IMG_GetError();
         return nullptr;
     }
-    return ScaleDown(picture, maxWidth, maxHeight);
+    return ScaleDown(picture, maxWidth, maxHeight, error);
 }
 
 ImageLoader::ImageLoader(int threads)

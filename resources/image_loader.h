@@ -94,7 +94,9 @@ private:
 
 /// Reads the whole file, decodes it and scales it down (linear filtering, proportions kept) to
 /// fit `maxWidth` x `maxHeight` when it is larger; 0 for either keeps its size. Null with
-/// `error` filled in when the file cannot be read or decoded. Safe on any thread.
+/// `error` filled in when the file cannot be read, its header declares a picture beyond the
+/// size limit (nothing is decoded then), or it cannot be decoded or scaled down. Safe on any
+/// thread.
 SDL_Surface* DecodeImageFile(const std::string& path, int maxWidth, int maxHeight, std::string& error);
 
 }  // namespace sdl

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/allocation_limit.h"
 #include "app/settings.h"
 #include "events/loop_services.h"
 #include "feedback/audio_settings.h"
@@ -315,6 +316,22 @@ TEST(Overlay, StartsOnlyWhatIsNotRunningAndStopsOnlyThat)
         EXPECT_EQ(TTF_WasInit() != 0, ttfBefore);
         programsSettingsStay();
     }
+}
+
+// Pictures and sounds decoded for the overlay's widgets get the ceiling an application's get:
+// a file declaring an absurd size fails with a logged line instead of asking for gigabytes.
+TEST(Overlay, GivesSdlsAllocationsTheApplicationsCeiling)
+{
+    Game game;
+    {
+        padui_test::CapturedStdout quiet;
+        game.MakeMenu();
+    }
+    padui_test::CapturedStdout out;
+    void* huge = SDL_malloc(kDefaultAllocationLimit + 1);
+    EXPECT_EQ(huge, nullptr);
+    SDL_free(huge);
+    EXPECT_NE(out.Text().find("Warning: refused an allocation of 1073741825 bytes"), std::string::npos) << out.Text();
 }
 
 // The game reads its pad through SDL_PollEvent while the overlay exists: hidden, the overlay

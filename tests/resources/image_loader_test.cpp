@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/allocation_limit.h"
 #include "events/event_manager.h"
 #include "events/loop_services.h"
 #include "tests/support/backend_fixture.h"
@@ -231,6 +232,26 @@ TEST_F(ImageLoaderTest, HugeDeclaredSizesAreRefusedBeforeDecoding)
             << row.file;
         EXPECT_EQ(result.width, 0) << row.file;
     }
+}
+
+// The picture decodes (3 bytes a pixel) under a ceiling that the 4-byte copy scaling needs
+// does not fit under: the load fails, rather than handing back the whole picture as fitted.
+TEST_F(ImageLoaderTest, APictureThatCannotBeScaledDownIsAnErrorNotAFittedPicture)
+{
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 600, 600, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(picture, nullptr);
+    SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 255, 0, 0));
+    ASSERT_EQ(SDL_SaveBMP(picture, dir.File("deep.bmp").c_str()), 0);
+    SDL_FreeSurface(picture);
+    InstallAllocationLimit(1200000);
+    padui_test::CapturedStdout out;
+    std::string error;
+    SDL_Surface* fitted = sdl::DecodeImageFile(dir.File("deep.bmp"), 100, 100, error);
+    InstallAllocationLimit(kDefaultAllocationLimit);
+    EXPECT_NE(out.Text().find("Warning: refused an allocation of "), std::string::npos) << out.Text();
+    EXPECT_EQ(fitted, nullptr) << fitted->w << " x " << fitted->h;
+    SDL_FreeSurface(fitted);
+    EXPECT_EQ(error.rfind("the picture of 600 x 600 could not be scaled down to 100 x 100, error=", 0), 0u) << error;
 }
 
 TEST_F(ImageLoaderTest, AFileRewrittenWhileItLoadsIsReadWholeOrNot)
