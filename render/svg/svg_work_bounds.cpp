@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: Zlib
+#include "render/svg/svg_work_bounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "render/svg/svg_dash_cutter.h"
+
+namespace sdl {
+
+namespace {
+
+// The rasteriser's own tolerances, in pixels: curves are flattened until within kTessTolerance,
+// and points closer than kDistTolerance are one point.
+constexpr float kTessTolerance = 0.25f;
+constexpr float kDistTolerance = 0.01f;
+constexpr int kMaxFlattenLevel = 10;
+// Anti-aliasing reaches a pixel beyond the geometry.
+constexpr float kCoverageMargin = 2.0f;
+constexpr float kSquareCapReach = 1.41422f;
+
+void AddPoint(std::vector<SvgPoint>& points, float x, float y)
+{
+    if (!points.empty() && std::fabs(points.back().x - x) <= kDistTolerance &&
+        std::fabs(points.back().y - y) <= kDistTolerance) {
+        return;
+    }
+    points.push_back(SvgPoint{x, y});
+}
+
+// The rasteriser's subdivision of a cubic, so that dashes fall where it would put them.
+void FlattenCubic(std::vector<SvgPoint>& points, const float (&p)[8], int level)
+{
+    const float dx = p[6] - p[0];
+    const float dy = p[7] - p[1];
+    const float d2 = std::fabs((p[2] - p[6]) * dy - (p[3] - p[7]) * dx);
+    const float d3 = std::fabs((p[4] - p[6]) * dy - (p[5] - p[7]) * dx);
+    if ((d2 + d3) * (d2 + d3) < kTessTolerance * (dx * dx + dy * dy)) {
+        AddPoint(points, p[6], p[7]);
+        return;
+    }
+    if (level + 1 > kMaxFlattenLevel) {
+        return;
+    }
+    const float x12 = (p[0] + p[2]) * 0.5f, y12 = (p[1] + p[3]) * 0.5f;
+    const float x23 = (p[2] + p[4]) * 0.5f, y23 = (p[3] + p[5]) * 0.5f;
+    const float x34 = (p[4] + p[6]) * 0.5f, y34 = (p[5] + p[7]) * 0.5f;
+    const float x123 = (x12 + x23) * 0.5f, y123 = (y12 + y23) * 0.5f;
+    const float x234 = (x23 + x34) * 0.5f, y234 = (y23 + y34) * 0.5f;
+    const float x1234 = (x123 + x234) * 0.5f, y1234 = (y123 + y234) * 0.5f;
+    FlattenCubic(points, {p[0], p[1], x12, y12, x123, y123, x1234, y1234}, level + 1);
+    FlattenCubic(points, {x1234, y1234, x234, y234, x34, y34, p[6], p[7]}, level + 1);
+}
+
+// The path as the rasteriser flattens it, in pixel units; false when it would pass `limit`
+// points.
+bool Flatten(const NSVGpath& path, float scale, size_t limit, std::vector<SvgPoint>& points)
+{
+    points.clear();
+    AddPoint(points, path.pts[0] * scale, path.pts[1] * scale);
+    for (int i = 0; i + 3 < path.npts && points.size() <= limit; i += 3) {
+        const float* c = &path.pts[i * 2];
+        FlattenCubic(points,
+                     {c[0] * scale, c[1] * scale, c[2] * scale, c[3] * scale, c[4] * scale, c[5] * scale, c[6] * scale,
+                      c[7] * scale},
+                     0);
+    }
+    return points.size() <= limit;
+}
+
+bool Stroked(const NSVGshape& shape, float scale)
+{
+    return shape.stroke.type != NSVG_PAINT_NONE && shape.strokeWidth * scale > 0.01f;
+}
+
+// How far from its path a stroke's pixels can lie: half its width, times what a miter or a
+// square cap adds.
+float StrokeReach(const NSVGshape& shape, float scale)
+{
+    float factor = 1.0f;
+    if (shape.strokeLineJoin == NSVG_JOIN_MITER) {
+        factor = std::max(factor, shape.miterLimit);
+    }
+    if (shape.strokeLineCap == NSVG_CAP_SQUARE) {
+        factor = std::max(factor, kSquareCapReach);
+    }
+    return shape.strokeWidth * scale * 0.5f * factor;
+}
+
+// The rasteriser's divisions of a half circle of radius `radius` (round joins and caps).
+long long RoundDivisions(float radius)
+{
+    const double angle = std::acos(radius / (radius + kTessTolerance)) * 2.0;
+    return std::max(2LL, static_cast<long long>(std::ceil(3.14159265 / std::max(angle, 1e-9))));
+}
+
+class WorkBound {
+public:
+    explicit WorkBound(const SvgPictureArea& picture) : area(picture) {}
+
+    void Run(NSVGimage& image)
+    {
+        for (NSVGshape* shape = image.shapes; shape != nullptr; shape = shape->next) {
+            if ((shape->flags & NSVG_FLAGS_VISIBLE) == 0) {
+                continue;
+            }
+            if (!CanShow(*shape)) {
+                shape->flags &= static_cast<unsigned char>(~NSVG_FLAGS_VISIBLE);
+                continue;
+            }
+            if (Stroked(*shape, area.scale) && shape->strokeDashCount > 0) {
+                shape = CutDashes(*shape);
+            }
+            const long long edges = Edges(*shape);
+            if (edges < 0 || edges > edgesLeft) {
+                shape->flags &= static_cast<unsigned char>(~NSVG_FLAGS_VISIBLE);
+                report.edgeCapReached = true;
+                continue;
+            }
+            edgesLeft -= edges;
+        }
+    }
+
+    SvgWorkReport Report() const { return report; }
+
+private:
+    // The picture in pixel units, widened by `reach` and the anti-aliasing margin.
+    SvgPixelWindow Window(float reach) const
+    {
+        const float margin = reach + kCoverageMargin;
+        return SvgPixelWindow{-area.offsetX - margin, -area.offsetY - margin,
+                              static_cast<float>(area.width) - area.offsetX + margin,
+                              static_cast<float>(area.height) - area.offsetY + margin};
+    }
+
+    float Reach(const NSVGshape& shape) const { return Stroked(shape, area.scale) ? StrokeReach(shape, area.scale) : 0.0f; }
+
+    bool CanShow(const NSVGshape& shape) const
+    {
+        const SvgPixelWindow window = Window(Reach(shape));
+        const float s = area.scale;
+        return shape.bounds[2] * s >= window.left && shape.bounds[0] * s <= window.right &&
+               shape.bounds[3] * s >= window.top && shape.bounds[1] * s <= window.bottom;
+    }
+
+    // A shape with a fill keeps it, and its stroke moves to a copy drawn right after it.
+    static NSVGshape* SplitStroke(NSVGshape& shape)
+    {
+        if (shape.fill.type == NSVG_PAINT_NONE) {
+            return &shape;
+        }
+        auto* stroke = static_cast<NSVGshape*>(std::malloc(sizeof(NSVGshape)));
+        if (stroke == nullptr) {
+            return nullptr;
+        }
+        std::memcpy(stroke, &shape, sizeof(NSVGshape));
+        stroke->fill.type = NSVG_PAINT_NONE;
+        stroke->paths = nullptr;
+        stroke->next = shape.next;
+        shape.stroke.type = NSVG_PAINT_NONE;  // its gradient, if any, now belongs to the copy
+        shape.next = stroke;
+        return stroke;
+    }
+
+    // Returns the shape that now holds the stroke, its paths the visible dashes.
+    NSVGshape* CutDashes(NSVGshape& shape)
+    {
+        const SvgPixelWindow window = Window(StrokeReach(shape, area.scale));
+        SvgDashCutter cutter(shape, area.scale, window, kMaxSvgDashes - dashesUsed);
+        for (const NSVGpath* path = shape.paths; path != nullptr && !cutter.CapReached(); path = path->next) {
+            if (!Flatten(*path, area.scale, kMaxFlattenedPoints, points)) {
+                shape.flags &= static_cast<unsigned char>(~NSVG_FLAGS_VISIBLE);
+                report.edgeCapReached = true;
+                return &shape;
+            }
+            cutter.Cut(points, path->closed != 0);
+        }
+        dashesUsed += cutter.DashesStarted();
+        report.dashCapReached = report.dashCapReached || cutter.CapReached();
+        NSVGshape* stroke = SplitStroke(shape);
+        if (stroke == nullptr) {
+            shape.flags &= static_cast<unsigned char>(~NSVG_FLAGS_VISIBLE);
+            return &shape;
+        }
+        if (stroke == &shape) {
+            FreePaths(shape.paths);
+        }
+        stroke->paths = cutter.TakePaths();
+        stroke->strokeDashCount = 0;
+        return stroke;
+    }
+
+    static void FreePaths(NSVGpath* path)
+    {
+        while (path != nullptr) {
+            NSVGpath* next = path->next;
+            std::free(path->pts);
+            std::free(path);
+            path = next;
+        }
+    }
+
+    // The edges the rasteriser would make for the shape, or -1 beyond what is left.
+    long long Edges(const NSVGshape& shape)
+    {
+        const bool fill = shape.fill.type != NSVG_PAINT_NONE;
+        const bool stroke = Stroked(shape, area.scale);
+        const long long round = RoundDivisions(shape.strokeWidth * area.scale * 0.5f) + 2;
+        const long long join = shape.strokeLineJoin == NSVG_JOIN_ROUND ? round : 4;
+        const long long cap = shape.strokeLineCap == NSVG_CAP_ROUND ? round : 4;
+        long long edges = 0;
+        for (const NSVGpath* path = shape.paths; path != nullptr; path = path->next) {
+            const size_t limit = static_cast<size_t>(std::min(edgesLeft + 1, kMaxFlattenedPoints));
+            if (!Flatten(*path, area.scale, limit, points)) {
+                return -1;
+            }
+            const auto n = static_cast<long long>(points.size());
+            edges += fill ? n : 0;
+            edges += stroke ? 2 * n + join * n + 2 * cap : 0;
+            if (edges > edgesLeft) {
+                return -1;
+            }
+        }
+        return edges;
+    }
+
+    // Flattening a path that winds far outside the picture costs memory too.
+    static constexpr long long kMaxFlattenedPoints = 4 * kMaxSvgEdges;
+
+    SvgPictureArea area;
+    long long edgesLeft = kMaxSvgEdges;
+    long long dashesUsed = 0;
+    std::vector<SvgPoint> points;
+    SvgWorkReport report;
+};
+
+}  // namespace
+
+SvgWorkReport BoundSvgWork(NSVGimage& image, const SvgPictureArea& area)
+{
+    WorkBound bound(area);
+    bound.Run(image);
+    return bound.Report();
+}
+
+}  // namespace sdl

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: Zlib
+#pragma once
+// Bounds what a parsed drawing costs the rasteriser by what can show in the picture: shapes
+// wholly outside it are not drawn, dashed strokes are cut into dashes only where they can
+// reach the picture, and a document may make at most so many dashes and edges.
+
+#include "render/svg/nanosvg_include.h"
+
+namespace sdl {
+
+// Dashes one document may cut; the rest of its dashed strokes is not drawn.
+constexpr long long kMaxSvgDashes = 20000;
+// Edges (as the rasteriser counts them, estimated) one document may make; shapes that would
+// make more are not drawn.
+constexpr long long kMaxSvgEdges = 200000;
+
+// Where the picture lies: its size in pixels, and how the image's units map onto it.
+struct SvgPictureArea {
+    int width = 0;
+    int height = 0;
+    float scale = 1.0f;
+    float offsetX = 0.0f;
+    float offsetY = 0.0f;
+};
+
+// Which of the caps the drawing reached.
+struct SvgWorkReport {
+    bool dashCapReached = false;
+    bool edgeCapReached = false;
+};
+
+// Rewrites the image in place: hides shapes that cannot show or that the edge cap leaves out,
+// replaces each visible dashed stroke by its visible dashes (a shape with a fill as well is
+// split in two, the fill first). What shows in the picture stays as the rasteriser would
+// draw it.
+SvgWorkReport BoundSvgWork(NSVGimage& image, const SvgPictureArea& area);
+
+}  // namespace sdl
