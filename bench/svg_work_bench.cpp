@@ -7,9 +7,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -49,17 +49,19 @@ void Draw(benchmark::State& state, const std::string& svg)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("BM_Svg/plain-icon", [](benchmark::State& state) { Draw(state, kPlainIcon); })
-        ->Unit(benchmark::kMillisecond);
-    const std::string folder = PADUI_SVG_REGRESSIONS;
+    benchmark::RegisterBenchmark("BM_Svg/plain-icon", [](benchmark::State& state) {
+        Draw(state, kPlainIcon);
+    })->Unit(benchmark::kMillisecond);
+    const char* other = std::getenv("PADUI_SVG_FOLDER");  // another folder of documents to time
+    const std::string folder = other != nullptr ? other : PADUI_SVG_REGRESSIONS;
     if (DIR* dir = opendir(folder.c_str())) {
         while (const dirent* entry = readdir(dir)) {
             const std::string name = entry->d_name;
             if (name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0) {
                 const std::string svg = ReadFile(folder + "/" + name);
-                benchmark::RegisterBenchmark(("BM_Svg/" + name).c_str(),
-                                             [svg](benchmark::State& state) { Draw(state, svg); })
-                    ->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(("BM_Svg/" + name).c_str(), [svg](benchmark::State& state) {
+                    Draw(state, svg);
+                })->Unit(benchmark::kMillisecond);
             }
         }
         closedir(dir);

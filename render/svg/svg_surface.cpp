@@ -149,7 +149,13 @@ void BoundWork(NSVGimage& image, const RasterSize& size)
             kMaxSvgDashes);
     }
     if (report.edgeCapReached) {
-        Log("CreateSurfaceFromSVG: left out shapes beyond %lld edges (the drawing makes more)\n", kMaxSvgEdges);
+        Log("CreateSurfaceFromSVG: left out shapes beyond the edge limits (%lld edges, %lld edges times edges on a "
+            "row)\n",
+            kMaxSvgEdges, kMaxSvgEdgeWork);
+    }
+    if (report.sweepCapReached) {
+        Log("CreateSurfaceFromSVG: left out shapes beyond %lld swept rows (too many shapes for the picture's size)\n",
+            kMaxSvgSweptRows);
     }
 }
 

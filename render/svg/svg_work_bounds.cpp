@@ -97,6 +97,11 @@ long long RoundDivisions(float radius)
     return std::max(2LL, static_cast<long long>(std::ceil(3.14159265 / std::max(angle, 1e-9))));
 }
 
+struct ShapeCost {
+    long long edges = 0;
+    long long busiestRow = 0;
+};
+
 class WorkBound {
 public:
     explicit WorkBound(const SvgPictureArea& picture) : area(picture) {}
@@ -114,13 +119,21 @@ public:
             if (Stroked(*shape, area.scale) && shape->strokeDashCount > 0) {
                 shape = CutDashes(*shape);
             }
-            const long long edges = Edges(*shape);
-            if (edges < 0 || edges > edgesLeft) {
+            ShapeCost cost;
+            if (!Measure(*shape, cost) || cost.edges * cost.busiestRow > edgeWorkLeft) {
                 shape->flags &= static_cast<unsigned char>(~NSVG_FLAGS_VISIBLE);
                 report.edgeCapReached = true;
                 continue;
             }
-            edgesLeft -= edges;
+            const long long rows = Sweeps(*shape) * area.height;
+            if (rows > rowsLeft) {
+                shape->flags &= static_cast<unsigned char>(~NSVG_FLAGS_VISIBLE);
+                report.sweepCapReached = true;
+                continue;
+            }
+            edgesLeft -= cost.edges;
+            edgeWorkLeft -= cost.edges * cost.busiestRow;
+            rowsLeft -= rows;
         }
     }
 
@@ -136,7 +149,10 @@ private:
                               static_cast<float>(area.height) - area.offsetY + margin};
     }
 
-    float Reach(const NSVGshape& shape) const { return Stroked(shape, area.scale) ? StrokeReach(shape, area.scale) : 0.0f; }
+    float Reach(const NSVGshape& shape) const
+    {
+        return Stroked(shape, area.scale) ? StrokeReach(shape, area.scale) : 0.0f;
+    }
 
     bool CanShow(const NSVGshape& shape) const
     {
@@ -203,28 +219,71 @@ private:
         }
     }
 
-    // The edges the rasteriser would make for the shape, or -1 beyond what is left.
-    long long Edges(const NSVGshape& shape)
+    // Marks the rows a segment's edges cross (`weight` edges from `top` to `bottom`, pixel units).
+    void Cross(float top, float bottom, int weight)
+    {
+        const float lowest = std::min(top, bottom) + area.offsetY;
+        const float highest = std::max(top, bottom) + area.offsetY;
+        if (highest < 0.0f || lowest >= static_cast<float>(area.height)) {
+            return;
+        }
+        const int first = std::max(0, static_cast<int>(lowest));
+        const int last = std::min(area.height - 1, static_cast<int>(highest));
+        rowCrossings[static_cast<size_t>(first)] += weight;
+        rowCrossings[static_cast<size_t>(last) + 1] -= weight;
+    }
+
+    // The most edges that cross one row of the picture, from the marks.
+    long long BusiestRow()
+    {
+        long long running = 0;
+        long long busiest = 0;
+        for (long long& crossings : rowCrossings) {
+            running += crossings;
+            busiest = std::max(busiest, running);
+            crossings = 0;
+        }
+        return busiest;
+    }
+
+    // The edges the rasteriser would make for the shape and the most of them on one row, or
+    // false beyond what is left. Its active edges are a sorted list, so a row crossed by n
+    // edges costs it about n for each edge it adds.
+    bool Measure(const NSVGshape& shape, ShapeCost& cost)
     {
         const bool fill = shape.fill.type != NSVG_PAINT_NONE;
         const bool stroke = Stroked(shape, area.scale);
+        const float reach = stroke ? StrokeReach(shape, area.scale) : 0.0f;
         const long long round = RoundDivisions(shape.strokeWidth * area.scale * 0.5f) + 2;
         const long long join = shape.strokeLineJoin == NSVG_JOIN_ROUND ? round : 4;
-        const long long cap = shape.strokeLineCap == NSVG_CAP_ROUND ? round : 4;
-        long long edges = 0;
+        const long long cap =
+            shape.strokeLineCap == NSVG_CAP_ROUND ? round : (shape.strokeLineCap == NSVG_CAP_SQUARE ? 3 : 1);
+        rowCrossings.assign(static_cast<size_t>(area.height) + 1, 0);
+        cost = ShapeCost{};
         for (const NSVGpath* path = shape.paths; path != nullptr; path = path->next) {
             const size_t limit = static_cast<size_t>(std::min(edgesLeft + 1, kMaxFlattenedPoints));
             if (!Flatten(*path, area.scale, limit, points)) {
-                return -1;
+                return false;
             }
             const auto n = static_cast<long long>(points.size());
-            edges += fill ? n : 0;
-            edges += stroke ? 2 * n + join * n + 2 * cap : 0;
-            if (edges > edgesLeft) {
-                return -1;
+            cost.edges += (fill ? n : 0) + (stroke ? 2 * (n - 1) + join * std::max(0LL, n - 2) + 2 * cap : 0);
+            if (cost.edges > edgesLeft) {
+                return false;
+            }
+            for (size_t i = 0; i < points.size(); ++i) {
+                const SvgPoint& from = points[i];
+                const SvgPoint& to = points[(i + 1) % points.size()];
+                Cross(std::min(from.y, to.y) - reach, std::max(from.y, to.y) + reach,
+                      (fill ? 1 : 0) + (stroke ? 2 : 0));
             }
         }
-        return edges;
+        cost.busiestRow = BusiestRow();
+        return true;
+    }
+
+    long long Sweeps(const NSVGshape& shape) const
+    {
+        return (shape.fill.type != NSVG_PAINT_NONE ? 1 : 0) + (Stroked(shape, area.scale) ? 1 : 0);
     }
 
     // Flattening a path that winds far outside the picture costs memory too.
@@ -232,6 +291,9 @@ private:
 
     SvgPictureArea area;
     long long edgesLeft = kMaxSvgEdges;
+    long long rowsLeft = kMaxSvgSweptRows;
+    long long edgeWorkLeft = kMaxSvgEdgeWork;
+    std::vector<long long> rowCrossings;
     long long dashesUsed = 0;
     std::vector<SvgPoint> points;
     SvgWorkReport report;

@@ -2,7 +2,7 @@
 #pragma once
 // Bounds what a parsed drawing costs the rasteriser by what can show in the picture: shapes
 // wholly outside it are not drawn, dashed strokes are cut into dashes only where they can
-// reach the picture, and a document may make at most so many dashes and edges.
+// reach the picture, and a document may make at most so many dashes, edges and sweeps.
 
 #include "render/svg/nanosvg_include.h"
 
@@ -13,6 +13,13 @@ constexpr long long kMaxSvgDashes = 20000;
 // Edges (as the rasteriser counts them, estimated) one document may make; shapes that would
 // make more are not drawn.
 constexpr long long kMaxSvgEdges = 200000;
+// The rasteriser keeps the edges that cross a row in a sorted list, so a shape whose n edges
+// cross one row costs it about n times n: edges times the most on one row, summed over the
+// shapes, stays below this, or the shapes that would pass it are not drawn.
+constexpr long long kMaxSvgEdgeWork = 60000000;
+// Rows the rasteriser may sweep for one document: it sweeps every row of the picture once for
+// each fill and each stroke, wherever the shape lies. Shapes beyond it are not drawn.
+constexpr long long kMaxSvgSweptRows = 1000000;
 
 // Where the picture lies: its size in pixels, and how the image's units map onto it.
 struct SvgPictureArea {
@@ -27,6 +34,7 @@ struct SvgPictureArea {
 struct SvgWorkReport {
     bool dashCapReached = false;
     bool edgeCapReached = false;
+    bool sweepCapReached = false;
 };
 
 // Rewrites the image in place: hides shapes that cannot show or that the edge cap leaves out,
