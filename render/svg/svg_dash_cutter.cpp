@@ -9,6 +9,8 @@ namespace sdl {
 
 namespace {
 
+constexpr double kPointTolerance = 0.01;
+
 // The part [t0, t1] of the segment that lies inside the window, or false when none does.
 bool ClipToWindow(SvgPoint from, SvgPoint to, const SvgPixelWindow& window, double& t0, double& t1)
 {
@@ -213,9 +215,19 @@ void SvgDashCutter::Skip(double length)
     left = std::max(0.0, left - length);
 }
 
+// A dash the rasteriser would take as one point (within its 0.01 px) makes nothing.
+bool SvgDashCutter::Visible() const
+{
+    double length = 0.0;
+    for (size_t i = 1; i < dash.size(); ++i) {
+        length += Distance(dash[i - 1], dash[i]);
+    }
+    return length > kPointTolerance;
+}
+
 void SvgDashCutter::FinishDash()
 {
-    if (dash.size() >= 2) {
+    if (dash.size() >= 2 && Visible()) {
         NSVGpath* path = MakePath(dash, scale);
         if (path != nullptr) {
             (last != nullptr ? last->next : first) = path;

@@ -52,6 +52,7 @@ private:
     void Skip(double length);
     bool Begin(SvgPoint point);
     bool On() const { return index % 2 == 0; }
+    bool Visible() const;
     void FinishDash();
 
     float pattern[16] = {};

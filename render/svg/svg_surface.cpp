@@ -149,8 +149,7 @@ void BoundWork(NSVGimage& image, const RasterSize& size)
             kMaxSvgDashes);
     }
     if (report.edgeCapReached) {
-        Log("CreateSurfaceFromSVG: left out shapes beyond the edge limits (%lld edges, %lld edges times edges on a "
-            "row)\n",
+        Log("CreateSurfaceFromSVG: left out shapes beyond the edge limits (%lld edges, %lld steps of sorting)\n",
             kMaxSvgEdges, kMaxSvgEdgeWork);
     }
     if (report.sweepCapReached) {

@@ -99,7 +99,7 @@ long long RoundDivisions(float radius)
 
 struct ShapeCost {
     long long edges = 0;
-    long long busiestRow = 0;
+    long long listWork = 0;
 };
 
 class WorkBound {
@@ -120,7 +120,7 @@ public:
                 shape = CutDashes(*shape);
             }
             ShapeCost cost;
-            if (!Measure(*shape, cost) || cost.edges * cost.busiestRow > edgeWorkLeft) {
+            if (!Measure(*shape, cost) || cost.listWork > edgeWorkLeft) {
                 shape->flags &= static_cast<unsigned char>(~NSVG_FLAGS_VISIBLE);
                 report.edgeCapReached = true;
                 continue;
@@ -132,7 +132,7 @@ public:
                 continue;
             }
             edgesLeft -= cost.edges;
-            edgeWorkLeft -= cost.edges * cost.busiestRow;
+            edgeWorkLeft -= cost.listWork;
             rowsLeft -= rows;
         }
     }
@@ -231,24 +231,24 @@ private:
         const int last = std::min(area.height - 1, static_cast<int>(highest));
         rowCrossings[static_cast<size_t>(first)] += weight;
         rowCrossings[static_cast<size_t>(last) + 1] -= weight;
+        rowStarts[static_cast<size_t>(first)] += weight;
     }
 
-    // The most edges that cross one row of the picture, from the marks.
-    long long BusiestRow()
+    // What adding the edges to the rasteriser's sorted lists costs: each edge that starts on a
+    // row walks past the edges crossing it.
+    long long ListWork()
     {
-        long long running = 0;
-        long long busiest = 0;
-        for (long long& crossings : rowCrossings) {
-            running += crossings;
-            busiest = std::max(busiest, running);
-            crossings = 0;
+        long long crossing = 0;
+        long long work = 0;
+        for (size_t row = 0; row + 1 < rowCrossings.size(); ++row) {
+            crossing += rowCrossings[row];
+            work += rowStarts[row] * crossing;
         }
-        return busiest;
+        return work;
     }
 
-    // The edges the rasteriser would make for the shape and the most of them on one row, or
-    // false beyond what is left. Its active edges are a sorted list, so a row crossed by n
-    // edges costs it about n for each edge it adds.
+    // The edges the rasteriser would make for the shape and what adding them to its sorted
+    // lists costs, or false beyond what is left.
     bool Measure(const NSVGshape& shape, ShapeCost& cost)
     {
         const bool fill = shape.fill.type != NSVG_PAINT_NONE;
@@ -259,6 +259,7 @@ private:
         const long long cap =
             shape.strokeLineCap == NSVG_CAP_ROUND ? round : (shape.strokeLineCap == NSVG_CAP_SQUARE ? 3 : 1);
         rowCrossings.assign(static_cast<size_t>(area.height) + 1, 0);
+        rowStarts.assign(static_cast<size_t>(area.height) + 1, 0);
         cost = ShapeCost{};
         for (const NSVGpath* path = shape.paths; path != nullptr; path = path->next) {
             const size_t limit = static_cast<size_t>(std::min(edgesLeft + 1, kMaxFlattenedPoints));
@@ -270,14 +271,16 @@ private:
             if (cost.edges > edgesLeft) {
                 return false;
             }
+            // A fill closes every path; a stroke only those marked closed.
             for (size_t i = 0; i < points.size(); ++i) {
+                const bool closing = i + 1 == points.size();
                 const SvgPoint& from = points[i];
-                const SvgPoint& to = points[(i + 1) % points.size()];
-                Cross(std::min(from.y, to.y) - reach, std::max(from.y, to.y) + reach,
-                      (fill ? 1 : 0) + (stroke ? 2 : 0));
+                const SvgPoint& to = points[closing ? 0 : i + 1];
+                const int weight = (fill ? 1 : 0) + (stroke && (!closing || path->closed != 0) ? 2 : 0);
+                Cross(std::min(from.y, to.y) - reach, std::max(from.y, to.y) + reach, weight);
             }
         }
-        cost.busiestRow = BusiestRow();
+        cost.listWork = ListWork();
         return true;
     }
 
@@ -294,6 +297,7 @@ private:
     long long rowsLeft = kMaxSvgSweptRows;
     long long edgeWorkLeft = kMaxSvgEdgeWork;
     std::vector<long long> rowCrossings;
+    std::vector<long long> rowStarts;
     long long dashesUsed = 0;
     std::vector<SvgPoint> points;
     SvgWorkReport report;

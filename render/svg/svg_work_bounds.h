@@ -13,9 +13,10 @@ constexpr long long kMaxSvgDashes = 20000;
 // Edges (as the rasteriser counts them, estimated) one document may make; shapes that would
 // make more are not drawn.
 constexpr long long kMaxSvgEdges = 200000;
-// The rasteriser keeps the edges that cross a row in a sorted list, so a shape whose n edges
-// cross one row costs it about n times n: edges times the most on one row, summed over the
-// shapes, stays below this, or the shapes that would pass it are not drawn.
+// The rasteriser keeps the edges that cross a row in a sorted list, and each edge it adds walks
+// that list: n edges starting on a row that n edges cross cost it about n times n. That work,
+// summed over the rows and shapes, stays below this, or the shapes that would pass it are not
+// drawn.
 constexpr long long kMaxSvgEdgeWork = 60000000;
 // Rows the rasteriser may sweep for one document: it sweeps every row of the picture once for
 // each fill and each stroke, wherever the shape lies. Shapes beyond it are not drawn.
