@@ -28,10 +28,10 @@ struct SvgPoint {
 
 class SvgDashCutter {
 public:
-    // `pattern`: the shape's dash lengths in pixel units (at most 8, repeated twice when odd),
-    // `offset` the dash offset in pixel units; dashes are cut where a segment lies inside
-    // `window`; at most `maxDashes` dashes are started.
-    SvgDashCutter(const NSVGshape& shape, float scale, const SvgPixelWindow& window, long long maxDashes);
+    // The shape's dash pattern and offset, scaled by `pixelScale` to pixel units (the pattern
+    // repeated twice when its count is odd); dashes are cut where a segment lies inside `area`;
+    // at most `limit` dashes are started.
+    SvgDashCutter(const NSVGshape& shape, float pixelScale, const SvgPixelWindow& area, long long limit);
     ~SvgDashCutter();
     SvgDashCutter(const SvgDashCutter&) = delete;
     SvgDashCutter& operator=(const SvgDashCutter&) = delete;

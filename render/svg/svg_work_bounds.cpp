@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -45,12 +46,18 @@ void FlattenCubic(std::vector<SvgPoint>& points, const float (&p)[8], int level)
     if (level + 1 > kMaxFlattenLevel) {
         return;
     }
-    const float x12 = (p[0] + p[2]) * 0.5f, y12 = (p[1] + p[3]) * 0.5f;
-    const float x23 = (p[2] + p[4]) * 0.5f, y23 = (p[3] + p[5]) * 0.5f;
-    const float x34 = (p[4] + p[6]) * 0.5f, y34 = (p[5] + p[7]) * 0.5f;
-    const float x123 = (x12 + x23) * 0.5f, y123 = (y12 + y23) * 0.5f;
-    const float x234 = (x23 + x34) * 0.5f, y234 = (y23 + y34) * 0.5f;
-    const float x1234 = (x123 + x234) * 0.5f, y1234 = (y123 + y234) * 0.5f;
+    const float x12 = (p[0] + p[2]) * 0.5f;
+    const float y12 = (p[1] + p[3]) * 0.5f;
+    const float x23 = (p[2] + p[4]) * 0.5f;
+    const float y23 = (p[3] + p[5]) * 0.5f;
+    const float x34 = (p[4] + p[6]) * 0.5f;
+    const float y34 = (p[5] + p[7]) * 0.5f;
+    const float x123 = (x12 + x23) * 0.5f;
+    const float y123 = (y12 + y23) * 0.5f;
+    const float x234 = (x23 + x34) * 0.5f;
+    const float y234 = (y23 + y34) * 0.5f;
+    const float x1234 = (x123 + x234) * 0.5f;
+    const float y1234 = (y123 + y234) * 0.5f;
     FlattenCubic(points, {p[0], p[1], x12, y12, x123, y123, x1234, y1234}, level + 1);
     FlattenCubic(points, {x1234, y1234, x234, y234, x34, y34, p[6], p[7]}, level + 1);
 }
@@ -62,7 +69,7 @@ bool Flatten(const NSVGpath& path, float scale, size_t limit, std::vector<SvgPoi
     points.clear();
     AddPoint(points, path.pts[0] * scale, path.pts[1] * scale);
     for (int i = 0; i + 3 < path.npts && points.size() <= limit; i += 3) {
-        const float* c = &path.pts[i * 2];
+        const float* c = &path.pts[static_cast<std::ptrdiff_t>(i) * 2];
         FlattenCubic(points,
                      {c[0] * scale, c[1] * scale, c[2] * scale, c[3] * scale, c[4] * scale, c[5] * scale, c[6] * scale,
                       c[7] * scale},
@@ -137,11 +144,11 @@ public:
         }
     }
 
-    SvgWorkReport Report() const { return report; }
+    [[nodiscard]] SvgWorkReport Report() const { return report; }
 
 private:
     // The picture in pixel units, widened by `reach` and the anti-aliasing margin.
-    SvgPixelWindow Window(float reach) const
+    [[nodiscard]] SvgPixelWindow Window(float reach) const
     {
         const float margin = reach + kCoverageMargin;
         return SvgPixelWindow{-area.offsetX - margin, -area.offsetY - margin,
@@ -149,12 +156,12 @@ private:
                               static_cast<float>(area.height) - area.offsetY + margin};
     }
 
-    float Reach(const NSVGshape& shape) const
+    [[nodiscard]] float Reach(const NSVGshape& shape) const
     {
         return Stroked(shape, area.scale) ? StrokeReach(shape, area.scale) : 0.0f;
     }
 
-    bool CanShow(const NSVGshape& shape) const
+    [[nodiscard]] bool CanShow(const NSVGshape& shape) const
     {
         const SvgPixelWindow window = Window(Reach(shape));
         const float s = area.scale;
@@ -234,6 +241,19 @@ private:
         rowStarts[static_cast<size_t>(first)] += weight;
     }
 
+    // Marks the rows that the flattened path's edges cross: a fill's path is closed, a
+    // stroke's only when marked so (`closing` edges for its last segment, `open` for others).
+    void CrossPath(bool fill, int closing, int open, float reach)
+    {
+        for (size_t i = 0; i < points.size(); ++i) {
+            const bool last = i + 1 == points.size();
+            const SvgPoint& from = points[i];
+            const SvgPoint& to = points[last ? 0 : i + 1];
+            const int weight = (fill ? 1 : 0) + (last ? closing : open);
+            Cross(std::min(from.y, to.y) - reach, std::max(from.y, to.y) + reach, weight);
+        }
+    }
+
     // What adding the edges to the rasteriser's sorted lists costs: each edge that starts on a
     // row walks past the edges crossing it.
     long long ListWork()
@@ -271,20 +291,13 @@ private:
             if (cost.edges > edgesLeft) {
                 return false;
             }
-            // A fill closes every path; a stroke only those marked closed.
-            for (size_t i = 0; i < points.size(); ++i) {
-                const bool closing = i + 1 == points.size();
-                const SvgPoint& from = points[i];
-                const SvgPoint& to = points[closing ? 0 : i + 1];
-                const int weight = (fill ? 1 : 0) + (stroke && (!closing || path->closed != 0) ? 2 : 0);
-                Cross(std::min(from.y, to.y) - reach, std::max(from.y, to.y) + reach, weight);
-            }
+            CrossPath(fill, stroke && path->closed != 0 ? 2 : 0, stroke ? 2 : 0, reach);
         }
         cost.listWork = ListWork();
         return true;
     }
 
-    long long Sweeps(const NSVGshape& shape) const
+    [[nodiscard]] long long Sweeps(const NSVGshape& shape) const
     {
         return (shape.fill.type != NSVG_PAINT_NONE ? 1 : 0) + (Stroked(shape, area.scale) ? 1 : 0);
     }
