@@ -15,6 +15,7 @@
 #include "render/svg/svg_preparation.h"
 #include "render/svg/svg_tags.h"
 #include "render/svg/svg_url_references.h"
+#include "render/svg/svg_work_bounds.h"
 
 namespace sdl {
 
@@ -51,38 +52,19 @@ bool IsSaneCoordinate(float value)
     return std::isfinite(value) && std::fabs(value) <= kMaxSvgCoordinate;
 }
 
-double PolylineLength(const NSVGpath& path)
-{
-    double length = 0.0;
-    const float* point = path.pts;
-    for (int i = 1; i < path.npts; ++i, point += 2) {
-        length += std::hypot(static_cast<double>(point[2] - point[0]), static_cast<double>(point[3] - point[1]));
-    }
-    return length;
-}
-
 // Why the rasteriser cannot be trusted with this drawing, or null when it can: its fixed-point
-// edges overflow beyond kMaxSvgCoordinate, and a tiny dash pattern on a long path makes it
-// emit segments without end.
+// edges overflow beyond kMaxSvgCoordinate.
 const char* UnrasterisableReason(const NSVGimage& image)
 {
     for (const NSVGshape* shape = image.shapes; shape != nullptr; shape = shape->next) {
         if (!IsSaneCoordinate(shape->strokeWidth) || !IsSaneCoordinate(shape->strokeDashOffset)) {
             return "a stroke width or dash offset out of range";
         }
-        double dashSum = 0.0;
-        for (int i = 0; i < shape->strokeDashCount; ++i) {
-            dashSum += static_cast<double>(shape->strokeDashArray[i]);
-        }
         for (const NSVGpath* path = shape->paths; path != nullptr; path = path->next) {
             for (int i = 0; i < path->npts * 2; ++i) {
                 if (!IsSaneCoordinate(path->pts[i])) {
                     return "coordinates out of range";
                 }
-            }
-            if (shape->strokeDashCount > 0 &&
-                PolylineLength(*path) / dashSum * shape->strokeDashCount > kMaxSvgDashSegments) {
-                return "a dash pattern too fine for its path";
             }
         }
     }
@@ -157,6 +139,25 @@ RasterSize FitImage(const NSVGimage& image, int width, int height)
     return size;
 }
 
+// The rasteriser's work bounded by what can show, one line for each cap the drawing reaches.
+void BoundWork(NSVGimage& image, const RasterSize& size)
+{
+    const SvgWorkReport report =
+        BoundSvgWork(image, SvgPictureArea{size.width, size.height, size.scale, size.offsetX, size.offsetY});
+    if (report.dashCapReached) {
+        Log("CreateSurfaceFromSVG: drew the first %lld dashes only (the drawing's dash patterns make more)\n",
+            kMaxSvgDashes);
+    }
+    if (report.edgeCapReached) {
+        Log("CreateSurfaceFromSVG: left out shapes beyond the edge limits (%lld edges, %lld steps of sorting)\n",
+            kMaxSvgEdges, kMaxSvgEdgeWork);
+    }
+    if (report.sweepCapReached) {
+        Log("CreateSurfaceFromSVG: left out shapes beyond %lld swept rows (too many shapes for the picture's size)\n",
+            kMaxSvgSweptRows);
+    }
+}
+
 // Parses and rasterises the writable copy `text`; `width` 0 draws at the declared size.
 SDL_Surface* Rasterise(char* text, int width, int height, unsigned char** pixels)
 {
@@ -185,6 +186,7 @@ SDL_Surface* Rasterise(char* text, int width, int height, unsigned char** pixels
     }
     SolidifyOneStopGradients(*image);
     const RasterSize size = FitImage(*image, width, height);
+    BoundWork(*image, size);
     const size_t stride = static_cast<size_t>(size.width) * 4;
 
     MallocHandle<unsigned char> buffer(

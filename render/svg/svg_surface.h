@@ -13,8 +13,10 @@ namespace sdl {
 /// does not own its pixels: the buffer is handed out through `pixels`, and the caller frees
 /// it with free() after the surface, whatever the result. Documents larger than
 /// kMaxSvgSide pixels on a side, or kMaxSvgPixels in all, and drawings the rasteriser cannot
-/// handle (coordinates beyond kMaxSvgCoordinate, dash patterns that would make more than
-/// kMaxSvgDashSegments segments) are refused with a logged line.
+/// handle (coordinates beyond kMaxSvgCoordinate) are refused with a logged line. The work is
+/// bounded by what can show: dashed strokes are cut only where they reach the picture, and a
+/// drawing that would make more dashes or edges than a document may is drawn in part, with
+/// one logged line for each limit it reaches.
 SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, unsigned char** pixels);
 
 /// The same, drawn at `width` x `height` pixels: the document's viewBox (or its own size) is
@@ -39,6 +41,8 @@ SDL_Surface* CreateSurfaceFromSVG(const std::string& svg, const SvgRasterOptions
 constexpr int kMaxSvgSide = 16384;                       ///< widest or tallest surface drawn
 constexpr long long kMaxSvgPixels = 16LL * 1024 * 1024;  ///< most pixels in one surface
 constexpr float kMaxSvgCoordinate = 1.0e6f;              ///< coordinates beyond it would overflow the rasteriser
-constexpr double kMaxSvgDashSegments = 1.0e6;            ///< dash segments one drawing may make, to bound the time
+/// Formerly the dash segments beyond which a drawing was refused; drawings are now cut to the
+/// picture and drawn in part instead, and nothing reads this bound.
+constexpr double kMaxSvgDashSegments = 1.0e6;
 
 }  // namespace sdl

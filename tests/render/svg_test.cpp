@@ -117,11 +117,6 @@ TEST(SvgContainment, DrawingsTheRasteriserCannotHandleAreRefused)
     } rows[] = {
         {"HugeCoordinates", Svg("width='32' height='32'", "<path d='M0 0 L1e30 1e10 L-1e30 3e29' stroke='black'/>"),
          "CreateSurfaceFromSVG: refused coordinates out of range\n"},
-        {"FineDashOnALongPath",
-         Svg("width='32' height='32'",
-             "<line x1='0' y1='0' x2='90000' y2='90000' stroke='red' "
-             "stroke-dasharray='0.001 0.001'/>"),
-         "CreateSurfaceFromSVG: refused a dash pattern too fine for its path\n"},
         {"UnterminatedUrl", Svg("width='8' height='8'", "<rect width='8' height='8' fill='url(#g'/>"),
          "CreateSurfaceFromSVG: refused an unterminated url( reference\n"},
     };
