@@ -105,6 +105,20 @@ SDL_Surface* DecodeImageFile(const std::string& path, int maxWidth, int maxHeigh
     return ScaleDown(picture, maxWidth, maxHeight);
 }
 
+namespace {
+// Loop's thread only, like every loader's waiting list it counts.
+std::size_t& LoadsInFlight()
+{
+    static std::size_t inFlight = 0;
+    return inFlight;
+}
+}  // namespace
+
+std::size_t ImageLoader::PendingInAll()
+{
+    return LoadsInFlight();
+}
+
 ImageLoader::ImageLoader(int threads)
 {
     // Taken here, on the loop's thread: SDL_RegisterEvents is not safe from other threads.
@@ -140,6 +154,7 @@ ImageLoader::~ImageLoader()
     for (SDL_Thread* worker : workers) {
         SDL_WaitThread(worker, nullptr);
     }
+    LoadsInFlight() -= state->waiting.size();
     state->waiting.clear();
     for (SDL_PixelFormat* kept : keptFormats) {
         SDL_FreeFormat(kept);
@@ -158,6 +173,7 @@ ImageLoader::LoadId ImageLoader::Load(const std::string& path, int maxWidth, int
 {
     const LoadId id = ++lastId;
     state->waiting.emplace(id, std::move(deliver));
+    ++LoadsInFlight();
     {
         const std::lock_guard<std::mutex> lock(state->mutex);
         (ahead ? state->aheadJobs : state->jobs).push_back(Job{id, path, maxWidth, maxHeight});
@@ -171,6 +187,7 @@ void ImageLoader::Cancel(LoadId id)
     if (state->waiting.erase(id) == 0) {
         return;
     }
+    --LoadsInFlight();
     const std::lock_guard<std::mutex> lock(state->mutex);
     for (std::deque<Job>* jobs : {&state->jobs, &state->aheadJobs}) {
         jobs->erase(std::remove_if(jobs->begin(), jobs->end(), [id](const Job& job) { return job.id == id; }),
@@ -243,6 +260,7 @@ void ImageLoader::Deliver(State& state, LoadId id, const std::shared_ptr<SDL_Sur
     }
     Delivery deliver = std::move(entry->second);
     state.waiting.erase(entry);
+    --LoadsInFlight();
     deliver(surface, error);
 }
 
