@@ -258,15 +258,11 @@ int HeadlessApp::RunUntilIdle()
     const auto giveUpAt = LoopClock::now() + kIdleBound;
     int total = 0;
     for (;;) {
-        if (redrawRequested) {
-            redrawRequested = false;
-            SDL_Event redraw{};
-            redraw.type = RedrawEvent;
-            Push(redraw);
-        }
+        // As the real loop: while animations run, a frame asked for waits for the paced one.
+        EventManager::QueueRedrawIfRequested();
         const int dispatched = loop.DispatchPending(Root());
         total += dispatched;
-        if (dispatched != 0 || redrawRequested || EventsQueued()) {
+        if (dispatched != 0 || (redrawRequested && !FramesPaced()) || EventsQueued()) {
             continue;
         }
         const LoopClock::duration busy = BusyFor();
