@@ -54,6 +54,10 @@ public:
     /// device again when it is in standby, and counts as a sound, so standby waits for it (and
     /// for every channel still playing). True when the mixer is open.
     bool KeepOpenForSound();
+    /// Sound the handler does not play itself has ended (an utterance played in full, or cut
+    /// off with nothing after it): standby comes standbyAfterMs from now, never earlier than
+    /// it was due, so that standby counts from the end of speech, not from its start.
+    void SoundEnded();
 
     /// Loads every sound again from the sound search paths; one that fails is logged and stays silent.
     void LoadSounds();
@@ -107,6 +111,7 @@ private:
     void EnterStandby();
     bool LeaveStandby();
     void ArmStandby(LoopClock::duration playing);
+    bool HasSound(std::int32_t sound) const;
     static DeviceFormat OpenFormat();
 
     std::map<std::int32_t, ChunkHandle> chunks;  ///< empty for a sound that did not load
