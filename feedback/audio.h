@@ -20,7 +20,8 @@ namespace sdl {
 
 /// Between sounds the device goes to standby: AudioSettings.standbyAfterMs after the last sound
 /// ended (the event loop sees to it), the mixer and SDL's audio are closed; the next sound
-/// opens them again, and is heard in full. An Open that fails leaves the handler in standby:
+/// opens them again, and is heard in full; a sound with nothing to play (no file, or one that
+/// did not load) leaves standby alone. An Open that fails leaves the handler in standby:
 /// the device is tried again on a sound asked for a standby delay later.
 ///
 /// SDL counts the starts of its audio. The handler holds at most one: at Open it takes over

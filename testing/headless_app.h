@@ -93,7 +93,8 @@ public:
     /// due, until the program is idle: no event or posted work queued, no picture in flight in
     /// the image loaders (it waits for their results, which wake it) and, on the real clock, no
     /// animation running. With motion the clock stands still, so a running animation is left
-    /// for AdvanceTime. Returns the events dispatched; gives up, with a logged line, after
+    /// for AdvanceTime, and input that comes while one runs shows in the next frame due on
+    /// the clock, as in a real run. Returns the events dispatched; gives up, with a logged line, after
     /// kIdleBound. A held direction keeps queueing repeats: release it
     /// (HoldButton(button, false), MoveStick(axis, 0)) before waiting for idle.
     int RunUntilIdle();
