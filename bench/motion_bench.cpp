@@ -14,6 +14,12 @@
 //      but the driver, from /proc.
 // The last three lines are the figures quoted in docs/performance.md.
 //   bench_motion [FRAMES_FILE]   (run from the build folder; FRAMES_FILE: seconds, frame ms)
+//
+// With --idle-after-motion [--sounds] it only moves, for bench/idle_after_motion.sh, which
+// measures the process from outside: single moves, then Down held at the keyboard's repeat
+// rate of 25 a second through a glide (every feedback sound enabled; --sounds: the default sound files, else
+// none found), then the line "motion-idle: last animation ended" and 12 s with nothing to do.
+// It prints the frames drawn per second while the key was held.
 
 #include <SDL.h>
 #include <pthread.h>
@@ -38,6 +44,9 @@
 #include "bench/bench_support.h"
 #include "events/event_manager.h"
 #include "events/loop_services.h"
+#include "feedback/audio.h"
+#include "feedback/audio_settings.h"
+#include "feedback/default_sounds.h"
 #include "motion/animation_clock.h"
 #include "render/render_factory.h"
 #include "render/sdlgpu/sdlgpu_renderer.h"
@@ -326,6 +335,81 @@ void Drive(sdl::Application& app, Screens& screens, Results& results)
     sdl::Application::Quit();
 }
 
+// Frames drawn per second between two times, from the frame records.
+double FramesPerSecond(const std::vector<FrameRecord>& records, double from, double to)
+{
+    const auto frames =
+        std::count_if(records.begin(), records.end(), [&](const FrameRecord& r) { return r.at >= from && r.at < to; });
+    return to > from ? static_cast<double>(frames) / (to - from) : 0.0;
+}
+
+// Moves, a key held through a glide (a repeat every 40 ms: the X server's default rate of 25 a
+// second), then nothing: the outside measurement starts at the printed line.
+void DriveThenIdle(sdl::Application& app)
+{
+    pthread_setname_np(pthread_self(), "bench-driver");
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    for (int i = 0; i < 4; ++i) {
+        padui_bench::Send(i % 2 == 0 ? sdl::Action::Down : sdl::Action::Up);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    const double from = SecondsSinceStart(Clock::now());
+    Clock::time_point lastMove;
+    for (int repeat = 0; repeat < 75; ++repeat) {
+        lastMove = Clock::now();
+        padui_bench::Send(sdl::Action::Down);
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    const double to = SecondsSinceStart(Clock::now());
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the last glide ends
+    const bool running = OnLoop(app, [] { return sdl::AnimationClock::Instance().Running(); });
+    const std::vector<FrameRecord> records = OnLoop(app, [] { return frameTimes.records; });
+    std::printf("motion-idle: holding Down through a glide, %.1f frames a second (refresh period %.3f ms)\n",
+                FramesPerSecond(records, from, to),
+                OnLoop(app, [] { return Milliseconds(sdl::AnimationClock::DisplayFramePeriod()).count(); }));
+    // A sound played by the last move keeps the device open for the standby delay after it, as
+    // documented: the idle window starts once it stood by. Looked at every 10 ms, from outside
+    // the window.
+    auto inStandby = [&app] {
+        return OnLoop(app, [] {
+            const auto* audio = dynamic_cast<const sdl::Audio*>(sdl::CurrentFeedbackHandler);
+            return audio == nullptr || audio->InStandby();
+        });
+    };
+    while (!inStandby() && Clock::now() - lastMove < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::printf("motion-idle: audio device in standby %.0f ms after the last move\n",
+                Milliseconds(Clock::now() - lastMove).count());
+    std::printf("motion-idle: last animation ended%s\n", running ? " (NOT: the clock still runs)" : "");
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::seconds(12));
+    sdl::Application::Quit();
+}
+
+int RunIdleAfterMotion(bool sounds)
+{
+    FontSearchPaths.push_back("fonts");
+    sdl::AudioSettings.enabledSounds = {"all"};
+    if (sounds) {
+        sdl::UseDefaultSounds();
+    }
+    sdl::RendererCreators["MotionBench"] = [](const sdl::Size& size, const std::string& title,
+                                              bool fullscreen) -> sdl::IRenderer* {
+        return new TimedRenderer(size, title, fullscreen);
+    };
+    rendererName = "MotionBench";
+    sdl::Application application("motion idle");
+    application.Init();
+    Build(application.Root());
+    sdl::AddLoopService(frameTimes);
+    std::thread driver([&] { DriveThenIdle(application); });
+    application.Run();
+    driver.join();
+    sdl::RemoveLoopService(frameTimes);
+    return 0;
+}
+
 void Report(const Results& results, const std::string& framesFile)
 {
     std::printf("%s\n", results.setup.c_str());
@@ -368,6 +452,9 @@ void Report(const Results& results, const std::string& framesFile)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--idle-after-motion") {
+        return RunIdleAfterMotion(argc > 2 && std::string(argv[2]) == "--sounds");
+    }
     const std::string framesFile = argc > 1 ? argv[1] : "motion-frames.dat";
     FontSearchPaths.push_back("fonts");
     sdl::RendererCreators["MotionBench"] = [](const sdl::Size& size, const std::string& title,

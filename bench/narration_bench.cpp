@@ -26,7 +26,9 @@
 
 #include "events/event_manager.h"
 #include "examples/menu/menu_screens.h"
+#include "feedback/audio.h"
 #include "feedback/audio_settings.h"
+#include "narration/builtin_speech.h"
 #include "narration/narration_settings.h"
 #include "narration/narrator.h"
 #include "narration/speech_dispatcher_speech.h"
@@ -212,6 +214,29 @@ int main()
     }
     Mix_SetPostMix(nullptr, nullptr);
 
+    // Standby after speech: from the loop halting the speech channel (the utterance played out)
+    // to the device standing by, against AudioSettings.standbyAfterMs; both looked at every 2 ms.
+    std::vector<double> standbys;
+    const auto* audio = dynamic_cast<const sdl::Audio*>(sdl::CurrentFeedbackHandler);
+    auto speechPlays = [] {
+        return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0 && Mix_Playing(sdl::BuiltinSpeech::kSpeechChannel) != 0;
+    };
+    for (int i = 0; i < 10 && audio != nullptr; ++i) {
+        app.SendKey(i % 2 == 0 ? SDLK_DOWN : SDLK_UP);
+        app.RunUntilIdle();
+        const auto deadline = Clock::now() + std::chrono::seconds(15);
+        while (speechPlays() && Clock::now() < deadline) {
+            app.RunUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        const auto ended = Clock::now();
+        while (!audio->InStandby() && Clock::now() < deadline) {
+            app.RunUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        standbys.push_back(Milliseconds(Clock::now() - ended));
+    }
+
     // Idle, narration on with nothing said.
     IdleCpu(app, 2);
     const double idleOn = IdleCpu(app, 3);
@@ -221,6 +246,13 @@ int main()
         "(one buffer is 23.2 ms)\n",
         Percentile(cuts, 0.5), Percentile(cuts, 1.0));
     std::printf("narration: idle 3 s CPU, narration off %.1f ms, on and silent %.1f ms\n", idleOff, idleOn);
+    if (!standbys.empty()) {
+        std::printf(
+            "narration: standby after the end of speech (standbyAfterMs %d), 10 utterances: min %.0f ms, "
+            "median %.0f ms, max %.0f ms\n",
+            sdl::AudioSettings.standbyAfterMs, Percentile(standbys, 0.0), Percentile(standbys, 0.5),
+            Percentile(standbys, 1.0));
+    }
     std::printf("narration: move to first speech sample median %.1f ms, worst %.1f ms\n", Percentile(latencies, 0.5),
                 Percentile(latencies, 1.0));
     return 0;

@@ -156,12 +156,19 @@ void EventManager::DrawFrame()
     CurrentRenderer->Present();
 }
 
-// However many requests were raised, at most one RedrawEvent waits in the queue.
+// However many requests were raised, at most one RedrawEvent waits in the queue. While
+// animations run, a frame asked for between two paced ones is the next paced one: drawing it at
+// once would put an extra frame a few milliseconds after the last and restart the pacing.
 void EventManager::QueueRedrawIfRequested()
 {
-    if (!redrawRequested) {
+    if (!redrawRequested || FramesPaced()) {
         return;
     }
+    QueuePacedFrame();
+}
+
+void EventManager::QueuePacedFrame()
+{
     redrawRequested = false;
     SDL_Event queued;
     if (SDL_PeepEvents(&queued, 1, SDL_PEEKEVENT, RedrawEvent, RedrawEvent) == 1) {

@@ -69,8 +69,12 @@ public:
     static bool WindowHidden();
 
     /// Turns a raised redrawRequested into one queued RedrawEvent (none when one waits); for
-    /// work the loop runs between events (events/loop_services.h).
+    /// work the loop runs between events (events/loop_services.h). While a service paces the
+    /// frames (animations run) the request stays raised for the next paced frame.
     static void QueueRedrawIfRequested();
+    /// Queues the frame a pacing service asks for: one RedrawEvent (none when one waits), which
+    /// also draws whatever else asked for a frame since the last one.
+    static void QueuePacedFrame();
 
     bool exitRequested = false;  ///< set by a quit event; ends Run and DispatchPending
     bool result = true;          ///< what Run returns

@@ -110,6 +110,13 @@ void RunPostedWork()
 
 }  // namespace
 
+bool FramesPaced()
+{
+    const auto& services = Services();
+    return std::any_of(services.begin(), services.end(),
+                       [](const ILoopService* service) { return service->PacesFrames(); });
+}
+
 void ObserveLoopEvent(const SDL_Event& event)
 {
     const std::vector<ILoopService*> snapshot = Services();

@@ -45,6 +45,10 @@ public:
     virtual void BeforeWait() {}
     /// Told as soon as the loop is back from SDL's wait, whatever woke it.
     virtual void AfterWait() {}
+    /// True while the service asks for frames on a clock of its own (animations run): a frame
+    /// asked for meanwhile (by input, by work from another thread) is not queued at once but
+    /// drawn as the next frame the service asks for, so frames keep the service's pace.
+    virtual bool PacesFrames() const { return false; }
 };
 
 /// Loop's thread: the loop runs the service from its next pass on (once, however often added); the caller keeps it
@@ -76,6 +80,8 @@ int PollForEvent(SDL_Event& event);
 /// A frame that the work or a service asked for (redrawRequested) is queued as a RedrawEvent
 /// at once, as in every pass, so that a loop about to sleep still draws it.
 void RunLoopWork();
+/// Loop's thread: whether a service paces the frames now (ILoopService::PacesFrames).
+bool FramesPaced();
 /// Loop's thread: shows an event to every service (ILoopService::Observe), as the loop does
 /// with each event it takes; for a program whose own loop takes the events.
 void ObserveLoopEvent(const SDL_Event& event);

@@ -223,6 +223,8 @@ bool Audio::LeaveStandby()
     }
     ConfigureChannels();
     AddLoopService(*this);
+    // Armed here, whatever the caller does next: an open device with no standby due stays open.
+    ArmStandby(LoopClock::duration{});
     return true;
 }
 
@@ -317,9 +319,17 @@ void Audio::OnFeedbackEvent(const FeedbackEvent& event)
     }
 }
 
+// Before any device is woken: a sound with no file (or one that did not load) plays nothing,
+// so it opens nothing. Before the sounds were ever loaded (an Open that failed loads none) any
+// sound may play once the device opens, and asks for it as before.
+bool Audio::HasSound(std::int32_t sound) const
+{
+    return chunks.empty() || ChunkFor(sound) != nullptr;
+}
+
 void Audio::Play(std::int32_t sound)
 {
-    if (AudioSettings.muted || !IsSoundEnabled(sound)) {
+    if (AudioSettings.muted || !IsSoundEnabled(sound) || !HasSound(sound)) {
         return;
     }
     if (standby && !LeaveStandby()) {
@@ -341,6 +351,15 @@ void Audio::Play(std::int32_t sound)
         Log("Warning, Mix_PlayChannel failed: %s\n", SDL_GetError());
     }
     ArmStandby(PlayingTime(*chunk));
+}
+
+void Audio::SoundEnded()
+{
+    if (!mixerOpen || AudioSettings.standbyAfterMs <= 0) {
+        return;
+    }
+    standbyAt = std::max(standbyAt == LoopClock::time_point::max() ? LoopClock::time_point{} : standbyAt,
+                         LoopClock::now() + std::chrono::milliseconds(AudioSettings.standbyAfterMs));
 }
 
 bool Audio::KeepOpenForSound()

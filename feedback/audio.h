@@ -20,7 +20,8 @@ namespace sdl {
 
 /// Between sounds the device goes to standby: AudioSettings.standbyAfterMs after the last sound
 /// ended (the event loop sees to it), the mixer and SDL's audio are closed; the next sound
-/// opens them again, and is heard in full. An Open that fails leaves the handler in standby:
+/// opens them again, and is heard in full; a sound with nothing to play (no file, or one that
+/// did not load) leaves standby alone. An Open that fails leaves the handler in standby:
 /// the device is tried again on a sound asked for a standby delay later.
 ///
 /// SDL counts the starts of its audio. The handler holds at most one: at Open it takes over
@@ -54,6 +55,10 @@ public:
     /// device again when it is in standby, and counts as a sound, so standby waits for it (and
     /// for every channel still playing). True when the mixer is open.
     bool KeepOpenForSound();
+    /// Sound the handler does not play itself has ended (an utterance played in full, or cut
+    /// off with nothing after it): standby comes standbyAfterMs from now, never earlier than
+    /// it was due, so that standby counts from the end of speech, not from its start.
+    void SoundEnded();
 
     /// Loads every sound again from the sound search paths; one that fails is logged and stays silent.
     void LoadSounds();
@@ -107,6 +112,7 @@ private:
     void EnterStandby();
     bool LeaveStandby();
     void ArmStandby(LoopClock::duration playing);
+    bool HasSound(std::int32_t sound) const;
     static DeviceFormat OpenFormat();
 
     std::map<std::int32_t, ChunkHandle> chunks;  ///< empty for a sound that did not load

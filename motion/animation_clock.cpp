@@ -84,8 +84,7 @@ LoopClock::time_point AnimationClock::NextServiceTime(LoopClock::time_point now)
 
 void AnimationClock::Service(LoopClock::time_point /*now*/)
 {
-    redrawRequested = true;
-    EventManager::QueueRedrawIfRequested();
+    EventManager::QueuePacedFrame();
 }
 
 void AnimationClock::Observe(const SDL_Event& event)
@@ -93,6 +92,8 @@ void AnimationClock::Observe(const SDL_Event& event)
     if (event.type != RedrawEvent || !running) {
         return;
     }
+    // This frame shows every change made so far, whoever asked for a frame since the last.
+    redrawRequested = false;
     lastFrame = Now();
     ++frames;
     if (lastFrame >= until) {

@@ -11,7 +11,11 @@
 ///
 /// The clock is a loop service (events/loop_services.h) only while animations run. It asks for
 /// frames by queueing a RedrawEvent, so the loop's rule of one queued redraw at a time holds:
-/// a frame asked for by input and one due on the clock are the same frame.
+/// a frame asked for by input and one due on the clock are the same frame. While animations
+/// run the clock paces every frame (ILoopService::PacesFrames): input changes the state at
+/// once, and the frame that shows it is the next one due on the clock, so a held key draws no
+/// frame besides the paced ones. With nothing running, input draws at once as before; the input
+/// that starts an animation draws at once too, as its first frame is due at once.
 ///
 /// Tests replace the time source (SetTimeSource) and step it: frames then come at the
 /// injected times, whatever the real clock does. Loop's thread only.
@@ -55,6 +59,8 @@ public:
     void Service(LoopClock::time_point now) override;
     /// A frame is being drawn: its time is the time animations are read at.
     void Observe(const SDL_Event& event) override;
+    /// While animations run: input joins the next paced frame.
+    bool PacesFrames() const override { return running; }
 
 private:
     AnimationClock() = default;

@@ -72,6 +72,7 @@ struct BuiltinSpeech::Shared {
     SDL_AudioStream* stream = nullptr;
     bool leadIn = true;
     std::vector<std::uint8_t> converted;
+    Audio* audio = nullptr;             ///< loop's thread only: told when the speech has ended
     std::weak_ptr<Shared> self;         ///< for work posted to the loop, which may outlive the voice
     std::vector<std::uint8_t> silence;  ///< the looping chunk's bytes
     Mix_Chunk silentChunk{};            ///< loops on the channel while speech plays; its bytes are `silence`
@@ -133,6 +134,9 @@ void HaltIfDrained(const std::weak_ptr<BuiltinSpeech::Shared>& weak, std::uint64
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
         Mix_HaltChannel(
             BuiltinSpeech::kSpeechChannel);  // not under the mutex: the effect takes it under the mixer's lock
+    }
+    if (shared->audio != nullptr) {
+        shared->audio->SoundEnded();  // standby counts from here, not from the utterance's start
     }
 }
 
@@ -245,6 +249,7 @@ void Synthesise(BuiltinSpeech::Shared& shared)
 BuiltinSpeech::BuiltinSpeech(Audio* audioHandler) : audio(audioHandler), shared(std::make_shared<Shared>())
 {
     shared->self = shared;
+    shared->audio = audio;
     shared->silence.assign(4096, 0);
     shared->silentChunk.abuf = shared->silence.data();
     shared->silentChunk.alen = static_cast<Uint32>(shared->silence.size());
@@ -301,8 +306,11 @@ void BuiltinSpeech::Silence()
         shared->queue.clear();
         shared->ready.clear();
     }
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0 && Mix_Playing(kSpeechChannel) != 0) {
         Mix_HaltChannel(kSpeechChannel);
+        if (audio != nullptr) {
+            audio->SoundEnded();  // cut off: the speech ended here
+        }
     }
 }
 

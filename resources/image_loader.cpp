@@ -101,6 +101,20 @@ SDL_Surface* DecodeImageFile(const std::string& path, int maxWidth, int maxHeigh
     return ScaleDown(picture, maxWidth, maxHeight, error);
 }
 
+namespace {
+// Loop's thread only, like every loader's waiting list it counts.
+std::size_t& LoadsInFlight()
+{
+    static std::size_t inFlight = 0;
+    return inFlight;
+}
+}  // namespace
+
+std::size_t ImageLoader::PendingInAll()
+{
+    return LoadsInFlight();
+}
+
 ImageLoader::ImageLoader(int threads)
 {
     // Taken here, on the loop's thread: SDL_RegisterEvents is not safe from other threads.
@@ -136,6 +150,7 @@ ImageLoader::~ImageLoader()
     for (SDL_Thread* worker : workers) {
         SDL_WaitThread(worker, nullptr);
     }
+    LoadsInFlight() -= state->waiting.size();
     state->waiting.clear();
     for (SDL_PixelFormat* kept : keptFormats) {
         SDL_FreeFormat(kept);
@@ -154,6 +169,7 @@ ImageLoader::LoadId ImageLoader::Load(const std::string& path, int maxWidth, int
 {
     const LoadId id = ++lastId;
     state->waiting.emplace(id, std::move(deliver));
+    ++LoadsInFlight();
     {
         const std::lock_guard<std::mutex> lock(state->mutex);
         (ahead ? state->aheadJobs : state->jobs).push_back(Job{id, path, maxWidth, maxHeight});
@@ -167,6 +183,7 @@ void ImageLoader::Cancel(LoadId id)
     if (state->waiting.erase(id) == 0) {
         return;
     }
+    --LoadsInFlight();
     const std::lock_guard<std::mutex> lock(state->mutex);
     for (std::deque<Job>* jobs : {&state->jobs, &state->aheadJobs}) {
         jobs->erase(std::remove_if(jobs->begin(), jobs->end(), [id](const Job& job) { return job.id == id; }),
@@ -239,6 +256,7 @@ void ImageLoader::Deliver(State& state, LoadId id, const std::shared_ptr<SDL_Sur
     }
     Delivery deliver = std::move(entry->second);
     state.waiting.erase(entry);
+    --LoadsInFlight();
     deliver(surface, error);
 }
 

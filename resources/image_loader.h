@@ -54,6 +54,9 @@ public:
     void Hurry(LoadId id);
     /// Loop's thread: loads neither delivered nor cancelled yet.
     std::size_t Pending() const;
+    /// Loop's thread: loads neither delivered nor cancelled yet, of every loader in the process
+    /// (the shared one included, without starting it): what a test waits for before it looks.
+    static std::size_t PendingInAll();
 
     /// The process's shared pool of two workers, started on first use.
     static ImageLoader& Shared();

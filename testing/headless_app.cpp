@@ -14,6 +14,7 @@
 #include "motion/motion_settings.h"
 #include "render/render_factory.h"
 #include "render/sdl2/window_capture.h"
+#include "resources/image_loader.h"
 #include "resources/image_texture_cache.h"
 #include "widgets/on_screen_keyboard_widget.h"
 
@@ -25,6 +26,33 @@ void Push(SDL_Event event)
     if (SDL_PushEvent(&event) != 1) {
         Log("HeadlessApp: SDL_PushEvent failed, error=%s\n", SDL_GetError());
     }
+}
+
+// The bytes from `at` that fit in `room` without cutting a character, as SDL splits typed text:
+// a cut never falls before a continuation byte. Bytes that are no UTF-8 are passed on as they
+// are, so a run of stray continuation bytes longer than the room is cut where it fills it.
+std::size_t Utf8PieceLength(const std::string& utf8, std::size_t at, std::size_t room)
+{
+    const std::size_t left = utf8.size() - at;
+    if (left <= room) {
+        return left;
+    }
+    auto continuation = [&utf8](std::size_t index) {
+        return (static_cast<unsigned char>(utf8[index]) & 0xC0U) == 0x80U;
+    };
+    std::size_t length = room;
+    while (length > 0 && continuation(at + length)) {
+        --length;
+    }
+    return length > 0 ? length : room;
+}
+
+// SDL ends a poll at the marker it queued when the poll began, so events pushed while the loop
+// dispatched (the frame a loader's result asked for) can still wait behind it.
+bool EventsQueued()
+{
+    return SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_POLLSENTINEL - 1) > 0 ||
+           SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_POLLSENTINEL + 1, SDL_LASTEVENT) > 0;
 }
 
 SDL_Event KeyEvent(Uint32 type, std::int32_t keycode)
@@ -109,12 +137,14 @@ void HeadlessApp::SendKey(std::int32_t keycode)
 void HeadlessApp::SendText(const std::string& utf8)
 {
     constexpr std::size_t kRoom = sizeof(SDL_TextInputEvent::text) - 1;
-    for (std::size_t at = 0; at < utf8.size(); at += kRoom) {
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t length = Utf8PieceLength(utf8, at, kRoom);
         SDL_Event event{};
         event.type = SDL_TEXTINPUT;
         event.text.timestamp = SDL_GetTicks();
-        utf8.copy(event.text.text, kRoom, at);
+        utf8.copy(event.text.text, length, at);
         Push(event);
+        at += length;
     }
 }
 
@@ -134,25 +164,47 @@ bool HeadlessApp::PressOnScreenKey(OnScreenKeyboardWidget& keyboard, const std::
     const KeyPage& page = keyboard.Page();
     for (std::size_t r = 0; r < page.size(); ++r) {
         for (std::size_t i = 0; i < page[r].size(); ++i) {
-            if (page[r][i].text != text) {
-                continue;
+            if (page[r][i].text == text) {
+                return MoveToKeyAndPress(keyboard, static_cast<std::int32_t>(r), static_cast<std::int32_t>(i));
             }
-            const auto toRow = static_cast<std::int32_t>(r);
-            const auto toKey = static_cast<std::int32_t>(i);
-            while (keyboard.Row() != toRow) {
-                SendAction(keyboard.Row() < toRow ? Action::Down : Action::Up);
-                RunUntilIdle();
-            }
-            while (keyboard.Column() != toKey) {
-                SendAction(keyboard.Column() < toKey ? Action::Right : Action::Left);
-                RunUntilIdle();
-            }
-            SendAction(Action::Select);
-            RunUntilIdle();
-            return true;
         }
     }
     return false;
+}
+
+// Every move is bounded: Down from the field or the suggestions comes back to the keys within
+// two moves, and a row or a key is reached within as many moves as there are rows or keys, so
+// a keyboard that does not move as expected gives false instead of a test that never ends.
+bool HeadlessApp::MoveToKeyAndPress(OnScreenKeyboardWidget& keyboard, std::int32_t toRow, std::int32_t toKey)
+{
+    using Zone = OnScreenKeyboardWidget::Zone;
+    auto moveUntil = [this](std::size_t most, auto reached, auto action) {
+        for (std::size_t moves = 0; !reached(); ++moves) {
+            if (moves == most) {
+                return false;
+            }
+            SendAction(action());
+            RunUntilIdle();
+        }
+        return true;
+    };
+    const KeyPage& page = keyboard.Page();
+    const bool arrived =
+        moveUntil(
+            2, [&keyboard] { return keyboard.CurrentZone() == Zone::Keys; }, [] { return Action::Down; }) &&
+        moveUntil(
+            page.size(), [&keyboard, toRow] { return keyboard.Row() == toRow; },
+            [&keyboard, toRow] { return keyboard.Row() < toRow ? Action::Down : Action::Up; }) &&
+        moveUntil(
+            page[static_cast<std::size_t>(toRow)].size(), [&keyboard, toKey] { return keyboard.Column() == toKey; },
+            [&keyboard, toKey] { return keyboard.Column() < toKey ? Action::Right : Action::Left; });
+    if (!arrived || keyboard.CurrentZone() != Zone::Keys) {
+        Log("HeadlessApp: PressOnScreenKey could not move the keyboard's highlight to row %d, key %d\n", toRow, toKey);
+        return false;
+    }
+    SendAction(Action::Select);
+    RunUntilIdle();
+    return true;
 }
 
 _SDL_Joystick* HeadlessApp::Pad()
@@ -203,20 +255,47 @@ int HeadlessApp::RunUntilIdle()
     if (!renderer) {
         return 0;
     }
+    const auto giveUpAt = LoopClock::now() + kIdleBound;
     int total = 0;
     for (;;) {
-        if (redrawRequested) {
-            redrawRequested = false;
-            SDL_Event redraw{};
-            redraw.type = RedrawEvent;
-            Push(redraw);
-        }
+        // As the real loop: while animations run, a frame asked for waits for the paced one.
+        EventManager::QueueRedrawIfRequested();
         const int dispatched = loop.DispatchPending(Root());
         total += dispatched;
-        if (dispatched == 0 && !redrawRequested) {
+        if (dispatched != 0 || (redrawRequested && !FramesPaced()) || EventsQueued()) {
+            continue;
+        }
+        const LoopClock::duration busy = BusyFor();
+        if (busy == LoopClock::duration::zero()) {
             return total;
         }
+        const auto now = LoopClock::now();
+        if (now >= giveUpAt) {
+            Log("HeadlessApp: RunUntilIdle gave up after %lld ms with %zu image load(s) in flight and an animation "
+                "%s\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(kIdleBound).count()),
+                ImageLoader::PendingInAll(), AnimationClock::Instance().Running() ? "running" : "not running");
+            return total;
+        }
+        // Woken by the loader's result (it wakes the loop) or at the animation's next frame.
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::min(busy, giveUpAt - now));
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<long long>(wait.count(), 1)));
     }
+}
+
+// Zero when idle. A test's own clock stands still, so its animations are not waited for: they
+// move on with AdvanceTime.
+LoopClock::duration HeadlessApp::BusyFor() const
+{
+    if (ImageLoader::PendingInAll() > 0) {
+        return kIdleBound;
+    }
+    const AnimationClock& clock = AnimationClock::Instance();
+    if (!ownClock && clock.Running()) {
+        const auto now = LoopClock::now();
+        return std::max(clock.NextServiceTime(now) - now, LoopClock::duration(std::chrono::milliseconds(1)));
+    }
+    return LoopClock::duration::zero();
 }
 
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static): input and pictures belong to this app

@@ -13,12 +13,14 @@
 ///   auto result = sdl::testing::MatchGolden(*app.Capture(), "goldens/menu.png");
 /// @endcode
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "../app/application.h"
 #include "../app/native_handles.h"
+#include "../events/loop_services.h"
 #include "../render/irenderer.h"
 
 struct _SDL_Joystick;
@@ -60,14 +62,18 @@ public:
     /// A key pressed and released (SDL keycode, e.g. SDLK_DOWN).
     void SendKey(std::int32_t keycode);
     /// Text typed on a keyboard or committed by an input method (SDL_TEXTINPUT events of at
-    /// most 31 bytes each, as SDL sends them; the bytes are passed on as they are).
+    /// most 31 bytes each, split between characters as SDL splits them; the bytes are passed
+    /// on as they are).
     void SendText(const std::string& utf8);
     /// An input method's composition in progress (SDL_TEXTEDITING); an empty text ends it
     /// without committing anything, as a cancelled composition does.
     void SendComposition(const std::string& utf8);
     /// Presses the on-screen keyboard's key that shows `text` on the page shown now, moving its
-    /// highlight there by actions as a pad does (up or down to its row, then along the row),
-    /// and runs until idle after each action. False, with nothing sent, when no key shows it.
+    /// highlight there by actions as a pad does (down from the field or the suggestions back to
+    /// the keys, up or down to its row, then along the row), and runs until idle after each
+    /// action. False, with nothing sent, when no key shows it; false, logged, when the
+    /// highlight does not get there within as many moves as the keyboard has zones, rows and
+    /// keys (the keyboard closed, or moves otherwise than a pad's keyboard does).
     bool PressOnScreenKey(OnScreenKeyboardWidget& keyboard, const std::string& text);
     /// A virtual game controller with the standard layout, plugged in on first use (the loop
     /// then runs until idle, so that the toolkit opens it, as it opens any pad plugged in).
@@ -84,9 +90,16 @@ public:
     /// the frame that is due then (one frame, however far the clock moved).
     void AdvanceTime(std::int64_t milliseconds);
     /// Dispatches every queued event and the frames they ask for, and draws a frame if one is
-    /// due, until nothing is left; returns the events dispatched. A held direction keeps queueing
-    /// repeats: release it (HoldButton(button, false), MoveStick(axis, 0)) before waiting for idle.
+    /// due, until the program is idle: no event or posted work queued, no picture in flight in
+    /// the image loaders (it waits for their results, which wake it) and, on the real clock, no
+    /// animation running. With motion the clock stands still, so a running animation is left
+    /// for AdvanceTime, and input that comes while one runs shows in the next frame due on
+    /// the clock, as in a real run. Returns the events dispatched; gives up, with a logged line, after
+    /// kIdleBound. A held direction keeps queueing repeats: release it
+    /// (HoldButton(button, false), MoveStick(axis, 0)) before waiting for idle.
     int RunUntilIdle();
+    /// The longest RunUntilIdle waits for loads and animations before it gives up.
+    static constexpr std::chrono::seconds kIdleBound{10};
 
     /// The window's pixels as the last frame left them (ARGB8888), or empty.
     SurfaceHandle Capture() const;
@@ -95,6 +108,8 @@ public:
 
 private:
     _SDL_Joystick* Pad();
+    bool MoveToKeyAndPress(OnScreenKeyboardWidget& keyboard, std::int32_t toRow, std::int32_t toKey);
+    LoopClock::duration BusyFor() const;
 
     std::unique_ptr<Application> application;
     std::int64_t clockMilliseconds = 0;  ///< the animation clock's time since the start, with motion

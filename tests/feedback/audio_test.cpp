@@ -320,6 +320,78 @@ TEST_F(AudioTest, StandbyWaitsForEverySoundAndCanBeTurnedOff)
     EXPECT_EQ(audio.NextServiceTime(sdl::LoopClock::now()), sdl::LoopClock::time_point::max());
 }
 
+// A sound that has nothing to play wakes nothing: in standby, moves through a program with no
+// sound files (or with one that does not load) leave the device closed and SDL's audio given
+// back, so that no timer or device thread runs after the last move. A sound that does open the
+// device again arms standby again.
+TEST_F(AudioTest, ASoundWithNothingToPlayLeavesStandbyAlone)
+{
+    struct Row {
+        const char* name;
+        bool files;          // the fixture's sound files in the working directory, or none
+        std::int32_t sound;  // what a move asks for
+    };
+    const Row rows[] = {{"no sound files", false, sdl::VerticalScroll},
+                        {"a file that does not load", true, sdl::HorizontalScroll}};
+    sdl::AudioSettings.enabledSounds = {"all"};
+    sdl::AudioSettings.standbyAfterMs = 100;
+    for (const Row& row : rows) {
+        padui_test::TempDir empty;
+        {
+            padui_test::ScopedWorkingDirectory cwd(row.files ? dir.Path() : empty.Path());
+            CapturedStdout out;
+            audio.Open();
+            audio.Service(sdl::LoopClock::now() + std::chrono::seconds(1));
+            ASSERT_TRUE(audio.InStandby()) << row.name;
+            for (int move = 0; move < 5; ++move) {
+                audio.Play(row.sound);
+            }
+            out.Text();
+        }
+        EXPECT_TRUE(audio.InStandby()) << row.name;
+        EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << row.name << ": the mixer was opened";
+        EXPECT_EQ(audio.NextServiceTime(sdl::LoopClock::now()), sdl::LoopClock::time_point::max()) << row.name;
+        audio.Close();
+    }
+
+    // Out of standby by a sound that plays, or by speech: standby is due again.
+    padui_test::ScopedWorkingDirectory cwd(dir.Path());
+    for (const bool bySpeech : {false, true}) {
+        CapturedStdout out;
+        audio.Open();
+        audio.Service(sdl::LoopClock::now() + std::chrono::seconds(1));
+        ASSERT_TRUE(audio.InStandby());
+        const auto asked = sdl::LoopClock::now();
+        if (bySpeech) {
+            EXPECT_TRUE(audio.KeepOpenForSound());
+        } else {
+            audio.Play(sdl::VerticalScroll);
+        }
+        EXPECT_FALSE(audio.InStandby()) << bySpeech;
+        EXPECT_LT(audio.NextServiceTime(asked), sdl::LoopClock::time_point::max()) << bySpeech;
+        audio.Close();
+        out.Text();
+    }
+}
+
+// Speech that ends later than it began moves standby to a delay after its end, never earlier.
+TEST_F(AudioTest, StandbyCountsFromTheEndOfSoundItDoesNotPlay)
+{
+    sdl::AudioSettings.standbyAfterMs = 3000;
+    OpenAudio();
+    ASSERT_TRUE(audio.KeepOpenForSound());
+    const auto armedAtStart = audio.NextServiceTime(sdl::LoopClock::now());
+    SDL_Delay(20);  // the utterance plays for a while (only the order of the times matters)
+    const auto end = sdl::LoopClock::now();
+    audio.SoundEnded();
+    EXPECT_GE(audio.NextServiceTime(end), end + std::chrono::milliseconds(3000));
+    EXPECT_GT(audio.NextServiceTime(end), armedAtStart);
+    audio.Play(sdl::Ok);  // three seconds of sound: later still
+    const auto afterOk = audio.NextServiceTime(end);
+    audio.SoundEnded();
+    EXPECT_EQ(audio.NextServiceTime(end), afterOk) << "an end of speech brought standby forward";
+}
+
 // No device when a sound is asked for after standby: logged once, silent, tried again on a
 // sound asked for a standby delay later.
 TEST_F(AudioTest, DeviceThatCannotBeOpenedAgainIsLoggedOnceAndTriedLater)

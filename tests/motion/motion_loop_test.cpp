@@ -91,10 +91,12 @@ struct MotionCase {
     bool pushesScreen;     // Select pushes a screen
 };
 
-// Frames at each input and, while something moves, one per refresh: the loop is stepped by
-// whole milliseconds, so a frame due 16.67 ms after the last one comes 17 ms after it. The
-// last one is the first at or after the end of the last animation. With reduced motion only
-// the inputs draw.
+// While something moves, one frame per refresh and none besides: an input between two paced
+// frames changes the state at once and shows in the next paced frame. With nothing moving an
+// input draws at once (the one that starts a move too: its first frame is due at once). The
+// loop is stepped by whole milliseconds, so a frame due 16.67 ms after the last one comes
+// 17 ms after it. The last one is the first at or after the end of the last animation. With
+// reduced motion only the inputs draw.
 std::vector<long> ExpectedFrames(const MotionCase& c)
 {
     std::vector<long> frames;
@@ -109,11 +111,7 @@ std::vector<long> ExpectedFrames(const MotionCase& c)
         if (!moving && next == c.inputs.size()) {
             return frames;
         }
-        long due = moving ? at + 17 : c.inputs[next].at;
-        if (next < c.inputs.size() && c.inputs[next].at < due) {
-            due = c.inputs[next].at;
-        }
-        at = due;
+        at = moving ? at + 17 : c.inputs[next].at;
     }
 }
 
@@ -137,6 +135,8 @@ const MotionCase kMotionCases[] = {
     {"HeldDirectionScrollsOnSteadily", false, Held(Action::Down, 30, 50), 29 * 50 + 50, 160, 30, true, false},
     {"ScreenPushDuringAScroll", false, {{0, Action::PageDown}, {100, Action::Select}}, 100 + 250, -1, 5, false, true},
     {"ReducedMotionDrawsOneFramePerInput", true, {{0, Action::Down}, {75, Action::Down}}, 75, 140, 2, false, false},
+    // A key held at a repeat rate near the refresh: still one frame per refresh, none besides.
+    {"KeyRepeatsJoinThePacedFrames", false, Held(Action::Down, 20, 40), 19 * 40 + 40, 160, 20, true, false},
 };
 
 class MotionLoop : public ::testing::Test {
@@ -278,6 +278,20 @@ TEST_P(MotionThroughTheLoop, FramesComeOnTimeAndStopAndThePictureCatchesUp)
 
 INSTANTIATE_TEST_SUITE_P(Motion, MotionThroughTheLoop, ::testing::ValuesIn(kMotionCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Once the last animation has ended, an input draws at once again, and its move is paced.
+TEST_F(MotionLoop, InputAfterTheLastAnimationDrawsAtOnce)
+{
+    const auto frames = RunUntil(1000, {{0, Action::Down}, {400, Action::Down}});
+    std::vector<long> afterTheFirstMove;
+    for (const Frame& frame : frames) {
+        if (frame.at > 153) {
+            afterTheFirstMove.push_back(frame.at);
+        }
+    }
+    const std::vector<long> expected{400, 417, 434, 451, 468, 485, 502, 519, 536, 553};
+    EXPECT_EQ(afterTheFirstMove, expected);
+}
 
 // The frame count the benchmark quotes for one focus move: ceil(150 ms / refresh period) + 1,
 // at 60 Hz when the renderer knows no refresh rate.

@@ -29,6 +29,10 @@
 #include <thread>
 #include <vector>
 
+#include "events/loop_services.h"
+#include "feedback/audio.h"
+#include "feedback/audio_settings.h"
+#include "narration/builtin_speech.h"
 #include "narration/narration_settings.h"
 #include "narration/recording_speech.h"
 #include "narration/speech_dispatcher_speech.h"
@@ -514,6 +518,48 @@ TEST(BuiltinSpeech, HeardAfterAMoveAndCutAtTheNext)
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_Quit();
+}
+
+// Standby counts from the end of speech: once the loop has halted the drained speech channel,
+// the device stands by no sooner than standbyAfterMs after that, however long ago the utterance
+// began.
+TEST(BuiltinSpeech, StandbyCountsFromTheEndOfSpeech)
+{
+    if (!sdl::HasBuiltinSpeech()) {
+        GTEST_SKIP() << "built without the built-in voice (PADUI_ESPEAK)";
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    padui_test::SdlSession session{SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER};
+    padui_test::TempDir dir;
+    padui_test::ScopedWorkingDirectory cwd(dir.Path());  // no sound files: speech alone plays
+    sdl::AudioSettings.standbyAfterMs = 3000;
+    {
+        padui_test::CapturedStdout quiet;
+        sdl::Audio audio;
+        audio.Open();
+        ASSERT_FALSE(audio.InStandby());
+        std::unique_ptr<sdl::ISpeech> speech = sdl::CreateBuiltinSpeech(&audio);
+        ASSERT_NE(speech, nullptr);
+        speech->Configure(sdl::NarrationSettings);
+        speech->Say("Options, Difficulty, Normal, 2 of 3", true);
+        ASSERT_NE(Mix_Playing(sdl::BuiltinSpeech::kSpeechChannel), 0);
+
+        // The loop's passes, woken by the voice's posts, until the channel is halted.
+        const auto deadline = sdl::LoopClock::now() + std::chrono::seconds(20);
+        sdl::LoopClock::time_point beforeTheHalt{};
+        while (Mix_Playing(sdl::BuiltinSpeech::kSpeechChannel) != 0 && sdl::LoopClock::now() < deadline) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+            beforeTheHalt = sdl::LoopClock::now();
+            sdl::RunLoopWork();
+        }
+        ASSERT_EQ(Mix_Playing(sdl::BuiltinSpeech::kSpeechChannel), 0) << "the speech never ended";
+        EXPECT_FALSE(audio.InStandby());
+        EXPECT_GE(audio.NextServiceTime(sdl::LoopClock::now()), beforeTheHalt + std::chrono::milliseconds(3000));
+        speech.reset();
+    }
+    sdl::ResetAudioSettings();
+    Mix_CloseAudio();
 }
 
 }  // namespace
