@@ -24,6 +24,11 @@ struct FontSpec {
     /// Font files asked, in order, for a character this font lacks, before the theme's list
     /// and the fonts installed on the machine.
     std::vector<std::string> fallbackFonts;
+    /// Bold drawn with the family's own bold face where it has one (a file beside this one
+    /// named the usual way, else fontconfig's), SDL_ttf's synthesised emboldening only where it
+    /// has none. Off: bold shares this file's font and is synthesised, as it always was. The
+    /// TV look turns it on for its titles, whose synthesised letters touch at large sizes.
+    bool useBoldFace = false;
 };
 
 /// Space kept free between a widget's edges and its content, in pixels.

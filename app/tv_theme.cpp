@@ -115,6 +115,7 @@ Theme TvTheme(TvVariant variant, float scale)
     theme.cornerRadius = static_cast<float>(LayoutPixels(kCornerUnits, scale));
     theme.titleFont = Font("Arimo-Regular.ttf", kTitleUnits, scale, palette.text);
     theme.titleFont.bold = true;
+    theme.titleFont.useBoldFace = true;
     theme.captionFont = Font("Arimo-Regular.ttf", kCaptionUnits, scale, 0xffffff);
     theme.gridUnit = LayoutPixels(kGridUnits, scale);
     theme.backdropTop = palette.backdropTop;

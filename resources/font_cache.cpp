@@ -93,7 +93,7 @@ TTF_Font* CachedStyledFont(const FontSpec& fontSpec)
 
 TTF_Font* GetStyledFont(const FontSpec& fontSpec)
 {
-    if (fontSpec.bold) {
+    if (fontSpec.bold && fontSpec.useBoldFace) {
         // The family's own bold face where it has one; the synthesised bold only where not.
         const std::string boldFile = sdl::boldFaces.FileFor(fontSpec);
         if (!boldFile.empty()) {

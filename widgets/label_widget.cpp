@@ -35,7 +35,7 @@ std::string FitKey(const std::string& text, std::int32_t maximumWidth, const Tex
     key += '\0' + std::to_string(maximumWidth) + (style.ellipsis ? "e" : "") + '\0' + font.fileName + '\0' +
            std::to_string(font.height) + ' ' + std::to_string(font.outline) + ' ' +
            std::to_string((font.bold ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0) |
-                          (font.strikethrough ? 8 : 0));
+                          (font.strikethrough ? 8 : 0) | (font.useBoldFace ? 16 : 0));
     for (const std::string& fallback : font.fallbackFonts) {
         key += '\0' + fallback;
     }

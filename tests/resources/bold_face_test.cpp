@@ -45,6 +45,7 @@ protected:
         fontSpec.height = height;
         fontSpec.color = 0xffffff;
         fontSpec.bold = true;
+        fontSpec.useBoldFace = true;
         return fontSpec;
     }
 

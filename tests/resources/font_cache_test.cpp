@@ -52,13 +52,14 @@ TEST_F(FontCacheTest, OneOpenFontPerFileAndHeightSharedAcrossStyles)
 
 TEST_F(FontCacheTest, StyleIsAppliedBeforeEveryUseOutlineIncluded)
 {
-    // (Bold is drawn with the family's bold face, a font of its own: bold_face_test.cpp.)
+    // (Bold with useBoldFace is drawn with the family's bold face, a font of its own:
+    // bold_face_test.cpp.)
     FontSpec styled = MakeFontSpec("Arimo-Regular.ttf", 20);
-    styled.italic = true;
+    styled.bold = true;
     styled.underline = true;
     TTF_Font* font = GetStyledFont(styled);
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(TTF_GetFontStyle(font), TTF_STYLE_ITALIC | TTF_STYLE_UNDERLINE);
+    EXPECT_EQ(TTF_GetFontStyle(font), TTF_STYLE_BOLD | TTF_STYLE_UNDERLINE);
     FontSpec plain = MakeFontSpec("Arimo-Regular.ttf", 20);
     plain.outline = 2;
     EXPECT_EQ(GetStyledFont(plain), font);
