@@ -38,7 +38,7 @@ std::string Bytes(std::initializer_list<int> values)
     return bytes;
 }
 
-std::string Little(std::uint32_t value, int count)
+std::string Little(std::uint64_t value, int count)
 {
     std::string bytes;
     for (int i = 0; i < count; ++i) {
@@ -47,7 +47,7 @@ std::string Little(std::uint32_t value, int count)
     return bytes;
 }
 
-std::string Big(std::uint32_t value, int count)
+std::string Big(std::uint64_t value, int count)
 {
     std::string bytes;
     for (int i = count - 1; i >= 0; --i) {
