@@ -80,8 +80,8 @@ TTF_Font* CachedStyledFont(const FontSpec& fontSpec)
     }
     if (font != nullptr) {
         ApplyFontStyle(font, fontSpec);
-        // A font is shared by every spec of its file and height: an outline one spec set must
-        // not stay on for the next spec, which asks for none.
+        // A font is shared by every FontSpec of its file and height: an outline one use set
+        // must not stay on for the next use, which asks for none.
         if (fontSpec.outline <= 0 && TTF_GetFontOutline(font) != 0) {
             TTF_SetFontOutline(font, 0);
         }
@@ -98,7 +98,7 @@ TTF_Font* GetStyledFont(const FontSpec& fontSpec)
         const std::string boldFile = sdl::boldFaces.FileFor(fontSpec);
         if (!boldFile.empty()) {
             // Still bold: SDL_ttf never emboldens a bold face again, and the style the font
-            // reports (its face's bold) then equals the spec's, so nothing is set.
+            // reports (its face's bold) then equals the FontSpec's, so nothing is set.
             FontSpec face = fontSpec;
             face.fileName = boldFile;
             if (TTF_Font* font = CachedStyledFont(face)) {

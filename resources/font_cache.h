@@ -49,7 +49,7 @@ extern FontCache fontCache;
 bool LocateFontFile(const std::string& fileName, std::string& path);
 
 /// The cached font for a FontSpec, opened on a miss, with the FontSpec's whole style applied
-/// (an outline of 0 included: none, whatever an earlier spec set); or null. A bold spec with
+/// (an outline of 0 included: none, whatever an earlier use set); or null. A bold FontSpec with
 /// useBoldFace gets its family's bold face (BoldFaces) where there is one, and SDL_ttf's
 /// synthesised bold where not; without it, the shared font emboldened.
 TTF_Font* GetStyledFont(const FontSpec& fontSpec);

@@ -410,28 +410,28 @@ std::string OnScreenKeyboardWidget::GetAccessibleValue() const
 namespace {
 
 // Whether the text path draws the text whole in the width, as the label's texture will be.
-bool FitsWhole(const FontSpec& spec, const std::string& text, std::int32_t width)
+bool FitsWhole(const FontSpec& font, const std::string& text, std::int32_t width)
 {
-    return FitText(spec, text, width, true) == text;
+    return FitText(font, text, width, true) == text;
 }
 
 // The font at the largest size from the label's own down to kSmallestShare of it at which the
 // text fits the width; false when it fits at none of them.
-bool ShrinkToFit(FontSpec& spec, const std::string& text, std::int32_t width)
+bool ShrinkToFit(FontSpec& font, const std::string& text, std::int32_t width)
 {
     constexpr std::int32_t kSmallestShare = 60;  // percent: smaller letters are hard to read across a room
-    if (FitsWhole(spec, text, width)) {
+    if (FitsWhole(font, text, width)) {
         return true;
     }
-    const std::int32_t measured = MeasureTextWidth(spec, text);
-    const std::int32_t smallest = std::max(spec.height * kSmallestShare / 100, 1);
+    const std::int32_t measured = MeasureTextWidth(font, text);
+    const std::int32_t smallest = std::max(font.height * kSmallestShare / 100, 1);
     // The size that would fit if widths followed it exactly, then down until one does.
-    for (std::int32_t height = std::min(spec.height * width / std::max(measured, 1), spec.height - 1);
+    for (std::int32_t height = std::min(font.height * width / std::max(measured, 1), font.height - 1);
          height >= smallest; --height) {
-        FontSpec smaller = spec;
+        FontSpec smaller = font;
         smaller.height = height;
         if (FitsWhole(smaller, text, width)) {
-            spec = smaller;
+            font = smaller;
             return true;
         }
     }
@@ -449,10 +449,10 @@ ITexture* OnScreenKeyboardWidget::Label(IRenderer& renderer, std::map<std::strin
     const std::string key = text + '\x1f' + std::to_string(room);
     auto found = cache.find(key);
     if (found == cache.end()) {
-        FontSpec spec = textFont;
+        FontSpec font = textFont;
         ITexture* made = nullptr;
-        if (room > 0 && ShrinkToFit(spec, text, room)) {
-            made = CreateTextTexture(renderer, spec, text, room, true);
+        if (room > 0 && ShrinkToFit(font, text, room)) {
+            made = CreateTextTexture(renderer, font, text, room, true);
         }
         found = cache.emplace(key, TexturePtr(made, DeleteTexture)).first;
     }

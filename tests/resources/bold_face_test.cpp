@@ -59,7 +59,7 @@ TEST_F(BoldFaceTest, TheFamilysBoldFaceElseTheSynthesisedStyle)
         const char* name;
         std::string file;
         std::string boldFace;   // "": synthesised
-        const char* styleName;  // of the face a bold spec draws with
+        const char* styleName;  // of the face bold text draws with
     } rows[] = {
         {"beside it, Regular to Bold", "Arimo-Regular.ttf", "Arimo-Bold.ttf", "Bold"},
         {"beside it, -Bold added", kDejaVu, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "Bold"},

@@ -70,7 +70,7 @@ TEST_F(FontCacheTest, StyleIsAppliedBeforeEveryUseOutlineIncluded)
     EXPECT_EQ(TTF_GetFontOutline(font), 0);
 }
 
-// Widths of one text after uses of the same file and height with other outlines: a spec with
+// Widths of one text after uses of the same file and height with other outlines: a use with
 // no outline measures (and fits) as if the outlined uses had never been.
 TEST_F(FontCacheTest, AnOutlineDoesNotOutliveTheUseThatAskedForIt)
 {
@@ -87,21 +87,21 @@ TEST_F(FontCacheTest, AnOutlineDoesNotOutliveTheUseThatAskedForIt)
         {"outline again", {0, 3}, 2},
     };
     fontCache.CloseAll();
-    FontSpec spec = MakeFontSpec("Arimo-Regular.ttf", 24);
-    const std::int32_t plainWidth = MeasureTextWidth(spec, text);
-    spec.outline = 2;
-    const std::int32_t outlinedWidth = MeasureTextWidth(spec, text);
+    FontSpec font = MakeFontSpec("Arimo-Regular.ttf", 24);
+    const std::int32_t plainWidth = MeasureTextWidth(font, text);
+    font.outline = 2;
+    const std::int32_t outlinedWidth = MeasureTextWidth(font, text);
     ASSERT_GT(outlinedWidth, plainWidth);
     for (const auto& row : rows) {
         fontCache.CloseAll();
         for (const int outline : row.before) {
-            spec.outline = outline;
-            MeasureTextWidth(spec, text);
+            font.outline = outline;
+            MeasureTextWidth(font, text);
         }
-        spec.outline = row.outline;
+        font.outline = row.outline;
         const std::int32_t expected = row.outline > 0 ? outlinedWidth : plainWidth;
-        EXPECT_EQ(MeasureTextWidth(spec, text), expected) << row.name;
-        EXPECT_EQ(FitText(spec, text, expected + 1, true), text) << row.name;
+        EXPECT_EQ(MeasureTextWidth(font, text), expected) << row.name;
+        EXPECT_EQ(FitText(font, text, expected + 1, true), text) << row.name;
     }
     fontCache.CloseAll();
 }
