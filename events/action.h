@@ -26,6 +26,20 @@ enum class Action : std::int32_t {
     /// The pad's second face button (Y): an on-screen keyboard types a space. Nothing else
     /// takes it by default.
     Alternate = 16,
+    /// Open the actions of the focused item (a context menu): a remote's Menu key, a long
+    /// press of Select.
+    Menu = 17,
+    /// Media keys of a remote or keyboard. Nothing takes them by default; a program binds them.
+    PlayPause = 18,
+    MediaStop = 19,      ///< Stop playing.
+    MediaNext = 20,      ///< Next track or chapter.
+    MediaPrevious = 21,  ///< Previous track or chapter.
+    FastForward = 22,    ///< Skip forward within what plays.
+    Rewind = 23,         ///< Skip back within what plays.
+    /// Jump to the first item of the next initial in a list sorted by title (a pad's right
+    /// trigger). Where nothing takes it, nothing happens.
+    NextLetter = 24,
+    PreviousLetter = 25,  ///< Jump to the first item of the previous initial (left trigger).
 };
 
 }  // namespace sdl
