@@ -13,6 +13,8 @@
 #include "events/controller_settings.h"
 #include "events/joystick_settings.h"
 #include "events/joystick_wake.h"
+#include "events/key_map.h"
+#include "events/long_press.h"
 #include "events/loop_services.h"
 #include "feedback/audio_settings.h"
 #include "motion/motion_settings.h"
@@ -73,12 +75,14 @@ Application::~Application()
     joystickWake.reset();
     joystick.CloseAll();
     controllers.CloseAll();
+    LongPress::Instance().Forget();
     // The mixer keeps its own count of opens: close it, so that a later application opens a device again.
     audio.Close();
     ResetSettings();
     ResetAudioSettings();
     ResetJoystickSettings();
     ResetControllerSettings();
+    ResetKeySettings();
     ResetMotionSettings();
     ResetNarrationSettings();
     ResetSearchPaths(ImageSearchPaths);

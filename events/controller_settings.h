@@ -14,9 +14,18 @@
 
 namespace sdl {
 
+/// Which face button confirms (gives Select); the one beside it, south or east, cancels (gives
+/// Back). South is the convention of Xbox and PlayStation pads, east the Nintendo one.
+enum class ConfirmButton : std::int32_t {
+    South = 0,  ///< the bottom face button confirms, the right one cancels
+    East = 1,   ///< the right face button confirms, the bottom one cancels
+};
+
 /// One standard controller button and the action it gives.
 struct ControllerBinding {
-    std::int32_t button = -1;      ///< an SDL_GameControllerButton
+    /// An SDL_GameControllerButton; the face buttons A, B, X and Y stand for the bottom, right,
+    /// left and top positions, whatever the pad prints on them (events/controller_conventions.h).
+    std::int32_t button = -1;
     Action action = Action::None;  ///< what a press gives
     /// Held, the action repeats with the directions' timing (a keyboard's backspace);
     /// directions always repeat.
@@ -40,6 +49,12 @@ struct ControllerSettingsRecord {
     /// The loop sleeps while joysticks are open, updating them only when a device has input
     /// (see events/joystick_wake.h). False leaves SDL to poll them about 1000 times a second.
     bool waitOnDevices = true;
+    /// Which face button gives Select and which gives Back, on every pad (by its position;
+    /// events/controller_conventions.h). South keeps the table as it is.
+    ConfirmButton confirm = ConfirmButton::South;
+    /// How long Select (Return, or the pad's confirm button) is held for Menu instead, where
+    /// the focused widget takes Menu (events/long_press.h).
+    std::int32_t longPressMs = 500;
 };
 
 /// The settings in force for the whole process.

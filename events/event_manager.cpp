@@ -2,11 +2,13 @@
 #include "events/event_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/log.h"
 #include "app/settings.h"
 #include "events/joystick_handlers.h"
 #include "events/key_map.h"
+#include "events/long_press.h"
 #include "events/loop_services.h"
 #include "events/text_input.h"
 #include "render/irenderer.h"
@@ -122,7 +124,40 @@ void LayOutAgain(std::int32_t width, std::int32_t height)
 // asks for one.
 bool windowHidden = false;
 
+Widget* dispatchTarget = nullptr;
+
+// Dispatches nest (a modal loop run from inside one): the outer target comes back after.
+class DispatchTargetScope {
+public:
+    explicit DispatchTargetScope(Widget& widget) : outer(std::exchange(dispatchTarget, &widget)) {}
+    ~DispatchTargetScope() { dispatchTarget = outer; }
+    DispatchTargetScope(const DispatchTargetScope&) = delete;
+    DispatchTargetScope& operator=(const DispatchTargetScope&) = delete;
+
+private:
+    Widget* outer;
+};
+
+// A key whose release gives Select may be held for Menu instead (events/long_press.h): its
+// press is followed, and its release gives nothing once Menu was given.
+void FollowSelectKeyPress(const SDL_KeyboardEvent& key, Widget& widget)
+{
+    if (key.repeat == 0 && LookUpKey(key.keysym.sym, KeyState::KeyUp) == Action::Select) {
+        LongPress::Instance().Pressed(LongPressKeySource(key.keysym.sym), widget);
+    }
+}
+
+bool SelectKeyReleaseTaken(const SDL_KeyboardEvent& key)
+{
+    return LongPress::Instance().Released(LongPressKeySource(key.keysym.sym)) == LongPress::Release::Taken;
+}
+
 }  // namespace
+
+Widget* DispatchTarget()
+{
+    return dispatchTarget;
+}
 
 bool EventManager::WindowHidden()
 {
@@ -230,6 +265,7 @@ int EventManager::DispatchPending(Widget& widget)
 
 void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
 {
+    const DispatchTargetScope target(widget);
     if (OfferToTextInput(event)) {
         redrawRequested = true;  // the field shows what it took
         return;
@@ -243,11 +279,13 @@ void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
         DrawFrame();
         break;
     case SDL_KEYDOWN: {
+        FollowSelectKeyPress(event.key, widget);
         Deliver(LookUpKey(event.key.keysym.sym, KeyStateOf(event.key, KeyState::KeyDown)), widget);
         break;
     }
     case SDL_KEYUP: {
-        const Action action = LookUpKey(event.key.keysym.sym, KeyStateOf(event.key, KeyState::KeyUp));
+        const Action looked = LookUpKey(event.key.keysym.sym, KeyStateOf(event.key, KeyState::KeyUp));
+        const Action action = SelectKeyReleaseTaken(event.key) ? Action::None : looked;
         // A release ends the key's auto-repeat at once: drop the repeated presses still queued.
         // Distinct presses and releases typed ahead stay, in order.
         SDL_FilterEvents(&DropAutoRepeat, nullptr);

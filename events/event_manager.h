@@ -47,6 +47,11 @@ extern IJoystickButtonEventHandler* CurrentButtonHandler;
 /// Gets the game controller events; null drops them. Not owned.
 extern IControllerEventHandler* CurrentControllerHandler;
 
+/// The widget the event being dispatched now is for (EventManager::Dispatch's widget), for
+/// handlers that decide by what it shows (a held Select, events/long_press.h); null outside a
+/// dispatch.
+Widget* DispatchTarget();
+
 /// The event loop: turns SDL events into actions for a widget and draws frames when asked.
 class EventManager {
 public:

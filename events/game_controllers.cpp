@@ -8,10 +8,12 @@
 #include <string>
 
 #include "app/log.h"
+#include "events/controller_conventions.h"
 #include "events/controller_settings.h"
 #include "events/joystick_handlers.h"
 #include "events/joystick_settings.h"
 #include "events/joystick_wake.h"
+#include "events/long_press.h"
 #include "resources/file_search.h"
 
 namespace sdl {
@@ -110,9 +112,11 @@ void GameControllers::Add(std::int32_t deviceIndex)
     }
     Log("SDL Game controller %d added\n", id);
     Log("  Name: %s\n", name != nullptr ? name : "");
-    Log("  Layout: standard (%s)\n",
-        SDL_GameControllerGetType(controller.get()) == SDL_CONTROLLER_TYPE_VIRTUAL ? "virtual" : "mapped");
-    pads[id].controller = std::move(controller);
+    const SDL_GameControllerType type = SDL_GameControllerGetType(controller.get());
+    Log("  Layout: standard (%s)\n", type == SDL_CONTROLLER_TYPE_VIRTUAL ? "virtual" : "mapped");
+    Pad& pad = pads[id];
+    pad.controller = std::move(controller);
+    pad.type = type;
 }
 
 void GameControllers::Remove(std::int32_t instanceId)
@@ -123,6 +127,9 @@ void GameControllers::Remove(std::int32_t instanceId)
     }
     repeater.Release(Source(instanceId, 0));
     repeater.Release(Source(instanceId, 1));
+    for (std::int32_t button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+        static_cast<void>(LongPress::Instance().Released(LongPressPadSource(instanceId, button)));
+    }
     pads.erase(pad);
     Log("SDL Game controller %d removed\n", instanceId);
 }
@@ -184,26 +191,44 @@ void GameControllers::ReleaseHeld()
 
 void GameControllers::OnButton(std::int32_t instanceId, std::int32_t button, bool pressed)
 {
-    if (pads.count(instanceId) == 0) {
+    const auto found = pads.find(instanceId);
+    if (found == pads.end()) {
         return;
     }
-    for (const ControllerBinding& binding : ControllerSettings.buttons) {
-        if (binding.button != button) {
-            continue;
-        }
-        if (IsDirection(binding.action) || binding.repeats) {
-            // The d-pad is one source; each other repeating button is its own, so letting it
-            // go leaves a held direction alone.
-            const int part = IsDirection(binding.action) ? 0 : 2 + static_cast<int>(button);
-            if (pressed) {
-                repeater.Press(binding.action, Source(instanceId, part));
-            } else {
-                repeater.Release(Source(instanceId, part));
-            }
-        } else if (pressed) {
-            QueueAction(binding.action);
-        }
+    const ControllerBinding* binding =
+        BindingForButton(button, static_cast<SDL_GameControllerType>(found->second.type));
+    if (binding == nullptr) {
         return;
+    }
+    if (IsDirection(binding->action) || binding->repeats) {
+        // The d-pad is one source; each other repeating button is its own, so letting it
+        // go leaves a held direction alone.
+        const int part = IsDirection(binding->action) ? 0 : 2 + static_cast<int>(button);
+        if (pressed) {
+            repeater.Press(binding->action, Source(instanceId, part));
+        } else {
+            repeater.Release(Source(instanceId, part));
+        }
+    } else if (binding->action == Action::Select) {
+        OnSelectButton(instanceId, button, pressed);
+    } else if (pressed) {
+        QueueAction(binding->action);
+    }
+}
+
+// Select comes on the press, as every button's action, unless the focused widget takes Menu:
+// then the release or the held time decides (events/long_press.h).
+void GameControllers::OnSelectButton(std::int32_t instanceId, std::int32_t button, bool pressed)
+{
+    LongPress& longPress = LongPress::Instance();
+    const std::int64_t source = LongPressPadSource(instanceId, button);
+    if (pressed) {
+        Widget* target = DispatchTarget();
+        if (target == nullptr || !longPress.Pressed(source, *target)) {
+            QueueAction(Action::Select);
+        }
+    } else if (longPress.Released(source) == LongPress::Release::Select) {
+        QueueAction(Action::Select);
     }
 }
 

@@ -4,8 +4,11 @@
 /// Game controllers with no configuration: every pad SDL knows the layout of (its built-in
 /// mappings, SDL_GAMECONTROLLERCONFIG, or "gamecontrollerdb.txt" found through
 /// ControllerSettings.mappingSearchPaths) is opened when SDL reports it, at start or plugged in
-/// later, and gives actions by the table in ControllerSettings: d-pad and left stick directions
-/// repeat like the hat handler's; the other bound buttons act once per press. A pad that
+/// later, and gives actions by the table in ControllerSettings, its face buttons taken by their
+/// place on the pad and ControllerSettings.confirm (events/controller_conventions.h): d-pad and
+/// left stick directions repeat like the hat handler's; the other bound buttons act once per
+/// press (Select may wait for the release where the focused widget takes Menu:
+/// events/long_press.h). A pad that
 /// JoystickSettings configures is left to the raw hat and button handlers, so nothing is
 /// delivered twice. A pad pulled out is closed and its held direction stops at once.
 
@@ -54,6 +57,7 @@ public:
 private:
     struct Pad {
         GameControllerHandle controller;
+        std::int32_t type = 0;  ///< its SDL_GameControllerType, which places its face buttons
         Action stickDirection = Action::None;
         std::int16_t stickX = 0;
         std::int16_t stickY = 0;
@@ -62,6 +66,7 @@ private:
     void Add(std::int32_t deviceIndex);
     void Remove(std::int32_t instanceId);
     void OnButton(std::int32_t instanceId, std::int32_t button, bool pressed);
+    static void OnSelectButton(std::int32_t instanceId, std::int32_t button, bool pressed);
     void OnStick(std::int32_t instanceId, std::int32_t axis, std::int16_t value);
     static bool ConfiguredAsJoystick(std::int32_t instanceId);
 

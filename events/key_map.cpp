@@ -25,23 +25,80 @@ constexpr KeyRow kKeyRows[] = {
     {SDLK_DELETE, KeyState::KeyDown, Action::Delete},
 };
 
-std::map<KeyMapKey, Action> BuildKeyMap()
+// The rows after the table's, each set switched on in KeySettings. Keys that leave or confirm
+// act on release, like Escape and Return; the others on the first press, like a pad's buttons.
+// SDL 2.26 has no keycode for a remote's channel keys or for AC Properties: remotes that send
+// Page Up and Page Down for the channel keys get the table's PageUp and PageDown.
+constexpr KeyRow kRemoteRows[] = {
+    {SDLK_AC_BACK, KeyState::KeyUp, Action::Back},
+    {SDLK_MENU, KeyState::KeyDown, Action::Menu},
+    {SDLK_APPLICATION, KeyState::KeyDown, Action::Menu},
+    {SDLK_SELECT, KeyState::KeyUp, Action::Select},
+    {SDLK_AUDIOPLAY, KeyState::KeyDown, Action::PlayPause},
+    {SDLK_AUDIOSTOP, KeyState::KeyDown, Action::MediaStop},
+    {SDLK_AUDIONEXT, KeyState::KeyDown, Action::MediaNext},
+    {SDLK_AUDIOPREV, KeyState::KeyDown, Action::MediaPrevious},
+    {SDLK_AUDIOFASTFORWARD, KeyState::KeyDown, Action::FastForward},
+    {SDLK_AUDIOREWIND, KeyState::KeyDown, Action::Rewind},
+};
+
+constexpr KeyRow kEditingKeyRows[] = {
+    {SDLK_BACKSPACE, KeyState::KeyUp, Action::Back},
+    {SDLK_KP_ENTER, KeyState::KeyUp, Action::Select},
+};
+
+// An arcade encoder's default keys; the arrows and Escape come from the table.
+constexpr KeyRow kArcadeRows[] = {
+    {SDLK_LCTRL, KeyState::KeyUp, Action::Select},      {SDLK_LALT, KeyState::KeyUp, Action::Back},
+    {SDLK_SPACE, KeyState::KeyDown, Action::Alternate}, {SDLK_1, KeyState::KeyDown, Action::Submit},
+    {SDLK_5, KeyState::KeyDown, Action::Menu},
+};
+
+template <std::size_t N>
+std::map<KeyMapKey, Action> BuildKeyMap(const KeyRow (&rows)[N])
 {
     std::map<KeyMapKey, Action> map;
-    for (const KeyRow& row : kKeyRows) {
+    for (const KeyRow& row : rows) {
         map.emplace(KeyMapKey{row.keycode, static_cast<std::int32_t>(row.state)}, row.action);
     }
     return map;
 }
 
+const std::map<KeyMapKey, Action> kRemoteMap = BuildKeyMap(kRemoteRows);
+const std::map<KeyMapKey, Action> kEditingKeyMap = BuildKeyMap(kEditingKeyRows);
+const std::map<KeyMapKey, Action> kArcadeMap = BuildKeyMap(kArcadeRows);
+
+Action Find(const std::map<KeyMapKey, Action>& map, std::int32_t keycode, KeyState state)
+{
+    const auto entry = map.find(KeyMapKey{keycode, static_cast<std::int32_t>(state)});
+    return entry == map.end() ? Action::None : entry->second;
+}
+
 }  // namespace
 
-const std::map<KeyMapKey, Action> KeyMap = BuildKeyMap();
+const std::map<KeyMapKey, Action> KeyMap = BuildKeyMap(kKeyRows);
+
+KeySettingsRecord KeySettings;
+
+void ResetKeySettings()
+{
+    KeySettings = KeySettingsRecord{};
+}
 
 Action LookUpKey(std::int32_t keycode, KeyState state)
 {
-    const auto entry = KeyMap.find(KeyMapKey{keycode, static_cast<std::int32_t>(state)});
-    return entry == KeyMap.end() ? Action::None : entry->second;
+    const KeySettingsRecord& settings = KeySettings;
+    Action action = settings.arcadeKeys ? Find(kArcadeMap, keycode, state) : Action::None;
+    if (action == Action::None) {
+        action = Find(KeyMap, keycode, state);
+    }
+    if (action == Action::None && settings.remoteKeys) {
+        action = Find(kRemoteMap, keycode, state);
+    }
+    if (action == Action::None && settings.backspaceAndKeypadEnter) {
+        action = Find(kEditingKeyMap, keycode, state);
+    }
+    return action;
 }
 
 }  // namespace sdl

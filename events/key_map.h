@@ -25,7 +25,31 @@ using KeyMapKey = std::pair<std::int32_t, std::int32_t>;
 /// The action of each (key, state): arrows on press and auto-repeat, Return and Escape on release.
 extern const std::map<KeyMapKey, Action> KeyMap;
 
-/// The action for a key event, or Action::None when the table has no entry.
+/// Which keys besides the table's give actions. The table itself (KeyMap) never changes; these
+/// switch further tables on, looked up before it (arcade) or after it (remote, editing keys).
+struct KeySettingsRecord {
+    /// The keys of TV remotes and media keyboards: AC Back Back, Menu and Application Menu,
+    /// Select Select, and Play/Pause, Stop, Next, Previous, Fast Forward and Rewind their media
+    /// actions (nothing takes those by default; a program binds them).
+    bool remoteKeys = true;
+    /// Backspace gives Back and keypad Enter Select, as on remotes that send them. Off by default,
+    /// where both give nothing. A text field being edited still takes Backspace (and keypad
+    /// Enter) first.
+    bool backspaceAndKeypadEnter = false;
+    /// The keys an arcade panel's encoder sends: Left Ctrl Select, Left Alt Back, Space
+    /// Alternate, 1 (player 1 start) Submit, 5 (a coin) Menu; arrows and Escape as the table has
+    /// them.
+    bool arcadeKeys = false;
+};
+
+/// The key settings in force for the whole process.
+extern KeySettingsRecord KeySettings;
+
+/// Puts KeySettings back to its defaults (the application does so when it goes).
+void ResetKeySettings();
+
+/// The action for a key event, or Action::None when no table switched on has an entry: the
+/// arcade keys when on, then KeyMap, then the remote and editing keys when on.
 Action LookUpKey(std::int32_t keycode, KeyState state);
 
 }  // namespace sdl

@@ -134,6 +134,12 @@ void HeadlessApp::SendKey(std::int32_t keycode)
 }
 
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static): input and pictures belong to this app
+void HeadlessApp::HoldKey(std::int32_t keycode, bool held)
+{
+    Push(KeyEvent(held ? SDL_KEYDOWN : SDL_KEYUP, keycode));
+}
+
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): input and pictures belong to this app
 void HeadlessApp::SendText(const std::string& utf8)
 {
     constexpr std::size_t kRoom = sizeof(SDL_TextInputEvent::text) - 1;

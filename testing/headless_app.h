@@ -61,6 +61,8 @@ public:
     void SendAction(Action action);
     /// A key pressed and released (SDL keycode, e.g. SDLK_DOWN).
     void SendKey(std::int32_t keycode);
+    /// A key pressed (true) or released (false) and left so: a key held for a while.
+    void HoldKey(std::int32_t keycode, bool held);
     /// Text typed on a keyboard or committed by an input method (SDL_TEXTINPUT events of at
     /// most 31 bytes each, split between characters as SDL splits them; the bytes are passed
     /// on as they are).

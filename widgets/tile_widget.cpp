@@ -27,6 +27,15 @@ TileWidget::TileWidget(const std::string& image, const std::string& captionText)
     SetMode("scaled");
 }
 
+bool TileWidget::HandleAction(Action action)
+{
+    if (action == Action::Menu && onMenu) {
+        onMenu();
+        return true;
+    }
+    return ImageWidget::HandleAction(action);
+}
+
 void TileWidget::SetCaption(const std::string& text)
 {
     caption = text;

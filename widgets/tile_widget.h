@@ -3,8 +3,10 @@
 /// @file
 /// A focusable picture for grids of covers: the image fitted into the tile, centred, above an
 /// optional one-line caption. Focused, the picture stays visible under the theme's focus ring.
-/// In a grid, the grid's onSelect answers Select; the tile itself takes no action.
+/// In a grid, the grid's onSelect answers Select; the tile itself takes only Menu, and only when
+/// the program gives it onMenu (a remote's Menu key, or Select held: events/long_press.h).
 
+#include <functional>
 #include <string>
 
 #include "image_widget.h"
@@ -41,8 +43,13 @@ public:
     std::string GetAccessibleName() const override { return accessibleName.empty() ? caption : accessibleName; }
     /// Tile.
     AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Tile; }
+    /// Menu calls onMenu when the program set it; every other action is left to the grid.
+    bool HandleAction(Action action) override;
+    /// While onMenu is set.
+    bool TakesMenu() const override { return static_cast<bool>(onMenu); }
 
-    FontSpec captionFont;  ///< the caption's font; its height also sets the caption strip's height
+    FontSpec captionFont;          ///< the caption's font; its height also sets the caption strip's height
+    std::function<void()> onMenu;  ///< the tile's context menu, opened by Menu; none by default
 
 protected:
     /// The tile inside its insets, less the caption's strip; under the TV look the whole tile,

@@ -150,6 +150,10 @@ public:
     /// wish (0 by 0) by default.
     virtual Size GetNaturalSize() { return Size{}; }
 
+    /// Whether the widget answers Menu (its context menu) now. Where the focused widget does, a
+    /// held Select gives Menu instead (events/long_press.h); no by default.
+    virtual bool TakesMenu() const { return false; }
+
 protected:
     /// What Draw puts under the content of a focused widget: the theme's focus fill. Widgets whose
     /// content must stay visible while focused (pictures) draw their own focus look instead.

@@ -66,6 +66,40 @@ protected:
         return SDL_JoystickInstanceID(pads.back());
     }
 
+    // A virtual Switch Pro pad (its vendor and product ids give SDL's type) whose raw buttons
+    // 0 to 3 are the bottom, right, left and top face buttons, mapped as SDL's own mappings for
+    // the pad are: by the printed labels while SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS is on,
+    // by position while it is off. Set the hint first: SDL takes it when the mapping is added.
+    SDL_JoystickID AttachNintendo()
+    {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.vendor_id = 0x057e;
+        desc.product_id = 0x2009;
+        desc.name = "Virtual Pro Controller";
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        EXPECT_GE(index, 0) << SDL_GetError();
+        char guid[33];
+        SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof(guid));
+        const std::string rest =
+            ",Virtual Pro Controller,back:b4,guide:b5,start:b6,leftstick:b7,rightstick:b8,"
+            "leftshoulder:b9,rightshoulder:b10,dpup:b11,dpdown:b12,dpleft:b13,dpright:b14,"
+            "leftx:a0,lefty:a1,rightx:a2,righty:a3,lefttrigger:a4,righttrigger:a5,";
+        EXPECT_GE(SDL_GameControllerAddMapping(
+                      (guid + rest + "a:b1,b:b0,x:b3,y:b2,hint:SDL_GAMECONTROLLER_USE_BUTTON_LABELS:=1,").c_str()),
+                  0)
+            << SDL_GetError();
+        EXPECT_GE(SDL_GameControllerAddMapping(
+                      (guid + rest + "a:b0,b:b1,x:b2,y:b3,hint:!SDL_GAMECONTROLLER_USE_BUTTON_LABELS:=1,").c_str()),
+                  0)
+            << SDL_GetError();
+        pads.push_back(SDL_JoystickOpen(index));
+        return SDL_JoystickInstanceID(pads.back());
+    }
+
     static void Detach(SDL_JoystickID id)
     {
         for (int index = 0; index < SDL_NumJoysticks(); ++index) {
@@ -242,6 +276,50 @@ TEST_F(GameControllersTest, TheTableCanBeSwitchedOffOrChangedInCode)
     Button(pads[1], SDL_CONTROLLER_BUTTON_Y, true);
     Stick(pads[1], SDL_CONTROLLER_AXIS_LEFTY, 30000);
     EXPECT_EQ(widget.received, std::vector<Action>{Action::Select});
+}
+
+// A Nintendo pad, under either setting of SDL's labels hint: the button under the thumb at the
+// bottom confirms and the right one cancels, or the other way round with confirm = east.
+TEST_F(GameControllersTest, ANintendoPadConfirmsByPlaceWhateverSdlCallsItsButtons)
+{
+    const struct {
+        const char* name;
+        bool labels;
+        sdl::ConfirmButton confirm;
+        Action south, east, west, north;
+    } rows[] = {
+        {"labels", true, sdl::ConfirmButton::South, Action::Select, Action::Back, Action::Delete, Action::Alternate},
+        {"positions", false, sdl::ConfirmButton::South, Action::Select, Action::Back, Action::Delete,
+         Action::Alternate},
+        {"labels, east", true, sdl::ConfirmButton::East, Action::Back, Action::Select, Action::Delete,
+         Action::Alternate},
+        {"positions, east", false, sdl::ConfirmButton::East, Action::Back, Action::Select, Action::Delete,
+         Action::Alternate},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, row.labels ? "1" : "0");
+        sdl::ControllerSettings.confirm = row.confirm;
+        AttachNintendo();
+        Pump(50);
+        SDL_Joystick* pad = pads.back();
+        SDL_GameController* controller = SDL_GameControllerFromInstanceID(SDL_JoystickInstanceID(pad));
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(SDL_GameControllerGetType(controller), SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO);
+        const Action expected[] = {row.south, row.east, row.west, row.north};
+        for (int raw = 0; raw < 4; ++raw) {
+            widget.received.clear();
+            Button(pad, static_cast<SDL_GameControllerButton>(raw), true);
+            Button(pad, static_cast<SDL_GameControllerButton>(raw), false);
+            EXPECT_EQ(widget.received, std::vector<Action>{expected[raw]}) << "raw button " << raw;
+        }
+        const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+        SDL_JoystickClose(pad);
+        pads.pop_back();
+        Detach(id);
+        Pump(30);
+    }
+    SDL_ResetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS);
 }
 
 // Two pads plugged in at once, one pulled out while its direction is held: it is closed,
