@@ -30,7 +30,7 @@ bool LongPress::Pressed(std::int64_t pressed, Widget& root)
     if (hold) {
         return false;  // one press at a time: this one acts as before
     }
-    Widget* focused = FocusedLeaf(root);
+    Widget* focused = FocusedLeafForActions(root);
     if (focused == nullptr || !focused->TakesMenu()) {
         return false;
     }
@@ -74,7 +74,7 @@ void LongPress::Service(LoopClock::time_point /*now*/)
     RemoveLoopService(*this);
     Widget* root = hold->root;
     Widget* focused = hold->focused;
-    if (root == nullptr || focused == nullptr || FocusedLeaf(*root) != focused || !focused->TakesMenu()) {
+    if (root == nullptr || focused == nullptr || FocusedLeafForActions(*root) != focused || !focused->TakesMenu()) {
         return;  // the focus moved on (or its widget went): the release is a short press after all
     }
     hold->menuGiven = true;

@@ -219,6 +219,29 @@ Widget* FocusedLeaf(Widget& root)
     return at->focused ? at : nullptr;
 }
 
+Widget* FocusedLeafForActions(Widget& root)
+{
+    Container* container = AsContainer(&root);
+    if (container == nullptr) {
+        return root.focused ? &root : nullptr;
+    }
+    const bool focusContainer = dynamic_cast<FocusContainer*>(container) != nullptr;
+    if (container->activeChild != nullptr && (!focusContainer || container->activeChild->visible)) {
+        if (Widget* leaf = FocusedLeafForActions(*container->activeChild)) {
+            return leaf;
+        }
+    }
+    if (focusContainer) {
+        return nullptr;  // it offers actions to its active child only
+    }
+    for (Widget* child : container->children) {
+        if (Widget* leaf = FocusedLeafForActions(*child)) {
+            return leaf;
+        }
+    }
+    return nullptr;
+}
+
 Widget* FocusEntryOf(Widget& widget)
 {
     if (!widget.visible) {

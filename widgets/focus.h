@@ -16,6 +16,12 @@ class Widget;
 /// Follows the active children down from `root`; the focused leaf at the end, or null.
 Widget* FocusedLeaf(Widget& root);
 
+/// The focused leaf that an action offered to `root` reaches, following the way actions go down:
+/// a container's active child first; a plain container (which offers actions to each child in
+/// turn) with no active child, its first child that has a focused leaf under it; null when the
+/// action reaches no focused leaf.
+Widget* FocusedLeafForActions(Widget& root);
+
 /// Where the focus lands when it enters `widget`: the widget itself when it can take the focus,
 /// else (for a container) its remembered or first focusable leaf; null when there is none.
 Widget* FocusEntryOf(Widget& widget);
