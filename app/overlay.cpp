@@ -10,6 +10,7 @@
 #include "app/log.h"
 #include "app/settings.h"
 #include "events/key_map.h"
+#include "events/long_press.h"
 #include "events/loop_services.h"
 #include "events/text_input.h"
 #include "feedback/audio.h"
@@ -232,6 +233,7 @@ void Overlay::StartSound(OverlaySound sound)
 void Overlay::StopInput()
 {
     controllers.ReleaseHeld();
+    LongPress::Instance().Forget();  // a Select held in the menu is the game's once it hides
     joystick.HatHandler().Release();
     if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
         SDL_FlushEvent(ActionEvent);
@@ -362,8 +364,14 @@ bool Overlay::Take(const SDL_Event& event)
         }
         return true;
     }
-    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+    if (event.type == SDL_KEYDOWN) {
+        FollowSelectKeyPress(event.key, root);
         Deliver(LookUpKey(event.key.keysym.sym, KeyStateOf(event.key)));
+        return true;
+    }
+    if (event.type == SDL_KEYUP) {
+        const Action action = LookUpKey(event.key.keysym.sym, KeyStateOf(event.key));
+        Deliver(SelectKeyReleaseTaken(event.key) ? Action::None : action);
         return true;
     }
     if (IsPadInput(event.type) || event.type == ActionEvent) {

@@ -138,20 +138,6 @@ private:
     Widget* outer;
 };
 
-// A key whose release gives Select may be held for Menu instead (events/long_press.h): its
-// press is followed, and its release gives nothing once Menu was given.
-void FollowSelectKeyPress(const SDL_KeyboardEvent& key, Widget& widget)
-{
-    if (key.repeat == 0 && LookUpKey(key.keysym.sym, KeyState::KeyUp) == Action::Select) {
-        LongPress::Instance().Pressed(LongPressKeySource(key.keysym.sym), widget);
-    }
-}
-
-bool SelectKeyReleaseTaken(const SDL_KeyboardEvent& key)
-{
-    return LongPress::Instance().Released(LongPressKeySource(key.keysym.sym)) == LongPress::Release::Taken;
-}
-
 }  // namespace
 
 Widget* DispatchTarget()

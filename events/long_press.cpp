@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: Zlib
 #include "events/long_press.h"
 
+#include <SDL_events.h>
+
 #include <chrono>
 #include <utility>
 
 #include "events/controller_settings.h"
+#include "events/key_map.h"
 #include "widgets/focus.h"
 
 namespace sdl {
@@ -79,6 +82,19 @@ void LongPress::Service(LoopClock::time_point /*now*/)
     }
     hold->menuGiven = true;
     DeliverAction(*root, Action::Menu);
+}
+
+// Only a key's first press counts: its auto-repeats are the same hold.
+void FollowSelectKeyPress(const SDL_KeyboardEvent& key, Widget& root)
+{
+    if (key.repeat == 0 && LookUpKey(key.keysym.sym, KeyState::KeyUp) == Action::Select) {
+        static_cast<void>(LongPress::Instance().Pressed(LongPressKeySource(key.keysym.sym), root));
+    }
+}
+
+bool SelectKeyReleaseTaken(const SDL_KeyboardEvent& key)
+{
+    return LongPress::Instance().Released(LongPressKeySource(key.keysym.sym)) == LongPress::Release::Taken;
 }
 
 }  // namespace sdl

@@ -22,6 +22,8 @@
 #include "../widgets/widget.h"
 #include "loop_services.h"
 
+struct SDL_KeyboardEvent;
+
 namespace sdl {
 
 /// Tells a short press of Select from a long one where the focused widget takes Menu.
@@ -72,6 +74,13 @@ private:
     std::optional<Hold> hold;
     TimeSource source;
 };
+
+/// For a loop's key presses: a key whose release gives Select (Return) is followed from its
+/// first press, with `root` taking the actions.
+void FollowSelectKeyPress(const SDL_KeyboardEvent& key, Widget& root);
+/// For a loop's key releases: true when Menu was given for the key's press, so its release
+/// gives nothing.
+bool SelectKeyReleaseTaken(const SDL_KeyboardEvent& key);
 
 /// The source number of a key for LongPress (its SDL keycode).
 constexpr std::int64_t LongPressKeySource(std::int32_t keycode)
