@@ -133,6 +133,8 @@ public:
     ~DispatchTargetScope() { dispatchTarget = outer; }
     DispatchTargetScope(const DispatchTargetScope&) = delete;
     DispatchTargetScope& operator=(const DispatchTargetScope&) = delete;
+    DispatchTargetScope(DispatchTargetScope&&) = delete;
+    DispatchTargetScope& operator=(DispatchTargetScope&&) = delete;
 
 private:
     Widget* outer;

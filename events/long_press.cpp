@@ -20,15 +20,15 @@ LongPress& LongPress::Instance()
 
 LoopClock::time_point LongPress::Now() const
 {
-    return source ? source() : LoopClock::now();
+    return clock ? clock() : LoopClock::now();
 }
 
 void LongPress::SetTimeSource(TimeSource timeSource)
 {
-    source = std::move(timeSource);
+    clock = std::move(timeSource);
 }
 
-bool LongPress::Pressed(std::int64_t pressed, Widget& root)
+bool LongPress::Pressed(std::int64_t source, Widget& root)
 {
     if (hold) {
         return false;  // one press at a time: this one acts as before
@@ -37,14 +37,14 @@ bool LongPress::Pressed(std::int64_t pressed, Widget& root)
     if (focused == nullptr || !focused->TakesMenu()) {
         return false;
     }
-    hold = Hold{pressed, &root, focused, Now() + std::chrono::milliseconds(ControllerSettings.longPressMs)};
+    hold = Hold{source, &root, focused, Now() + std::chrono::milliseconds(ControllerSettings.longPressMs)};
     AddLoopService(*this);
     return true;
 }
 
-LongPress::Release LongPress::Released(std::int64_t released)
+LongPress::Release LongPress::Released(std::int64_t source)
 {
-    if (!hold || hold->source != released) {
+    if (!hold || hold->source != source) {
         return Release::AsBefore;
     }
     const bool menuGiven = hold->menuGiven;

@@ -72,7 +72,7 @@ private:
         bool menuGiven = false;  ///< Menu went at the deadline
     };
     std::optional<Hold> hold;
-    TimeSource source;
+    TimeSource clock;
 };
 
 /// For a loop's key presses: a key whose release gives Select (Return) is followed from its
