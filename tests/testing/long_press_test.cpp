@@ -210,6 +210,9 @@ TEST_F(LongPressTest, ATileWithOnMenuOpensItOnAHeldSelectOrTheMenuKey)
     Hold(Input::PadA, false);
     EXPECT_EQ(menus, std::vector<int>{0});
     EXPECT_EQ(selected, std::vector<std::int32_t>{0}) << "the release after Menu selects nothing";
+    app.SendKey(SDLK_RETURN);  // pressed and let go at once
+    app.RunUntilIdle();
+    EXPECT_EQ(selected, (std::vector<std::int32_t>{0, 0}));
 
     app.SendKey(SDLK_RIGHT);
     app.SendKey(SDLK_MENU);
@@ -219,7 +222,7 @@ TEST_F(LongPressTest, ATileWithOnMenuOpensItOnAHeldSelectOrTheMenuKey)
     app.SendKey(SDLK_RIGHT);  // the third tile has no context menu: Select at once, as before
     app.RunUntilIdle();
     Hold(Input::PadA, true);
-    EXPECT_EQ(selected, (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(selected, (std::vector<std::int32_t>{0, 0, 2}));
     Wait(600);
     Hold(Input::PadA, false);
     EXPECT_EQ(menus, (std::vector<int>{0, 1}));

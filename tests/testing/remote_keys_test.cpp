@@ -6,7 +6,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -116,6 +119,89 @@ TEST(RemoteKeySettings, TheApplicationPutsThemBack)
     EXPECT_FALSE(sdl::KeySettings.backspaceAndKeypadEnter);
     EXPECT_FALSE(sdl::KeySettings.arcadeKeys);
     EXPECT_EQ(sdl::KeyMap.size(), 13u) << "the table itself never changes";
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" `");
+    const auto last = text.find_last_not_of(" `");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// "a, b (note)" -> {"a", "b"}
+std::vector<std::string> Items(const std::string& cell)
+{
+    std::vector<std::string> items;
+    std::stringstream stream(cell.substr(0, cell.find(" (")));
+    for (std::string item; std::getline(stream, item, ',');) {
+        items.push_back(Trimmed(item));
+    }
+    return items;
+}
+
+// The page's table is what the key tables do: each row's keys give its actions at its moment
+// with its table switched on, and nothing with it off.
+TEST(RemoteKeySettings, TheDocumentedTableIsWhatTheKeysDo)
+{
+    const std::map<std::string, Action> actions = {
+        {"Back", Action::Back},
+        {"Menu", Action::Menu},
+        {"Select", Action::Select},
+        {"PlayPause", Action::PlayPause},
+        {"MediaStop", Action::MediaStop},
+        {"MediaNext", Action::MediaNext},
+        {"MediaPrevious", Action::MediaPrevious},
+        {"FastForward", Action::FastForward},
+        {"Rewind", Action::Rewind},
+        {"Alternate", Action::Alternate},
+        {"Submit", Action::Submit},
+    };
+    const std::map<std::string, bool sdl::KeySettingsRecord::*> tables = {
+        {"remote", &sdl::KeySettingsRecord::remoteKeys},
+        {"editing", &sdl::KeySettingsRecord::backspaceAndKeypadEnter},
+        {"arcade", &sdl::KeySettingsRecord::arcadeKeys},
+    };
+    std::ifstream docs(PADUI_DOCS_DIR "/controllers.md");
+    ASSERT_TRUE(docs.good());
+    int rows = 0;
+    bool inSection = false;
+    for (std::string line; std::getline(docs, line);) {
+        if (line.rfind("## ", 0) == 0) {
+            inSection = line == "## Remotes and arcade panels";
+        }
+        if (!inSection || line.rfind("| ", 0) != 0 || line.rfind("| Key |", 0) == 0) {
+            continue;
+        }
+        std::vector<std::string> cells;
+        std::stringstream stream(line.substr(1));
+        for (std::string cell; std::getline(stream, cell, '|');) {
+            cells.push_back(cell);
+        }
+        ASSERT_EQ(cells.size(), 4u) << line;
+        const std::vector<std::string> keys = Items(cells[0]);
+        std::vector<std::string> named = Items(cells[1]);
+        if (named.size() == 1) {
+            named.resize(keys.size(), named[0]);
+        }
+        ASSERT_EQ(named.size(), keys.size()) << line;
+        const sdl::KeyState state = Trimmed(cells[2]) == "release" ? sdl::KeyState::KeyUp : sdl::KeyState::KeyDown;
+        const std::string tableCell = Trimmed(cells[3]);
+        const std::string table = tableCell.substr(0, tableCell.find(' '));
+        ASSERT_EQ(tables.count(table), 1u) << line;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const SDL_Keycode key = SDL_GetKeyFromName(keys[i].c_str());
+            ASSERT_NE(key, SDLK_UNKNOWN) << keys[i];
+            ASSERT_EQ(actions.count(named[i]), 1u) << line;
+            sdl::KeySettings = sdl::KeySettingsRecord{};
+            sdl::KeySettings.*tables.at(table) = true;
+            EXPECT_EQ(sdl::LookUpKey(key, state), actions.at(named[i])) << line;
+            sdl::KeySettings.*tables.at(table) = false;
+            EXPECT_EQ(sdl::LookUpKey(key, state), Action::None) << line;
+            ++rows;
+        }
+    }
+    sdl::ResetKeySettings();
+    EXPECT_EQ(rows, 17);  // every row of the three tables
 }
 
 class BackspaceInAField : public ::testing::TestWithParam<std::string> {};
