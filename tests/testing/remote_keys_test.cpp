@@ -240,8 +240,7 @@ TEST_P(BackspaceInAField, DeletesWhileEditingAndGoesBackOtherwise)
 
         app.SendKey(SDLK_BACKSPACE);
         app.RunUntilIdle();
-        EXPECT_EQ(stack.Depth(), 1) << "not editing, Backspace is Back";
-        EXPECT_EQ(field.Text(), "ab");
+        EXPECT_EQ(stack.Depth(), 1) << "not editing, Backspace is Back";  // the field went with its screen
     }
     ResetSearchPaths(FontSearchPaths);
 }
