@@ -32,9 +32,10 @@ struct ControllerBinding {
     bool repeats = false;
 };
 
-/// The standard layout: d-pad directions, A Select, B Back, shoulders PageUp and PageDown,
-/// X Delete (repeating while held), Y Alternate, Start Submit (Select where nothing takes it),
-/// Back (the "view" button) Back.
+/// The standard layout: d-pad directions, A (the bottom face button) Select, B (the right one)
+/// Back, shoulders PageUp and PageDown, X (the left one) Delete (repeating while held), Y (the
+/// top one) Alternate, Start Submit (Select where nothing takes it), Back (the "view" button)
+/// Back. ControllerSettings.confirm = East swaps the bottom and right buttons.
 std::vector<ControllerBinding> DefaultControllerBindings();
 
 /// The configuration of game controllers; the toolkit reads the one ControllerSettings.

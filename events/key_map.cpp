@@ -88,9 +88,9 @@ void ResetKeySettings()
 Action LookUpKey(std::int32_t keycode, KeyState state)
 {
     const KeySettingsRecord& settings = KeySettings;
-    Action action = settings.arcadeKeys ? Find(kArcadeMap, keycode, state) : Action::None;
-    if (action == Action::None) {
-        action = Find(KeyMap, keycode, state);
+    Action action = Find(KeyMap, keycode, state);
+    if (action == Action::None && settings.arcadeKeys) {
+        action = Find(kArcadeMap, keycode, state);
     }
     if (action == Action::None && settings.remoteKeys) {
         action = Find(kRemoteMap, keycode, state);

@@ -25,8 +25,8 @@ using KeyMapKey = std::pair<std::int32_t, std::int32_t>;
 /// The action of each (key, state): arrows on press and auto-repeat, Return and Escape on release.
 extern const std::map<KeyMapKey, Action> KeyMap;
 
-/// Which keys besides the table's give actions. The table itself (KeyMap) never changes; these
-/// switch further tables on, looked up before it (arcade) or after it (remote, editing keys).
+/// Which keys besides the table's give actions. The table itself (KeyMap) never changes and is
+/// looked up first; these switch further tables on, looked up after it.
 struct KeySettingsRecord {
     /// The keys of TV remotes and media keyboards: AC Back Back, Menu and Application Menu,
     /// Select Select, and Play/Pause, Stop, Next, Previous, Fast Forward and Rewind their media
@@ -48,8 +48,8 @@ extern KeySettingsRecord KeySettings;
 /// Puts KeySettings back to its defaults (the application does so when it goes).
 void ResetKeySettings();
 
-/// The action for a key event, or Action::None when no table switched on has an entry: the
-/// arcade keys when on, then KeyMap, then the remote and editing keys when on.
+/// The action for a key event, or Action::None when no table switched on has an entry: KeyMap,
+/// then the arcade, remote and editing keys, each when on.
 Action LookUpKey(std::int32_t keycode, KeyState state);
 
 }  // namespace sdl
