@@ -22,12 +22,14 @@
 
 #include "app/allocation_limit.h"
 #include "app/settings.h"
+#include "events/long_press.h"
 #include "events/loop_services.h"
 #include "feedback/audio_settings.h"
 #include "feedback/mixer_sounds.h"
 #include "resources/file_search.h"
 #include "tests/support/backend_fixture.h"
 #include "tests/support/sdl_test_env.h"
+#include "tests/support/test_widgets.h"
 #include "widgets/box_widget.h"
 #include "widgets/button_widget.h"
 #include "widgets/choice_row_widget.h"
@@ -288,6 +290,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverlayLeaks, ::testing::ValuesIn(kLeaks),
 
 // What the program had running keeps running; what the overlay started, it stops; and it
 // sets no hint, filter or cursor state of the program's.
+// A focusable widget with a context menu that records what it is offered.
+class MenuTaker : public padui_test::ProbeWidget {
+public:
+    MenuTaker() : ProbeWidget(true, true) {}
+    bool TakesMenu() const override { return true; }
+};
+
+// In the menu, Return held gives Menu at the deadline (the game's frames run the overlay's loop
+// work) and its release nothing; a menu hidden while Return is held forgets the press.
+TEST(Overlay, AHeldSelectGivesMenuAndAHiddenMenuForgetsIt)
+{
+    padui_test::CapturedStdout quiet;
+    Game game;
+    game.overlay = std::make_unique<sdl::Overlay>(game.window, game.renderer, sdl::OverlaySound::Off);
+    auto& stack = game.overlay->Root().Add<sdl::ScreenStack>();
+    auto& screen = stack.Push<sdl::ScreenWidget>();
+    auto& taker = screen.Add<MenuTaker>();
+    taker.SetSize(sdl::Size{100, 40});
+    screen.FocusFirst();
+    std::int64_t clockMs = 0;
+    const sdl::LoopClock::time_point start = sdl::LoopClock::now();
+    sdl::LongPress::Instance().SetTimeSource([&clockMs, start] { return start + std::chrono::milliseconds(clockMs); });
+    game.overlay->SetActive(true);
+
+    Push({Key(SDL_KEYDOWN, SDLK_RETURN)});
+    game.Run();
+    clockMs += 500;
+    game.Run();
+    EXPECT_EQ(taker.offered, std::vector<sdl::Action>{sdl::Action::Menu});
+    Push({Key(SDL_KEYUP, SDLK_RETURN)});
+    game.Run();
+    EXPECT_EQ(taker.offered, std::vector<sdl::Action>{sdl::Action::Menu}) << "the release gave nothing";
+
+    Push({Key(SDL_KEYDOWN, SDLK_RETURN)});
+    game.Run();
+    EXPECT_TRUE(sdl::LongPress::Instance().Holding());
+    game.overlay->SetActive(false);
+    EXPECT_FALSE(sdl::LongPress::Instance().Holding());
+    clockMs += 600;
+    game.Run();
+    EXPECT_EQ(taker.offered.size(), 1u) << "no Menu into a hidden menu";
+    sdl::LongPress::Instance().SetTimeSource({});
+}
+
 TEST(Overlay, StartsOnlyWhatIsNotRunningAndStopsOnlyThat)
 {
     const Uint32 started = SDL_INIT_TIMER | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER;
