@@ -61,6 +61,7 @@ FontSpec DefaultSpec()
 std::vector<std::string> ScreenTexts()
 {
     std::vector<std::string> texts;
+    texts.reserve(kLabels);
     for (int i = 0; i < kLabels; ++i) {
         texts.push_back("Entry " + std::to_string(i + 1) + ": Settings, Library & Downloads");
     }
@@ -69,7 +70,8 @@ std::vector<std::string> ScreenTexts()
 
 sdl::Point RowOf(int index)
 {
-    return sdl::Point{static_cast<float>((index / 25) * 400), static_cast<float>((index % 25) * 24)};
+    const int column = index / 25;
+    return sdl::Point{static_cast<float>(column * 400), static_cast<float>((index % 25) * 24)};
 }
 
 // One new screen: 50 labels made, drawn (each makes its texture and copies it), presented, gone.
