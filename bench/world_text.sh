@@ -43,7 +43,7 @@ strings=(
   "devanagari|hi|क्षत्रिय संस्कृत हिन्दी"
   "thai|th|ภาษาไทยสวัสดีครับ"
   "emoji|en|Family 👨‍👩‍👧 flag 🇯🇵 ok 👍🏽"
-  "combining|en|Café ñ ǻ ẋ̣"
+  "combining|en|"$'Cafe\u0301 n\u0303 a\u030a\u0301 x\u0323\u0307' # base letters and combining marks
 )
 : >"$out/list.tsv"
 for row in "${strings[@]}"; do
