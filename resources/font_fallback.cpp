@@ -30,12 +30,8 @@ struct PatternDeleter {
 struct FontSetDeleter {
     void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
 };
-struct CharSetDeleter {
-    void operator()(FcCharSet* set) const { FcCharSetDestroy(set); }
-};
 using PatternHandle = std::unique_ptr<FcPattern, PatternDeleter>;
 using FontSetHandle = std::unique_ptr<FcFontSet, FontSetDeleter>;
-using CharSetHandle = std::unique_ptr<FcCharSet, CharSetDeleter>;
 
 // The FontSpec's size and style with another file (and no list of its own to copy).
 FontSpec AtSizeOf(const FontSpec& fontSpec, const std::string& fileName)
@@ -88,33 +84,35 @@ std::string ChainKey(const FontSpec& fontSpec)
     return key;
 }
 
-// fontconfig's fonts for the character, best first, as a pattern asking for it.
-FontSetHandle SortedSystemFonts(char32_t character, const char* script)
+// The language fontconfig is asked to prefer for the character: emoji want colour pictures.
+std::string SortKey(char32_t character, const char* script)
+{
+    if (StringUtils::IsEmoji(character)) {
+        return "und-zsye";
+    }
+    const char* language = StringUtils::LanguageOfScript(script);
+    return language != nullptr ? language : "";
+}
+
+// fontconfig's fonts, best first, for a language. No character is in the pattern: its score
+// ranks above the language's and the family's, so the fonts that claim a character keep among
+// themselves the order a pattern asking for that character gives them.
+FcFontSet* SortSystemFonts(const std::string& key)
 {
     PatternHandle pattern(FcPatternCreate());
-    CharSetHandle wanted(FcCharSetCreate());
-    if (!pattern || !wanted) {
+    if (!pattern) {
         return nullptr;
     }
-    FcCharSetAddChar(wanted.get(), character);
-    FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
-    if (StringUtils::IsEmoji(character)) {
-        FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("und-zsye"));
+    if (!key.empty()) {
+        FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(key.c_str()));
+    }
+    if (key == "und-zsye") {
         FcPatternAddBool(pattern.get(), FC_COLOR, FcTrue);
-    } else if (const char* language = StringUtils::LanguageOfScript(script)) {
-        FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language));
     }
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    return FontSetHandle(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
-}
-
-bool ClaimsCharacter(FcPattern* font, char32_t character)
-{
-    FcCharSet* charSet = nullptr;
-    return FcPatternGetCharSet(font, FC_CHARSET, 0, &charSet) == FcResultMatch &&
-           FcCharSetHasChar(charSet, character) != 0;
+    return FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result);
 }
 
 }  // namespace
@@ -149,26 +147,70 @@ std::string FontFallback::SystemFileFor(const FontSpec& fontSpec, char32_t chara
     if (FcInit() == FcFalse) {
         return std::string();
     }
-    const FontSetHandle fonts = SortedSystemFonts(character, script);
-    if (!fonts) {
-        return std::string();
-    }
     int opened = 0;
-    for (int i = 0; i < fonts->nfont && opened < kFontsOpenedToCheck; ++i) {
-        FcChar8* file = nullptr;
-        if (!ClaimsCharacter(fonts->fonts[i], character) ||
-            FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) {
+    for (const Candidate& candidate : SortedFor(character, script)) {
+        if (opened >= kFontsOpenedToCheck) {
+            break;
+        }
+        if (FcCharSetHasChar(candidate.coverage->charSet.get(), character) == 0) {
             continue;
         }
         ++opened;
-        std::string path(reinterpret_cast<const char*>(file));
-        // Probe without keeping the font: most candidates are not used.
-        const sdl::FontHandle probe(TTF_OpenFont(path.c_str(), fontSpec.height > 0 ? fontSpec.height : 12));
-        if (HasGlyph(probe.get(), character)) {
-            return path;
+        if (HasGlyph(ProbeOf(candidate, fontSpec.height > 0 ? fontSpec.height : 12), character)) {
+            return candidate.file;
         }
     }
     return std::string();
+}
+
+const std::vector<FontFallback::Candidate>& FontFallback::SortedFor(char32_t character, const char* script)
+{
+    const std::string key = SortKey(character, script);
+    const auto found = sorted.find(key);
+    if (found != sorted.end()) {
+        return found->second;
+    }
+    ++fontSorts;
+    std::vector<Candidate> candidates;
+    const FontSetHandle fonts(SortSystemFonts(key));
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) {
+            continue;
+        }
+        const std::string path(reinterpret_cast<const char*>(file));
+        FcCharSet* charSet = nullptr;
+        if (coverage.count(path) == 0 &&
+            FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &charSet) != FcResultMatch) {
+            continue;
+        }
+        candidates.push_back(Candidate{path, &CoverageOf(path, charSet)});
+    }
+    return sorted.emplace(key, std::move(candidates)).first->second;
+}
+
+FontFallback::Coverage& FontFallback::CoverageOf(const std::string& file, FcCharSet* charSet)
+{
+    const auto found = coverage.find(file);
+    if (found != coverage.end()) {
+        return found->second;
+    }
+    ++coverageReads[file];
+    Coverage read;
+    read.charSet.reset(FcCharSetCopy(charSet));
+    return coverage.emplace(file, std::move(read)).first->second;
+}
+
+// A font is opened once to check glyphs, however many characters it is asked about; most
+// candidates are never drawn with, so it stays apart from the font cache.
+TTF_Font* FontFallback::ProbeOf(const Candidate& candidate, int height)
+{
+    Coverage& font = *candidate.coverage;
+    if (!font.probed) {
+        font.probed = true;
+        font.probe.reset(TTF_OpenFont(candidate.file.c_str(), height));
+    }
+    return font.probe.get();
 }
 
 void FontFallback::ReportMissing(char32_t character, const std::string& text)
@@ -184,7 +226,16 @@ void FontFallback::Forget()
 {
     answers.clear();
     reported.clear();
+    sorted.clear();
+    coverage.clear();
+    coverageReads.clear();
     systemQueries = 0;
+    fontSorts = 0;
+}
+
+void CharSetRelease::operator()(FcCharSet* set) const
+{
+    FcCharSetDestroy(set);
 }
 
 }  // namespace padui_names

@@ -93,8 +93,8 @@ void LabelWidget::CreateCachedTextures(IRenderer& renderer)
     const std::int32_t maximumWidth = MaximumTextWidth();
     // Not even one character fits: the picture would hold nothing, and drawing it would fail
     // (and log) on every frame. Asked again only once the text, the width or the font change.
-    std::string key = FitKey(text, maximumWidth, textStyle);
-    if (key == nothingFits) {
+    // The key is only built where it is compared or kept: most labels fit.
+    if (!nothingFits.empty() && FitKey(text, maximumWidth, textStyle) == nothingFits) {
         return;
     }
     std::unique_ptr<ITexture> texture(
@@ -105,7 +105,7 @@ void LabelWidget::CreateCachedTextures(IRenderer& renderer)
     }
     const Rect rect = texture->GetRect();
     if (rect.w <= 0.0f || rect.h <= 0.0f) {
-        nothingFits = std::move(key);
+        nothingFits = FitKey(text, maximumWidth, textStyle);
         return;
     }
     nothingFits.clear();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,64 @@ TEST_F(ShapedTextTest, TheSystemIsAskedOncePerCharacterAndItsAnswerHasTheGlyph)
     ASSERT_NE(thai, nullptr);
     EXPECT_TRUE(TTF_GlyphIsProvided32(thai, U'\u0E01'));
     EXPECT_EQ(fontFallback.SystemQueries(), 2u);
+}
+
+// Which installed font each script's characters land in (as fontconfig's order gives it, the
+// font checked for the glyph); the same whether a character is asked first or after thousands.
+TEST_F(ShapedTextTest, EachScriptLandsInTheSameSystemFont)
+{
+    const struct {
+        const char* name;
+        char32_t character;
+        const char* family;
+    } cases[] = {
+        {"han", U'\u65E5', "WenQuanYi Micro Hei"},
+        {"kana", U'\u3042', "WenQuanYi Micro Hei"},
+        {"hangul syllable", U'\uAC00', "WenQuanYi Micro Hei"},
+        {"hangul jamo", U'\u1101', "Droid Sans Fallback"},
+        {"thai", U'\u0E01', "Garuda"},
+        {"devanagari", U'\u0915', "Lohit Devanagari"},
+        {"arabic", U'\u0628', "DejaVu Sans"},
+        {"hebrew", U'\u05D0', "DejaVu Sans"},
+        {"math", U'\u2211', "DejaVu Sans"},
+        {"emoji", U'\U0001F600', "Noto Color Emoji"},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        fontFallback.Forget();
+        if (pass == 1) {  // every font's coverage read and every language sorted before
+            for (char32_t han = 0x4E00; han < 0x4E00 + 3000; ++han) {
+                fontFallback.FontFor(textFont, han, "Hani");
+            }
+        }
+        for (const auto& row : cases) {
+            TTF_Font* font = fontFallback.FontFor(textFont, row.character, StringUtils::ScriptOf(row.character));
+            ASSERT_NE(font, nullptr) << row.name;
+            EXPECT_STREQ(TTF_FontFaceFamilyName(font), row.family) << row.name << ", pass " << pass;
+        }
+    }
+}
+
+// A page of thousands of distinct characters: fontconfig sorts its fonts once per language and
+// each font's coverage is read once, not once per character.
+TEST_F(ShapedTextTest, ASystemFontsCoverageIsReadOncePerFont)
+{
+    for (char32_t han = 0x4E00; han < 0x4E00 + 3000; ++han) {
+        ASSERT_NE(fontFallback.FontFor(textFont, han, "Hani"), nullptr);
+    }
+    EXPECT_EQ(fontFallback.SystemQueries(), 3000u);  // each character still gets its own answer
+    EXPECT_EQ(fontFallback.FontSorts(), 1u);
+    const std::map<std::string, std::size_t> afterHan = fontFallback.CoverageReads();
+    ASSERT_FALSE(afterHan.empty());
+    // Other languages sort again, but fonts already read are not read again.
+    const char32_t others[] = {U'\uAC00', U'\uAC01', U'\u0E01', U'\u0E02', U'\u0915', U'\U0001F600'};
+    for (const char32_t character : others) {
+        ASSERT_NE(fontFallback.FontFor(textFont, character, StringUtils::ScriptOf(character)), nullptr);
+    }
+    EXPECT_EQ(fontFallback.FontSorts(), 5u);  // Han, Hangul, Thai, Devanagari, emoji
+    for (const auto& [file, reads] : fontFallback.CoverageReads()) {
+        EXPECT_EQ(reads, 1u) << file;
+    }
+    EXPECT_EQ(fontFallback.CoverageReads(), afterHan);
 }
 
 TEST_F(ShapedTextTest, ACharacterNoFontHasIsLoggedOnceAndDrawnByThePrimaryFont)
