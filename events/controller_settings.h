@@ -40,6 +40,12 @@ struct ControllerSettingsRecord {
     /// The loop sleeps while joysticks are open, updating them only when a device has input
     /// (see events/joystick_wake.h). False leaves SDL to poll them about 1000 times a second.
     bool waitOnDevices = true;
+    /// Only the pad of player 1 (player index 0) moves through the menus and acts; the other
+    /// pads' buttons and sticks are ignored. Off: every pad drives them.
+    bool firstPlayerOnly = false;
+    /// The light colour (0xRRGGBB) of each player's pad where it has a colour light, by player
+    /// index; players beyond the list take its colours again from the start.
+    std::vector<std::uint32_t> playerLightColors = {0x2060FF, 0xFF3030, 0x30D040, 0xFF40C0};
 };
 
 /// The settings in force for the whole process.

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/log.h"
 #include "events/controller_settings.h"
@@ -44,6 +46,17 @@ Action StickDirection(std::int16_t x, std::int16_t y, std::int32_t deadZone)
         return x > 0 ? Action::Right : Action::Left;
     }
     return Action::None;
+}
+
+void ShowPlayerLight(SDL_GameController* controller, std::int32_t playerIndex)
+{
+    const std::vector<std::uint32_t>& colors = ControllerSettings.playerLightColors;
+    if (playerIndex < 0 || colors.empty() || SDL_GameControllerHasLED(controller) != SDL_TRUE) {
+        return;
+    }
+    const std::uint32_t color = colors[static_cast<std::size_t>(playerIndex) % colors.size()];
+    SDL_GameControllerSetLED(controller, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                             static_cast<Uint8>(color));
 }
 
 }  // namespace
@@ -112,7 +125,61 @@ void GameControllers::Add(std::int32_t deviceIndex)
     Log("  Name: %s\n", name != nullptr ? name : "");
     Log("  Layout: standard (%s)\n",
         SDL_GameControllerGetType(controller.get()) == SDL_CONTROLLER_TYPE_VIRTUAL ? "virtual" : "mapped");
+    const std::int32_t player = LowestFreePlayerIndex(id);
+    SDL_GameControllerSetPlayerIndex(controller.get(), player);
+    ShowPlayerLight(controller.get(), player);
     pads[id].controller = std::move(controller);
+}
+
+std::int32_t GameControllers::LowestFreePlayerIndex(std::int32_t joining) const
+{
+    std::set<std::int32_t> taken;
+    for (const auto& entry : pads) {
+        if (entry.first != joining) {
+            taken.insert(SDL_GameControllerGetPlayerIndex(entry.second.controller.get()));
+        }
+    }
+    std::int32_t free = 0;
+    while (taken.count(free) != 0) {
+        ++free;
+    }
+    return free;
+}
+
+std::int32_t GameControllers::PlayerIndex(std::int32_t instanceId)
+{
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(instanceId);
+    return pad != nullptr ? SDL_GameControllerGetPlayerIndex(pad) : -1;
+}
+
+bool GameControllers::SetPlayerIndex(std::int32_t instanceId, std::int32_t playerIndex)
+{
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(instanceId);
+    if (pad == nullptr || playerIndex < 0) {
+        return false;
+    }
+    const std::int32_t previous = SDL_GameControllerGetPlayerIndex(pad);
+    SDL_GameController* holder = SDL_GameControllerFromPlayerIndex(playerIndex);
+    SDL_GameControllerSetPlayerIndex(pad, playerIndex);
+    ShowPlayerLight(pad, playerIndex);
+    // SDL would move the pad that held the index to its lowest free one; a swap keeps the
+    // two players' pads where the program put them.
+    if (holder != nullptr && holder != pad && previous >= 0) {
+        SDL_GameControllerSetPlayerIndex(holder, previous);
+        ShowPlayerLight(holder, previous);
+    }
+    return true;
+}
+
+std::int32_t GameControllers::BatteryLevel(std::int32_t instanceId)
+{
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(instanceId);
+    return pad != nullptr ? SDL_JoystickCurrentPowerLevel(pad) : SDL_JOYSTICK_POWER_UNKNOWN;
+}
+
+bool GameControllers::Drives(std::int32_t instanceId)
+{
+    return !ControllerSettings.firstPlayerOnly || PlayerIndex(instanceId) == 0;
 }
 
 void GameControllers::Remove(std::int32_t instanceId)
@@ -184,7 +251,7 @@ void GameControllers::ReleaseHeld()
 
 void GameControllers::OnButton(std::int32_t instanceId, std::int32_t button, bool pressed)
 {
-    if (pads.count(instanceId) == 0) {
+    if (pads.count(instanceId) == 0 || !Drives(instanceId)) {
         return;
     }
     for (const ControllerBinding& binding : ControllerSettings.buttons) {
@@ -210,7 +277,7 @@ void GameControllers::OnButton(std::int32_t instanceId, std::int32_t button, boo
 void GameControllers::OnStick(std::int32_t instanceId, std::int32_t axis, std::int16_t value)
 {
     const auto found = pads.find(instanceId);
-    if (found == pads.end() || !ControllerSettings.leftStickMoves) {
+    if (found == pads.end() || !ControllerSettings.leftStickMoves || !Drives(instanceId)) {
         return;
     }
     Pad& pad = found->second;
