@@ -13,6 +13,7 @@
 #include "events/controller_settings.h"
 #include "events/joystick_settings.h"
 #include "events/joystick_wake.h"
+#include "events/key_bindings.h"
 #include "events/loop_services.h"
 #include "feedback/audio_settings.h"
 #include "motion/motion_settings.h"
@@ -79,6 +80,7 @@ Application::~Application()
     ResetAudioSettings();
     ResetJoystickSettings();
     ResetControllerSettings();
+    KeyRebindings.Clear();
     ResetMotionSettings();
     ResetNarrationSettings();
     ResetSearchPaths(ImageSearchPaths);

@@ -3,6 +3,8 @@
 
 #include <SDL_keycode.h>
 
+#include "events/key_bindings.h"
+
 namespace sdl {
 
 namespace {
@@ -40,6 +42,9 @@ const std::map<KeyMapKey, Action> KeyMap = BuildKeyMap();
 
 Action LookUpKey(std::int32_t keycode, KeyState state)
 {
+    if (KeyRebindings.Has(keycode)) {
+        return KeyRebindings.LookUp(keycode, state);
+    }
     const auto entry = KeyMap.find(KeyMapKey{keycode, static_cast<std::int32_t>(state)});
     return entry == KeyMap.end() ? Action::None : entry->second;
 }

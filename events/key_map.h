@@ -25,7 +25,8 @@ using KeyMapKey = std::pair<std::int32_t, std::int32_t>;
 /// The action of each (key, state): arrows on press and auto-repeat, Return and Escape on release.
 extern const std::map<KeyMapKey, Action> KeyMap;
 
-/// The action for a key event, or Action::None when the table has no entry.
+/// The action for a key event, or Action::None when the table has no entry; a key rebound in
+/// KeyRebindings (events/key_bindings.h) gives what the rebinding says instead.
 Action LookUpKey(std::int32_t keycode, KeyState state);
 
 }  // namespace sdl
