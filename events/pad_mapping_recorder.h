@@ -30,7 +30,7 @@ struct PadElement {
     enum class Kind : std::int32_t { Button, Trigger, StickAxis };
     std::string field;  ///< SDL's name in a mapping: "a", "dpup", "leftx", "lefttrigger"
     std::string label;  ///< what the player is asked to press: "Bottom face button (A)"
-    Kind kind = Kind::Button;
+    Kind kind = Kind::Button;  ///< what may answer it
 };
 
 /// SDL's standard layout in the order a player is asked: face buttons, d-pad, shoulders and
