@@ -63,6 +63,11 @@ void ShowPlayerLight(SDL_GameController* controller, std::int32_t playerIndex)
 
 void GameControllers::UseMappingsFile()
 {
+    // SDL reads one mappings file, and the environment's wins over a hint: say which it reads.
+    if (const char* named = SDL_getenv("SDL_GAMECONTROLLERCONFIG_FILE")) {
+        Log("SDL: game controller mappings from %s (SDL_GAMECONTROLLERCONFIG_FILE)\n", named);
+        return;
+    }
     std::string path;
     if (FindFile(kControllerMappingsFile, ControllerSettings.mappingSearchPaths, path)) {
         SDL_SetHint(SDL_HINT_GAMECONTROLLERCONFIG_FILE, path.c_str());

@@ -195,4 +195,19 @@ TEST_F(ControllerMappingsTest, TheEnvironmentIsReadWhenTheProgramAsks)
     EXPECT_EQ(none.Text(), "");
 }
 
+// A file named in the environment is the one SDL reads at start, in place of the one the
+// search list finds: the start-up line names it.
+TEST(ControllerMappingsAtStart, TheEnvironmentsFileIsTheOneNamed)
+{
+    padui_test::TempDir dir;
+    padui_test::WriteFile(dir.File("gamecontrollerdb.txt"), "");
+    sdl::ControllerSettings.mappingSearchPaths = {dir.Path()};
+    setenv("SDL_GAMECONTROLLERCONFIG_FILE", "/elsewhere/pads.txt", 1);
+    CapturedStdout out;
+    sdl::GameControllers::UseMappingsFile();
+    unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
+    EXPECT_EQ(out.Text(), "SDL: game controller mappings from /elsewhere/pads.txt (SDL_GAMECONTROLLERCONFIG_FILE)\n");
+    sdl::ResetControllerSettings();
+}
+
 }  // namespace
