@@ -256,7 +256,8 @@ void GameControllers::ReleaseHeld()
 
 void GameControllers::OnButton(std::int32_t instanceId, std::int32_t button, bool pressed)
 {
-    if (pads.count(instanceId) == 0 || !Drives(instanceId)) {
+    // A release always counts, so a pad that stopped driving while it held a direction stops it.
+    if (pads.count(instanceId) == 0 || (pressed && !Drives(instanceId))) {
         return;
     }
     for (const ControllerBinding& binding : ControllerSettings.buttons) {
@@ -282,7 +283,7 @@ void GameControllers::OnButton(std::int32_t instanceId, std::int32_t button, boo
 void GameControllers::OnStick(std::int32_t instanceId, std::int32_t axis, std::int16_t value)
 {
     const auto found = pads.find(instanceId);
-    if (found == pads.end() || !ControllerSettings.leftStickMoves || !Drives(instanceId)) {
+    if (found == pads.end() || !ControllerSettings.leftStickMoves) {
         return;
     }
     Pad& pad = found->second;
@@ -293,7 +294,8 @@ void GameControllers::OnStick(std::int32_t instanceId, std::int32_t axis, std::i
     } else {
         return;
     }
-    const Action direction = StickDirection(pad.stickX, pad.stickY, ControllerSettings.stickDeadZone);
+    const Action direction =
+        Drives(instanceId) ? StickDirection(pad.stickX, pad.stickY, ControllerSettings.stickDeadZone) : Action::None;
     if (direction == pad.stickDirection) {
         return;
     }

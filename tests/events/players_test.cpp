@@ -181,7 +181,15 @@ TEST_F(PlayersTest, WithFirstPlayerOnlyTheOtherPadsGiveNoActions)
     press(0, SDL_CONTROLLER_BUTTON_B);
     EXPECT_EQ(widget.received, std::vector<Action>{Action::Back});
 
+    // Player 1 holds a direction while the program gives player 1 to the other pad: the held
+    // direction stops when it is let go, though the pad no longer drives.
+    SDL_JoystickSetVirtualButton(pads[0], SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_PRESSED);
+    Pump();
+    ASSERT_TRUE(controllers.Repeater().Repeating());
     GameControllers::SetPlayerIndex(second, 0);  // the second pad is player 1 now
+    SDL_JoystickSetVirtualButton(pads[0], SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_RELEASED);
+    Pump();
+    EXPECT_FALSE(controllers.Repeater().Repeating());
     widget.received.clear();
     press(0, SDL_CONTROLLER_BUTTON_A);
     press(1, SDL_CONTROLLER_BUTTON_B);
