@@ -28,8 +28,8 @@ namespace sdl {
 struct PadElement {
     /// What answers it: a button (or a hat direction or half an axis), a trigger, or a stick's axis.
     enum class Kind : std::int32_t { Button, Trigger, StickAxis };
-    std::string field;  ///< SDL's name in a mapping: "a", "dpup", "leftx", "lefttrigger"
-    std::string label;  ///< what the player is asked to press: "Bottom face button (A)"
+    std::string field;         ///< SDL's name in a mapping: "a", "dpup", "leftx", "lefttrigger"
+    std::string label;         ///< what the player is asked to press: "Bottom face button (A)"
     Kind kind = Kind::Button;  ///< what may answer it
 };
 
