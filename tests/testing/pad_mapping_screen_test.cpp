@@ -210,11 +210,24 @@ TEST_F(PadMappingScreenTest, BackTwiceCancelsAndTheCountdownDrawsOnlyOnItsSecond
     screen.onCancel = [&] { cancelled = true; };
     screen.onDone = [&](const std::string&) { done = true; };
     app->RunUntilIdle();
+    // Frames drawn while the screen waits: only those that show a new second of the countdown.
+    struct FrameCounter : sdl::ILoopService {
+        void Observe(const SDL_Event& event) override { frames += event.type == sdl::RedrawEvent ? 1 : 0; }
+        int frames = 0;
+    } counter;
+    sdl::AddLoopService(counter);
     const auto now = sdl::LoopClock::now();
     EXPECT_EQ(screen.NextServiceTime(now) - now, std::chrono::seconds(1));  // 5 s shown until 4 s are left
     Wait(999);
     EXPECT_EQ(screen.NextServiceTime(now) - now, milliseconds(1));
-    Wait(3001);
+    EXPECT_EQ(counter.frames, 0);
+    Wait(1);
+    EXPECT_EQ(screen.Countdown().text, "Skipped in 4 s");
+    EXPECT_EQ(counter.frames, 1);
+    Wait(500);
+    EXPECT_EQ(counter.frames, 1);
+    sdl::RemoveLoopService(counter);
+    Wait(2500);
     EXPECT_EQ(screen.Countdown().text, "Skipped in 1 s");
     EXPECT_EQ(screen.NextServiceTime(now) - now, std::chrono::seconds(1));  // then the deadline itself
 
