@@ -15,6 +15,7 @@
 #include "events/joystick_wake.h"
 #include "events/key_map.h"
 #include "events/long_press.h"
+#include "events/key_bindings.h"
 #include "events/loop_services.h"
 #include "feedback/audio_settings.h"
 #include "motion/motion_settings.h"
@@ -83,6 +84,7 @@ Application::~Application()
     ResetJoystickSettings();
     ResetControllerSettings();
     ResetKeySettings();
+    KeyRebindings.Clear();
     ResetMotionSettings();
     ResetNarrationSettings();
     ResetSearchPaths(ImageSearchPaths);

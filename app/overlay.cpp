@@ -9,6 +9,7 @@
 #include "app/allocation_limit.h"
 #include "app/log.h"
 #include "app/settings.h"
+#include "events/input_capture.h"
 #include "events/key_map.h"
 #include "events/long_press.h"
 #include "events/loop_services.h"
@@ -350,6 +351,9 @@ bool Overlay::IsCloseInput(const SDL_Event& event) const
 // An event for the overlay while it shows (input held from before excepted).
 bool Overlay::Take(const SDL_Event& event)
 {
+    if (OfferToInputCapture(event)) {
+        return true;  // a screen asking for a key or a button took it
+    }
     if (OfferToTextInput(event)) {
         redrawRequested = true;  // a field being edited took it, close keys included
         return true;

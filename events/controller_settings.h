@@ -56,6 +56,12 @@ struct ControllerSettingsRecord {
     /// How long Select (Return, or the pad's confirm button) is held for Menu instead, where
     /// the focused widget takes Menu (events/long_press.h).
     std::int32_t longPressMs = 500;
+    /// Only the pad of player 1 (player index 0) moves through the menus and acts; the other
+    /// pads' buttons and sticks are ignored. Off: every pad drives them.
+    bool firstPlayerOnly = false;
+    /// The light colour (0xRRGGBB) of each player's pad where it has a colour light, by player
+    /// index; players beyond the list take its colours again from the start.
+    std::vector<std::uint32_t> playerLightColors = {0x2060FF, 0xFF3030, 0x30D040, 0xFF40C0};
 };
 
 /// The settings in force for the whole process.

@@ -6,6 +6,7 @@
 
 #include "app/log.h"
 #include "app/settings.h"
+#include "events/input_capture.h"
 #include "events/joystick_handlers.h"
 #include "events/key_map.h"
 #include "events/long_press.h"
@@ -254,6 +255,9 @@ int EventManager::DispatchPending(Widget& widget)
 void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
 {
     const DispatchTargetScope target(widget);
+    if (OfferToInputCapture(event)) {
+        return;  // a screen asking for a key or a button took it
+    }
     if (OfferToTextInput(event)) {
         redrawRequested = true;  // the field shows what it took
         return;

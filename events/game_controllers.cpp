@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/log.h"
 #include "events/controller_conventions.h"
@@ -48,10 +50,26 @@ Action StickDirection(std::int16_t x, std::int16_t y, std::int32_t deadZone)
     return Action::None;
 }
 
+void ShowPlayerLight(SDL_GameController* controller, std::int32_t playerIndex)
+{
+    const std::vector<std::uint32_t>& colors = ControllerSettings.playerLightColors;
+    if (playerIndex < 0 || colors.empty() || SDL_GameControllerHasLED(controller) != SDL_TRUE) {
+        return;
+    }
+    const std::uint32_t color = colors[static_cast<std::size_t>(playerIndex) % colors.size()];
+    SDL_GameControllerSetLED(controller, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                             static_cast<Uint8>(color));
+}
+
 }  // namespace
 
 void GameControllers::UseMappingsFile()
 {
+    // SDL reads one mappings file, and the environment's wins over a hint: say which it reads.
+    if (const char* named = SDL_getenv("SDL_GAMECONTROLLERCONFIG_FILE")) {
+        Log("SDL: game controller mappings from %s (SDL_GAMECONTROLLERCONFIG_FILE)\n", named);
+        return;
+    }
     std::string path;
     if (FindFile(kControllerMappingsFile, ControllerSettings.mappingSearchPaths, path)) {
         SDL_SetHint(SDL_HINT_GAMECONTROLLERCONFIG_FILE, path.c_str());
@@ -114,9 +132,63 @@ void GameControllers::Add(std::int32_t deviceIndex)
     Log("  Name: %s\n", name != nullptr ? name : "");
     const SDL_GameControllerType type = SDL_GameControllerGetType(controller.get());
     Log("  Layout: standard (%s)\n", type == SDL_CONTROLLER_TYPE_VIRTUAL ? "virtual" : "mapped");
+    const std::int32_t player = LowestFreePlayerIndex(id);
+    SDL_GameControllerSetPlayerIndex(controller.get(), player);
+    ShowPlayerLight(controller.get(), player);
     Pad& pad = pads[id];
     pad.controller = std::move(controller);
     pad.type = type;
+}
+
+std::int32_t GameControllers::LowestFreePlayerIndex(std::int32_t joining) const
+{
+    std::set<std::int32_t> taken;
+    for (const auto& entry : pads) {
+        if (entry.first != joining) {
+            taken.insert(SDL_GameControllerGetPlayerIndex(entry.second.controller.get()));
+        }
+    }
+    std::int32_t free = 0;
+    while (taken.count(free) != 0) {
+        ++free;
+    }
+    return free;
+}
+
+std::int32_t GameControllers::PlayerIndex(std::int32_t instanceId)
+{
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(instanceId);
+    return pad != nullptr ? SDL_GameControllerGetPlayerIndex(pad) : -1;
+}
+
+bool GameControllers::SetPlayerIndex(std::int32_t instanceId, std::int32_t playerIndex)
+{
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(instanceId);
+    if (pad == nullptr || playerIndex < 0) {
+        return false;
+    }
+    const std::int32_t previous = SDL_GameControllerGetPlayerIndex(pad);
+    SDL_GameController* holder = SDL_GameControllerFromPlayerIndex(playerIndex);
+    SDL_GameControllerSetPlayerIndex(pad, playerIndex);
+    ShowPlayerLight(pad, playerIndex);
+    // SDL would move the pad that held the index to its lowest free one; a swap keeps the
+    // two players' pads where the program put them.
+    if (holder != nullptr && holder != pad && previous >= 0) {
+        SDL_GameControllerSetPlayerIndex(holder, previous);
+        ShowPlayerLight(holder, previous);
+    }
+    return true;
+}
+
+std::int32_t GameControllers::BatteryLevel(std::int32_t instanceId)
+{
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(instanceId);
+    return pad != nullptr ? SDL_JoystickCurrentPowerLevel(pad) : SDL_JOYSTICK_POWER_UNKNOWN;
+}
+
+bool GameControllers::Drives(std::int32_t instanceId)
+{
+    return !ControllerSettings.firstPlayerOnly || PlayerIndex(instanceId) == 0;
 }
 
 void GameControllers::Remove(std::int32_t instanceId)
@@ -191,8 +263,9 @@ void GameControllers::ReleaseHeld()
 
 void GameControllers::OnButton(std::int32_t instanceId, std::int32_t button, bool pressed)
 {
+    // A release always counts, so a pad that stopped driving while it held a direction stops it.
     const auto found = pads.find(instanceId);
-    if (found == pads.end()) {
+    if (found == pads.end() || (pressed && !Drives(instanceId))) {
         return;
     }
     const ControllerBinding* binding =
@@ -246,7 +319,8 @@ void GameControllers::OnStick(std::int32_t instanceId, std::int32_t axis, std::i
     } else {
         return;
     }
-    const Action direction = StickDirection(pad.stickX, pad.stickY, ControllerSettings.stickDeadZone);
+    const Action direction =
+        Drives(instanceId) ? StickDirection(pad.stickX, pad.stickY, ControllerSettings.stickDeadZone) : Action::None;
     if (direction == pad.stickDirection) {
         return;
     }

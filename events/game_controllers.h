@@ -11,6 +11,13 @@
 /// events/long_press.h). A pad that
 /// JoystickSettings configures is left to the raw hat and button handlers, so nothing is
 /// delivered twice. A pad pulled out is closed and its held direction stops at once.
+///
+/// Players: each pad opened takes the lowest player index no other open pad holds (index 0 is
+/// player 1), so players follow the order pads joined, and a pad that leaves frees its index
+/// while the others keep theirs. SDL holds the index (SDL_GameControllerSetPlayerIndex, which
+/// also lights a pad's player lamps); a pad with a colour light shows its player's colour from
+/// ControllerSettings.playerLightColors. With ControllerSettings.firstPlayerOnly only player 1's
+/// pad gives actions.
 
 #include <cstdint>
 #include <map>
@@ -54,6 +61,17 @@ public:
     /// then. False when no pad took it.
     static bool Rumble(std::uint16_t low, std::uint16_t high, std::uint32_t ms, std::int32_t instanceId = -1);
 
+    /// The player index of an open pad (by instance id; 0 is player 1), or -1 when it has none
+    /// or is not open.
+    static std::int32_t PlayerIndex(std::int32_t instanceId);
+    /// Gives an open pad a player index (0 is player 1) and its light colour; a pad that held
+    /// that index takes the one the pad had (they swap). False when no pad with that id is
+    /// open or the index is negative.
+    static bool SetPlayerIndex(std::int32_t instanceId, std::int32_t playerIndex);
+    /// The battery of an open pad as SDL knows it: an SDL_JoystickPowerLevel value
+    /// (SDL_JOYSTICK_POWER_UNKNOWN, -1, when the pad does not say or is not open).
+    static std::int32_t BatteryLevel(std::int32_t instanceId);
+
 private:
     struct Pad {
         GameControllerHandle controller;
@@ -69,6 +87,8 @@ private:
     static void OnSelectButton(std::int32_t instanceId, std::int32_t button, bool pressed);
     void OnStick(std::int32_t instanceId, std::int32_t axis, std::int16_t value);
     static bool ConfiguredAsJoystick(std::int32_t instanceId);
+    std::int32_t LowestFreePlayerIndex(std::int32_t joining) const;
+    static bool Drives(std::int32_t instanceId);
 
     std::map<std::int32_t, Pad> pads;  ///< by joystick instance id
     DirectionRepeater repeater;

@@ -3,6 +3,8 @@
 
 #include <SDL_keycode.h>
 
+#include "events/key_bindings.h"
+
 namespace sdl {
 
 namespace {
@@ -87,6 +89,9 @@ void ResetKeySettings()
 
 Action LookUpKey(std::int32_t keycode, KeyState state)
 {
+    if (KeyRebindings.Has(keycode)) {
+        return KeyRebindings.LookUp(keycode, state);
+    }
     const KeySettingsRecord& settings = KeySettings;
     Action action = Find(KeyMap, keycode, state);
     if (action == Action::None && settings.arcadeKeys) {

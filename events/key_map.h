@@ -48,8 +48,9 @@ extern KeySettingsRecord KeySettings;
 /// Puts KeySettings back to its defaults (the application does so when it goes).
 void ResetKeySettings();
 
-/// The action for a key event, or Action::None when no table switched on has an entry: KeyMap,
-/// then the arcade, remote and editing keys, each when on.
+/// The action for a key event, or Action::None when no table switched on has an entry: a key
+/// rebound in KeyRebindings (events/key_bindings.h) gives what the rebinding says; otherwise
+/// KeyMap, then the arcade, remote and editing keys, each when on.
 Action LookUpKey(std::int32_t keycode, KeyState state);
 
 }  // namespace sdl

@@ -35,6 +35,7 @@
 #include "widgets/choice_row_widget.h"
 #include "widgets/dialog_widget.h"
 #include "widgets/focus.h"
+#include "widgets/key_binding_screen.h"
 #include "widgets/label_widget.h"
 #include "widgets/screen_stack.h"
 #include "widgets/text_field_widget.h"
@@ -490,6 +491,27 @@ TEST(Overlay, RedrawAskedForByALoopServiceReachesTheProgram)
     EXPECT_TRUE(game.overlay->HandleEvent(event));
     EXPECT_TRUE(game.overlay->NeedsRedraw());
     sdl::RemoveLoopService(service);
+}
+
+// A screen asking for a key in a game's menu takes the key ahead of the menu's own keys, and
+// the game sees neither its press nor its release.
+TEST(Overlay, AScreenAskingForAKeyTakesItFirst)
+{
+    Game game;
+    game.MakeMenu();
+    game.overlay->SetActive(true);
+    auto& asking = game.stack->Push<sdl::KeyBindingScreen>(std::vector<sdl::Action>{sdl::Action::Select});
+    sdl::KeyBindings handedBack;
+    asking.onDone = [&handedBack](const sdl::KeyBindings& bindings) { handedBack = bindings; };
+    game.Run();
+    game.left.clear();
+    Push({Key(SDL_KEYDOWN, SDLK_DOWN), Key(SDL_KEYUP, SDLK_DOWN)});
+    game.Run();
+    EXPECT_EQ(handedBack.Get(SDLK_DOWN), sdl::Action::Select);
+    EXPECT_EQ(std::count(game.left.begin(), game.left.end(), SDL_KEYDOWN) +
+                  std::count(game.left.begin(), game.left.end(), SDL_KEYUP),
+              0);
+    EXPECT_EQ(game.Focused(), "Volume");  // Down moved nothing in the menu below
 }
 
 // Whichever way the program started SDL's video (SDL_Init, or SDL_VideoInit as SDL's own test

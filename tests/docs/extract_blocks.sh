@@ -57,7 +57,7 @@ for context_file in "$out"/*.context; do
       cat "$base.body"
     elif [ -f "$contexts/$context.cpp" ]; then
       while IFS= read -r line; do
-        if [ "$line" = "// @BLOCK@" ]; then cat "$base.body"; else printf '%s\n' "$line"; fi
+        if [ "${line#"${line%%[![:space:]]*}"}" = "// @BLOCK@" ]; then cat "$base.body"; else printf '%s\n' "$line"; fi
       done <"$contexts/$context.cpp"
     else
       echo "#error \"no context named '$context' in tests/docs/contexts\""
