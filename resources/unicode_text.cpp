@@ -61,6 +61,11 @@ std::size_t DecodeOne(const std::string& text, std::size_t at, char32_t& out)
     return length;
 }
 
+bool Failed(UErrorCode status)
+{
+    return U_FAILURE(status) != 0;
+}
+
 bool IsAscii(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
@@ -92,7 +97,7 @@ UBreakIterator* CharacterBreaks()
     thread_local BreakIteratorHandle iterator = [] {
         UErrorCode status = U_ZERO_ERROR;
         BreakIteratorHandle opened(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
-        if (U_FAILURE(status)) {
+        if (Failed(status)) {
             Log("GraphemeCutPositions: ICU's character break iterator cannot be opened (%s); every code point "
                 "is cut apart\n",
                 u_errorName(status));
@@ -109,12 +114,13 @@ struct Utf16Text {
     std::vector<std::size_t> pointOf;
 };
 
-Utf16Text ToUtf16(const std::vector<CodePoint>& points)
+// Code points [first, last) as UTF-16.
+Utf16Text ToUtf16(const std::vector<CodePoint>& points, std::size_t first, std::size_t last)
 {
     Utf16Text converted;
-    converted.units.reserve(points.size() * 2);
-    converted.pointOf.reserve(points.size() * 2);
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    converted.units.reserve((last - first) * 2);
+    converted.pointOf.reserve((last - first) * 2);
+    for (std::size_t i = first; i < last; ++i) {
         const auto value = static_cast<UChar32>(points[i].value);
         if (U16_LENGTH(value) == 2) {
             converted.units.push_back(U16_LEAD(value));
@@ -128,22 +134,23 @@ Utf16Text ToUtf16(const std::vector<CodePoint>& points)
     return converted;
 }
 
-// Indices of the code points that start a cluster after the first, by the library's rules.
-std::vector<std::size_t> LibraryClusterStarts(const std::vector<CodePoint>& points)
+// Appends the indices of the code points in (first, last) that start a cluster, by the
+// library's rules, for a stretch that starts a cluster at first and ends one at last.
+void AppendLibraryClusterStarts(const std::vector<CodePoint>& points, std::size_t first, std::size_t last,
+                                std::vector<std::size_t>& starts)
 {
-    std::vector<std::size_t> starts;
     UBreakIterator* iterator = CharacterBreaks();
     if (iterator == nullptr) {
-        for (std::size_t i = 1; i < points.size(); ++i) {
+        for (std::size_t i = first + 1; i < last; ++i) {
             starts.push_back(i);
         }
-        return starts;
+        return;
     }
-    const Utf16Text text = ToUtf16(points);
+    const Utf16Text text = ToUtf16(points, first, last);
     UErrorCode status = U_ZERO_ERROR;
     ubrk_setText(iterator, text.units.data(), static_cast<int32_t>(text.units.size()), &status);
-    if (U_FAILURE(status)) {
-        return starts;
+    if (Failed(status)) {
+        return;
     }
     for (int32_t at = ubrk_next(iterator); at != UBRK_DONE; at = ubrk_next(iterator)) {
         if (static_cast<std::size_t>(at) < text.units.size()) {
@@ -151,6 +158,40 @@ std::vector<std::size_t> LibraryClusterStarts(const std::vector<CodePoint>& poin
         }
     }
     ubrk_setText(iterator, nullptr, 0, &status);  // the units go out of scope
+}
+
+bool IsPlainBreak(int kind)
+{
+    return kind == U_GCB_OTHER;
+}
+
+// Indices of the code points that start a cluster after the first. Between two characters of
+// no cluster-break class of their own (letters of most scripts, ideographs, emoji bases) the
+// standard always breaks, whatever came before; only the stretches between such breaks are
+// given to the library's iterator, which costs far more per character than a property look-up.
+std::vector<std::size_t> ClusterStarts(const std::vector<CodePoint>& points)
+{
+    std::vector<std::size_t> starts;
+    starts.reserve(points.size());
+    std::size_t stretch = 0;
+    int before = points.empty()
+                     ? U_GCB_OTHER
+                     : u_getIntPropertyValue(static_cast<UChar32>(points[0].value), UCHAR_GRAPHEME_CLUSTER_BREAK);
+    for (std::size_t i = 1; i <= points.size(); ++i) {
+        const int kind = i < points.size() ? u_getIntPropertyValue(static_cast<UChar32>(points[i].value),
+                                                                   UCHAR_GRAPHEME_CLUSTER_BREAK)
+                                           : U_GCB_OTHER;
+        if (i == points.size() || (IsPlainBreak(before) && IsPlainBreak(kind))) {
+            if (i - stretch > 1) {
+                AppendLibraryClusterStarts(points, stretch, i, starts);
+            }
+            if (i < points.size()) {
+                starts.push_back(i);
+            }
+            stretch = i;
+        }
+        before = kind;
+    }
     return starts;
 }
 
@@ -239,7 +280,7 @@ std::string LikelyLanguage(const std::string& script)
     UErrorCode status = U_ZERO_ERROR;
     uloc_addLikelySubtags(asked.c_str(), likely, sizeof likely, &status);
     uloc_getLanguage(likely, language, sizeof language, &status);
-    if (U_FAILURE(status) || std::string(language) == "und") {
+    if (Failed(status) || std::string(language) == "und") {
         return std::string();
     }
     return language;
@@ -274,7 +315,7 @@ std::vector<std::size_t> GraphemeCutPositions(const std::string& text)
     std::vector<std::size_t> cuts;
     cuts.reserve(points.size() + 1);
     cuts.push_back(0);
-    for (const std::size_t start : LibraryClusterStarts(points)) {
+    for (const std::size_t start : ClusterStarts(points)) {
         if (!ContinuesConjunct(points, start)) {
             cuts.push_back(points[start].begin);
         }
@@ -309,7 +350,7 @@ const char* ScriptOf(char32_t value)
 {
     UErrorCode status = U_ZERO_ERROR;
     const UScriptCode code = uscript_getScript(static_cast<UChar32>(value), &status);
-    return U_FAILURE(status) ? nullptr : ScriptTag(code);
+    return Failed(status) ? nullptr : ScriptTag(code);
 }
 
 const char* LanguageOfScript(const char* script)
@@ -329,6 +370,9 @@ const char* LanguageOfScript(const char* script)
 
 bool IsEmoji(char32_t value)
 {
+    if (value < 0x80) {
+        return false;  // most characters asked about; no ASCII character is a picture
+    }
     const auto point = static_cast<UChar32>(value);
     return u_hasBinaryProperty(point, UCHAR_EXTENDED_PICTOGRAPHIC) != 0 ||
            u_hasBinaryProperty(point, UCHAR_EMOJI_MODIFIER) != 0 ||

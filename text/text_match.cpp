@@ -37,9 +37,10 @@ bool IsDroppedMark(UChar32 value)
 void AppendUtf8(UChar32 value, std::string& out)
 {
     std::array<char, U8_MAX_LENGTH> bytes{};
+    char* const at = bytes.data();
     int32_t length = 0;
-    U8_APPEND_UNSAFE(bytes.data(), length, value);
-    out.append(bytes.data(), static_cast<std::size_t>(length));
+    U8_APPEND_UNSAFE(at, length, value);
+    out.append(at, static_cast<std::size_t>(length));
 }
 
 // Appends the folded form of one code point: compatibility forms and case folded together
@@ -51,20 +52,22 @@ void AppendFolded(char32_t value, std::string& out)
     const UNormalizer2* decompose = unorm2_getNFDInstance(&status);
     std::array<UChar, 2> source{};
     int32_t sourceLength = 0;
-    U16_APPEND_UNSAFE(source.data(), sourceLength, static_cast<UChar32>(value));
+    UChar* const sourceAt = source.data();
+    U16_APPEND_UNSAFE(sourceAt, sourceLength, static_cast<UChar32>(value));
     std::array<UChar, kFoldCapacity> casefolded{};
     std::array<UChar, kFoldCapacity> decomposed{};
     const int32_t foldedLength =
         unorm2_normalize(caseFold, source.data(), sourceLength, casefolded.data(), kFoldCapacity, &status);
     const int32_t length =
         unorm2_normalize(decompose, casefolded.data(), foldedLength, decomposed.data(), kFoldCapacity, &status);
-    if (U_FAILURE(status)) {
+    if (U_FAILURE(status) != 0) {
         AppendUtf8(static_cast<UChar32>(value), out);  // unfoldable: it matches itself
         return;
     }
+    const UChar* const units = decomposed.data();
     for (int32_t i = 0; i < length;) {
         UChar32 point = 0;
-        U16_NEXT_UNSAFE(decomposed.data(), i, point);
+        U16_NEXT_UNSAFE(units, i, point);
         if (!IsDroppedMark(point)) {
             AppendUtf8(point, out);
         }

@@ -120,6 +120,27 @@ EmojiData ReadEmojiData(std::ifstream& file)
     return data;
 }
 
+struct EmojiCount {
+    int pictographic = 0;  // in the data
+    int missed = 0;        // of those, not taken for emoji
+    int taken = 0;         // taken for emoji, but in no list of the data
+};
+
+EmojiCount CountEmoji(const EmojiData& data)
+{
+    EmojiCount count;
+    for (char32_t value = 0; value < 0x110000; ++value) {
+        const bool emoji = StringUtils::IsEmoji(value);
+        if (data.pictographic[value]) {
+            ++count.pictographic;
+            count.missed += emoji ? 0 : 1;
+        } else if (!data.listed[value]) {
+            count.taken += emoji ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 // Every extended pictographic code point is an emoji; no code point the emoji data leaves
 // out (letters, digits' neighbours, symbols with no picture) is one.
 TEST(UnicodeData, EmojiAreTheStandardsPictographicCharacters)
@@ -128,21 +149,10 @@ TEST(UnicodeData, EmojiAreTheStandardsPictographicCharacters)
     if (!file) {
         GTEST_SKIP() << kEmojiData << " is missing: install unicode-data (scripts/setup)";
     }
-    const EmojiData data = ReadEmojiData(file);
-    int pictographic = 0;
-    int missed = 0;
-    int taken = 0;
-    for (char32_t value = 0; value < 0x110000; ++value) {
-        if (data.pictographic[value]) {
-            ++pictographic;
-            missed += StringUtils::IsEmoji(value) ? 0 : 1;
-        } else if (!data.listed[value]) {
-            taken += StringUtils::IsEmoji(value) ? 1 : 0;
-        }
-    }
-    ASSERT_GT(pictographic, 0) << kEmojiData << " lists no Extended_Pictographic code point";
-    EXPECT_EQ(missed, 0) << "of " << pictographic << " extended pictographic code points";
-    EXPECT_EQ(taken, 0);
+    const EmojiCount count = CountEmoji(ReadEmojiData(file));
+    ASSERT_GT(count.pictographic, 0) << kEmojiData << " lists no Extended_Pictographic code point";
+    EXPECT_EQ(count.missed, 0) << "of " << count.pictographic << " extended pictographic code points";
+    EXPECT_EQ(count.taken, 0);
     // Components of emoji sequences that fonts draw in colour all the same.
     EXPECT_TRUE(StringUtils::IsEmoji(U'\U0001F1EF'));  // a regional indicator
     EXPECT_TRUE(StringUtils::IsEmoji(U'\U0001F3FD'));  // a skin tone
