@@ -195,61 +195,6 @@ std::vector<std::size_t> ClusterStarts(const std::vector<CodePoint>& points)
     return starts;
 }
 
-// The scripts whose conjuncts keep together: a consonant, a virama and a consonant are one
-// user-perceived character (a newer rule of the standard than the library's data has).
-bool IsConjunctScript(UChar32 value)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    switch (uscript_getScript(value, &status)) {
-    case USCRIPT_DEVANAGARI:
-    case USCRIPT_BENGALI:
-    case USCRIPT_GUJARATI:
-    case USCRIPT_ORIYA:
-    case USCRIPT_TELUGU:
-    case USCRIPT_MALAYALAM:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsConjunctLinker(char32_t value)
-{
-    const auto point = static_cast<UChar32>(value);
-    return u_getIntPropertyValue(point, UCHAR_INDIC_SYLLABIC_CATEGORY) == U_INSC_VIRAMA && IsConjunctScript(point);
-}
-
-bool IsConjunctConsonant(char32_t value)
-{
-    const auto point = static_cast<UChar32>(value);
-    return u_getIntPropertyValue(point, UCHAR_INDIC_SYLLABIC_CATEGORY) == U_INSC_CONSONANT && IsConjunctScript(point);
-}
-
-bool IsConjunctExtend(char32_t value)
-{
-    const int kind = u_getIntPropertyValue(static_cast<UChar32>(value), UCHAR_GRAPHEME_CLUSTER_BREAK);
-    return (kind == U_GCB_EXTEND || kind == U_GCB_ZWJ) && !IsConjunctLinker(value);
-}
-
-// Whether points[at] continues a conjunct: consonant [extend or linker]* linker [extend or
-// linker]* before it, and a consonant itself.
-bool ContinuesConjunct(const std::vector<CodePoint>& points, std::size_t at)
-{
-    if (!IsConjunctConsonant(points[at].value)) {
-        return false;
-    }
-    bool linked = false;
-    for (std::size_t i = at; i-- > 0;) {
-        const char32_t value = points[i].value;
-        if (IsConjunctLinker(value)) {
-            linked = true;
-        } else if (!IsConjunctExtend(value)) {
-            return linked && IsConjunctConsonant(value);
-        }
-    }
-    return false;
-}
-
 // A script's tag as fontconfig and the shaper take it, or null for the scripts a character
 // shares with its neighbours. Kana are set with the ideographs and take their tag.
 const char* ScriptTag(UScriptCode code)
@@ -316,9 +261,7 @@ std::vector<std::size_t> GraphemeCutPositions(const std::string& text)
     cuts.reserve(points.size() + 1);
     cuts.push_back(0);
     for (const std::size_t start : ClusterStarts(points)) {
-        if (!ContinuesConjunct(points, start)) {
-            cuts.push_back(points[start].begin);
-        }
+        cuts.push_back(points[start].begin);
     }
     cuts.push_back(text.size());
     return cuts;
