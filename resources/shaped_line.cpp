@@ -24,17 +24,10 @@ using StringUtils::CodePoint;
 // emoji come at 109 pixels whatever size is asked for): its pictures are scaled to the line.
 constexpr double kBitmapFontRatio = 1.5;
 
-// Characters that only steer shaping; whether the font has a glyph for them does not matter.
-bool IsFormatCharacter(char32_t value)
-{
-    return (value >= 0x200B && value <= 0x200F) || (value >= 0xFE00 && value <= 0xFE0F) ||
-           (value >= 0xE0000 && value <= 0xE01EF) || (value >= 0x202A && value <= 0x202E) ||
-           (value >= 0x2066 && value <= 0x2069);
-}
-
 bool HasGlyph(TTF_Font* font, char32_t value)
 {
-    return IsFormatCharacter(value) || TTF_GlyphIsProvided32(font, value) != 0;
+    // Characters that only steer shaping need no glyph of their own.
+    return StringUtils::IsDefaultIgnorable(value) || TTF_GlyphIsProvided32(font, value) != 0;
 }
 
 // Sets a (shared) font's direction and script for one run and puts back the defaults the

@@ -1,9 +1,20 @@
 // SPDX-License-Identifier: Zlib
+// Unicode properties come from ICU, never from tables of our own. Most labels are ASCII: they
+// are answered without touching ICU, so Latin text costs what it cost before.
 #include "resources/unicode_text.h"
 
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/uloc.h>
+#include <unicode/uscript.h>
+#include <unicode/utf16.h>
+
 #include <algorithm>
-#include <cstring>
-#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/log.h"
 
 inline namespace padui_names {  // linker names of padui's own: see app/log.h
 
@@ -12,110 +23,6 @@ namespace StringUtils {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kZeroWidthJoiner = 0x200D;
-constexpr char32_t kVirama = 0x094D;
-
-struct Range {
-    char32_t first;
-    char32_t last;
-};
-
-struct ScriptRange {
-    char32_t first;
-    char32_t last;
-    const char* script;
-};
-
-// Marks, joiners and selectors that continue the cluster before them (Extend and SpacingMark
-// of the scripts a label is likely to hold).
-const Range kExtending[] = {
-    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF},   {0x05C1, 0x05C2},   {0x05C4, 0x05C5},
-    {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670},   {0x06D6, 0x06DC},   {0x06DF, 0x06E4},
-    {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x0900, 0x0903}, {0x093A, 0x093C},   {0x093E, 0x094F},   {0x0951, 0x0957},
-    {0x0962, 0x0963}, {0x0981, 0x0983}, {0x09BC, 0x09BC}, {0x09BE, 0x09CD},   {0x0E31, 0x0E31},   {0x0E33, 0x0E3A},
-    {0x0E47, 0x0E4E}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200C, 0x200D},   {0x20D0, 0x20FF},   {0x302A, 0x302F},
-    {0x3099, 0x309A}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF},
-};
-
-const ScriptRange kScripts[] = {
-    {0x0041, 0x005A, "Latn"}, {0x0061, 0x007A, "Latn"}, {0x00C0, 0x024F, "Latn"}, {0x0370, 0x03FF, "Grek"},
-    {0x0400, 0x052F, "Cyrl"}, {0x0590, 0x05FF, "Hebr"}, {0x0600, 0x06FF, "Arab"}, {0x0750, 0x077F, "Arab"},
-    {0x08A0, 0x08FF, "Arab"}, {0x0900, 0x097F, "Deva"}, {0x0980, 0x09FF, "Beng"}, {0x0E00, 0x0E7F, "Thai"},
-    {0x1100, 0x11FF, "Hang"}, {0x1E00, 0x1EFF, "Latn"}, {0x3040, 0x30FF, "Hani"}, {0x3130, 0x318F, "Hang"},
-    {0x3400, 0x4DBF, "Hani"}, {0x4E00, 0x9FFF, "Hani"}, {0xAC00, 0xD7AF, "Hang"}, {0xF900, 0xFAFF, "Hani"},
-    {0xFB1D, 0xFB4F, "Hebr"}, {0xFB50, 0xFDFF, "Arab"}, {0xFE70, 0xFEFF, "Arab"}, {0x20000, 0x3FFFF, "Hani"},
-};
-
-// Characters emoji fonts draw as pictures (Extended_Pictographic, roughly) and the regional
-// indicators of flags.
-const Range kEmoji[] = {
-    {0x2600, 0x27BF},
-    {0x2B00, 0x2BFF},
-    {0x1F000, 0x1FAFF},
-};
-
-template <typename Table>
-bool InRanges(const Table& table, char32_t value)
-{
-    return std::any_of(std::begin(table), std::end(table),
-                       [value](const auto& range) { return value >= range.first && value <= range.last; });
-}
-
-bool IsRegionalIndicator(char32_t value)
-{
-    return value >= 0x1F1E6 && value <= 0x1F1FF;
-}
-
-bool IsIndicConsonant(char32_t value)
-{
-    return (value >= 0x0915 && value <= 0x0939) || (value >= 0x0958 && value <= 0x095F);
-}
-
-// Hangul syllable types of the cluster rules (GB6 to GB8): leading consonants (L), vowels (V),
-// trailing consonants (T), and the precomposed syllables without (LV) and with (LVT) a trailing
-// consonant. Names written as conjoining jamo (decomposed, as some file systems store them)
-// are one user-perceived character per syllable all the same.
-enum class Hangul { None, L, V, T, LV, LVT };
-
-Hangul HangulOf(char32_t value)
-{
-    constexpr char32_t kFirstSyllable = 0xAC00;
-    constexpr char32_t kLastSyllable = 0xD7A3;
-    constexpr char32_t kTrailingCount = 28;
-    if ((value >= 0x1100 && value <= 0x115F) || (value >= 0xA960 && value <= 0xA97C)) {
-        return Hangul::L;
-    }
-    if ((value >= 0x1160 && value <= 0x11A7) || (value >= 0xD7B0 && value <= 0xD7C6)) {
-        return Hangul::V;
-    }
-    if ((value >= 0x11A8 && value <= 0x11FF) || (value >= 0xD7CB && value <= 0xD7FB)) {
-        return Hangul::T;
-    }
-    if (value >= kFirstSyllable && value <= kLastSyllable) {
-        return (value - kFirstSyllable) % kTrailingCount == 0 ? Hangul::LV : Hangul::LVT;
-    }
-    return Hangul::None;
-}
-
-// Whether previous and next belong to one Hangul syllable block.
-bool JoinsHangulSyllable(char32_t previous, char32_t next)
-{
-    const Hangul before = HangulOf(previous);
-    const Hangul after = HangulOf(next);
-    switch (before) {
-    case Hangul::L:
-        return after == Hangul::L || after == Hangul::V || after == Hangul::LV || after == Hangul::LVT;
-    case Hangul::LV:
-    case Hangul::V:
-        return after == Hangul::V || after == Hangul::T;
-    case Hangul::LVT:
-    case Hangul::T:
-        return after == Hangul::T;
-    case Hangul::None:
-        return false;
-    }
-    return false;
-}
 
 // Length of a well-formed sequence starting with lead, or 0; the value goes to out.
 std::size_t DecodeOne(const std::string& text, std::size_t at, char32_t& out)
@@ -154,26 +61,174 @@ std::size_t DecodeOne(const std::string& text, std::size_t at, char32_t& out)
     return length;
 }
 
-// Whether a cluster boundary lies between previous and next; riCount is the number of
-// regional indicators directly before next.
-bool IsBoundary(char32_t previous, char32_t next, int riCount)
+bool Failed(UErrorCode status)
 {
-    if (previous == '\r' && next == '\n') {
-        return false;
+    return U_FAILURE(status) != 0;
+}
+
+bool IsAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+// In ASCII every character is a cluster of its own but a CR followed by LF.
+std::vector<std::size_t> AsciiCutPositions(const std::string& text)
+{
+    std::vector<std::size_t> cuts;
+    cuts.reserve(text.size() + 1);
+    cuts.push_back(0);
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i - 1] != '\r' || text[i] != '\n') {
+            cuts.push_back(i);
+        }
     }
-    if (ExtendsCluster(next) || JoinsHangulSyllable(previous, next)) {
-        return false;
+    cuts.push_back(text.size());
+    return cuts;
+}
+
+struct BreakIteratorClose {
+    void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
+};
+using BreakIteratorHandle = std::unique_ptr<UBreakIterator, BreakIteratorClose>;
+
+// Opening an iterator loads its rules: each thread keeps one and gives it new texts.
+UBreakIterator* CharacterBreaks()
+{
+    thread_local BreakIteratorHandle iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        BreakIteratorHandle opened(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+        if (Failed(status)) {
+            Log("GraphemeCutPositions: ICU's character break iterator cannot be opened (%s); every code point "
+                "is cut apart\n",
+                u_errorName(status));
+            return BreakIteratorHandle();
+        }
+        return opened;
+    }();
+    return iterator.get();
+}
+
+// The text as UTF-16 for ICU, with the index of the code point each unit belongs to.
+struct Utf16Text {
+    std::vector<UChar> units;
+    std::vector<std::size_t> pointOf;
+};
+
+// Code points [first, last) as UTF-16.
+Utf16Text ToUtf16(const std::vector<CodePoint>& points, std::size_t first, std::size_t last)
+{
+    Utf16Text converted;
+    converted.units.reserve((last - first) * 2);
+    converted.pointOf.reserve((last - first) * 2);
+    for (std::size_t i = first; i < last; ++i) {
+        const auto value = static_cast<UChar32>(points[i].value);
+        if (U16_LENGTH(value) == 2) {
+            converted.units.push_back(U16_LEAD(value));
+            converted.pointOf.push_back(i);
+            converted.units.push_back(U16_TRAIL(value));
+        } else {
+            converted.units.push_back(static_cast<UChar>(value));
+        }
+        converted.pointOf.push_back(i);
     }
-    if (previous == kZeroWidthJoiner && IsEmoji(next)) {
-        return false;
+    return converted;
+}
+
+// Appends the indices of the code points in (first, last) that start a cluster, by the
+// library's rules, for a stretch that starts a cluster at first and ends one at last.
+void AppendLibraryClusterStarts(const std::vector<CodePoint>& points, std::size_t first, std::size_t last,
+                                std::vector<std::size_t>& starts)
+{
+    UBreakIterator* iterator = CharacterBreaks();
+    if (iterator == nullptr) {
+        for (std::size_t i = first + 1; i < last; ++i) {
+            starts.push_back(i);
+        }
+        return;
     }
-    if (previous == kVirama && IsIndicConsonant(next)) {
-        return false;
+    const Utf16Text text = ToUtf16(points, first, last);
+    UErrorCode status = U_ZERO_ERROR;
+    ubrk_setText(iterator, text.units.data(), static_cast<int32_t>(text.units.size()), &status);
+    if (Failed(status)) {
+        return;
     }
-    if (IsRegionalIndicator(previous) && IsRegionalIndicator(next)) {
-        return riCount % 2 == 0;
+    for (int32_t at = ubrk_next(iterator); at != UBRK_DONE; at = ubrk_next(iterator)) {
+        if (static_cast<std::size_t>(at) < text.units.size()) {
+            starts.push_back(text.pointOf[static_cast<std::size_t>(at)]);
+        }
     }
-    return true;
+    ubrk_setText(iterator, nullptr, 0, &status);  // the units go out of scope
+}
+
+bool IsPlainBreak(int kind)
+{
+    return kind == U_GCB_OTHER;
+}
+
+// Indices of the code points that start a cluster after the first. Between two characters of
+// no cluster-break class of their own (letters of most scripts, ideographs, emoji bases) the
+// standard always breaks, whatever came before; only the stretches between such breaks are
+// given to the library's iterator, which costs far more per character than a property look-up.
+std::vector<std::size_t> ClusterStarts(const std::vector<CodePoint>& points)
+{
+    std::vector<std::size_t> starts;
+    starts.reserve(points.size());
+    std::size_t stretch = 0;
+    int before = points.empty()
+                     ? U_GCB_OTHER
+                     : u_getIntPropertyValue(static_cast<UChar32>(points[0].value), UCHAR_GRAPHEME_CLUSTER_BREAK);
+    for (std::size_t i = 1; i <= points.size(); ++i) {
+        const int kind = i < points.size() ? u_getIntPropertyValue(static_cast<UChar32>(points[i].value),
+                                                                   UCHAR_GRAPHEME_CLUSTER_BREAK)
+                                           : U_GCB_OTHER;
+        if (i == points.size() || (IsPlainBreak(before) && IsPlainBreak(kind))) {
+            if (i - stretch > 1) {
+                AppendLibraryClusterStarts(points, stretch, i, starts);
+            }
+            if (i < points.size()) {
+                starts.push_back(i);
+            }
+            stretch = i;
+        }
+        before = kind;
+    }
+    return starts;
+}
+
+// A script's tag as fontconfig and the shaper take it, or null for the scripts a character
+// shares with its neighbours. Kana are set with the ideographs and take their tag.
+const char* ScriptTag(UScriptCode code)
+{
+    switch (code) {
+    case USCRIPT_COMMON:
+    case USCRIPT_INHERITED:
+    case USCRIPT_UNKNOWN:
+    case USCRIPT_INVALID_CODE:
+        return nullptr;
+    case USCRIPT_HIRAGANA:
+    case USCRIPT_KATAKANA:
+    case USCRIPT_KATAKANA_OR_HIRAGANA:
+        return uscript_getShortName(USCRIPT_HAN);
+    default:
+        return uscript_getShortName(code);
+    }
+}
+
+// The likely language of a script ("und-Taml" gives "ta"), or "" when the library knows none.
+std::string LikelyLanguage(const std::string& script)
+{
+    // "Hani" stands for Japanese text too (kana take it), so it is asked as the script of
+    // Japanese writing, which ISO 15924 codes as Han with kana.
+    const std::string asked = "und_" + (script == "Hani" ? std::string("Jpan") : script);
+    char likely[ULOC_FULLNAME_CAPACITY] = {};
+    char language[ULOC_LANG_CAPACITY] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_addLikelySubtags(asked.c_str(), likely, sizeof likely, &status);
+    uloc_getLanguage(likely, language, sizeof language, &status);
+    if (Failed(status) || std::string(language) == "und") {
+        return std::string();
+    }
+    return language;
 }
 
 }  // namespace
@@ -198,16 +253,15 @@ std::vector<CodePoint> DecodeUtf8(const std::string& text)
 
 std::vector<std::size_t> GraphemeCutPositions(const std::string& text)
 {
+    if (IsAscii(text)) {
+        return AsciiCutPositions(text);
+    }
     const std::vector<CodePoint> points = DecodeUtf8(text);
     std::vector<std::size_t> cuts;
     cuts.reserve(points.size() + 1);
     cuts.push_back(0);
-    int riCount = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        riCount = IsRegionalIndicator(points[i - 1].value) ? riCount + 1 : 0;
-        if (IsBoundary(points[i - 1].value, points[i].value, riCount)) {
-            cuts.push_back(points[i].begin);
-        }
+    for (const std::size_t start : ClusterStarts(points)) {
+        cuts.push_back(points[start].begin);
     }
     cuts.push_back(text.size());
     return cuts;
@@ -215,39 +269,57 @@ std::vector<std::size_t> GraphemeCutPositions(const std::string& text)
 
 bool ExtendsCluster(char32_t value)
 {
-    return InRanges(kExtending, value);
+    switch (u_getIntPropertyValue(static_cast<UChar32>(value), UCHAR_GRAPHEME_CLUSTER_BREAK)) {
+    case U_GCB_EXTEND:
+    case U_GCB_ZWJ:
+    case U_GCB_SPACING_MARK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsRegionalIndicator(char32_t value)
+{
+    return u_hasBinaryProperty(static_cast<UChar32>(value), UCHAR_REGIONAL_INDICATOR) != 0;
+}
+
+bool IsDefaultIgnorable(char32_t value)
+{
+    return u_hasBinaryProperty(static_cast<UChar32>(value), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
 }
 
 const char* ScriptOf(char32_t value)
 {
-    for (const ScriptRange& range : kScripts) {
-        if (value >= range.first && value <= range.last) {
-            return range.script;
-        }
-    }
-    return nullptr;
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode code = uscript_getScript(static_cast<UChar32>(value), &status);
+    return Failed(status) ? nullptr : ScriptTag(code);
 }
 
 const char* LanguageOfScript(const char* script)
 {
-    static const char* const kLanguages[][2] = {
-        {"Arab", "ar"}, {"Hebr", "he"}, {"Deva", "hi"}, {"Beng", "bn"}, {"Thai", "th"},
-        {"Hang", "ko"}, {"Hani", "ja"}, {"Grek", "el"}, {"Cyrl", "ru"},
-    };
     if (script == nullptr) {
         return nullptr;
     }
-    for (const auto& entry : kLanguages) {
-        if (std::strcmp(entry[0], script) == 0) {
-            return entry[1];
-        }
+    // Asked for every fallback lookup: each thread remembers its answers (the nodes of a map
+    // stay where they are, so the pointers handed out stay valid).
+    thread_local std::map<std::string, std::string> known;
+    auto found = known.find(script);
+    if (found == known.end()) {
+        found = known.emplace(script, LikelyLanguage(script)).first;
     }
-    return nullptr;
+    return found->second.empty() ? nullptr : found->second.c_str();
 }
 
 bool IsEmoji(char32_t value)
 {
-    return InRanges(kEmoji, value);
+    if (value < 0x80) {
+        return false;  // most characters asked about; no ASCII character is a picture
+    }
+    const auto point = static_cast<UChar32>(value);
+    return u_hasBinaryProperty(point, UCHAR_EXTENDED_PICTOGRAPHIC) != 0 ||
+           u_hasBinaryProperty(point, UCHAR_EMOJI_MODIFIER) != 0 ||
+           u_hasBinaryProperty(point, UCHAR_REGIONAL_INDICATOR) != 0;
 }
 
 }  // namespace StringUtils

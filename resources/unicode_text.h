@@ -3,6 +3,7 @@
 /// @file
 /// The few Unicode properties one line of text needs: code points with their byte offsets,
 /// where a user-perceived character (grapheme cluster) ends, and which script a character is in.
+/// The answers are the Unicode standard's, from ICU; ASCII text is answered without it.
 
 #include <cstddef>
 #include <string>
@@ -24,15 +25,23 @@ struct CodePoint {
 std::vector<CodePoint> DecodeUtf8(const std::string& text);
 
 /// Byte offsets where the text may be cut without splitting a user-perceived character: 0,
-/// every grapheme cluster start and the text's length. A cluster keeps together a base with
-/// its combining marks and variation selectors, emoji joined by ZWJ (with skin tones and tags),
-/// a pair of regional indicators (a flag), an Indic consonant joined by a virama, Thai
-/// vowel and tone marks, and the conjoining jamo of one Hangul syllable.
+/// every grapheme cluster start and the text's length, by the standard's extended grapheme
+/// clusters. A cluster keeps together a base with its combining marks and variation selectors,
+/// emoji joined by ZWJ (with skin tones and tags), a pair of regional indicators (a flag), Indic
+/// consonants joined by a virama (a conjunct, in the six scripts whose conjuncts the standard
+/// keeps together), Thai vowel and tone marks, and the conjoining jamo of one Hangul syllable.
 std::vector<std::size_t> GraphemeCutPositions(const std::string& text);
 
 /// Whether the character attaches to the one before it (a mark, a joiner, a selector, a skin
 /// tone): never the start of a cluster.
 bool ExtendsCluster(char32_t value);
+
+/// Whether the character is a regional indicator (two of them make a flag).
+bool IsRegionalIndicator(char32_t value);
+
+/// Whether the character only steers how text is drawn (joiners, selectors, direction marks,
+/// tags) and needs no glyph of its own.
+bool IsDefaultIgnorable(char32_t value);
 
 /// The ISO 15924 tag of the character's script ("Latn", "Arab", "Hani", ...), or null for a
 /// character common to scripts (digits, punctuation, spaces, symbols, marks), which takes
@@ -43,7 +52,8 @@ const char* ScriptOf(char32_t value);
 /// language), or null.
 const char* LanguageOfScript(const char* script);
 
-/// Whether the character is an emoji picture (fonts draw them in colour).
+/// Whether the character is an emoji picture (fonts draw them in colour): an extended
+/// pictographic character, a skin tone or a regional indicator of a flag.
 bool IsEmoji(char32_t value);
 
 }  // namespace StringUtils

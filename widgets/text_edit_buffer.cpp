@@ -47,11 +47,6 @@ std::size_t CodePointStartAtOrBefore(const std::string& text, std::size_t offset
     return offset;
 }
 
-bool IsRegionalIndicator(char32_t value)
-{
-    return value >= 0x1F1E6 && value <= 0x1F1FF;
-}
-
 // A place before `offset` where segmentation can start afresh: not inside a run of marks,
 // joined emoji or flags, whose clusters depend on what came before them.
 std::size_t SegmentStart(const std::string& text, std::size_t offset)
@@ -61,7 +56,7 @@ std::size_t SegmentStart(const std::string& text, std::size_t offset)
         const std::size_t previous = CodePointStartAtOrBefore(text, from - 1);
         const char32_t here = StringUtils::DecodeUtf8(text.substr(from, 4)).front().value;
         const char32_t before = StringUtils::DecodeUtf8(text.substr(previous, from - previous)).front().value;
-        if (!StringUtils::ExtendsCluster(here) && !IsRegionalIndicator(here) && before != 0x200D) {
+        if (!StringUtils::ExtendsCluster(here) && !StringUtils::IsRegionalIndicator(here) && before != 0x200D) {
             break;
         }
         from = previous;

@@ -4,20 +4,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "text/text_match.h"
+
 namespace sdl {
 
 namespace {
 
-std::string FoldCase(const std::string& text)
-{
-    std::string folded = text;
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return folded;
-}
+// What one folded byte can take of the typed text: a code point is at most four bytes and
+// folds to at least one, but for the marks and invisible characters folding drops.
+constexpr std::size_t kTypedBytesPerFoldedByte = 4;
 
 bool IsWordStart(const std::string& text, std::size_t at)
 {
@@ -44,8 +39,8 @@ void WordSuggestions::SetWords(std::vector<std::string> newWords)
     foldedWords.reserve(words.size());
     longest = 0;
     for (const std::string& word : words) {
-        foldedWords.push_back(FoldCase(word));
-        longest = std::max(longest, word.size());
+        foldedWords.push_back(TextMatch::Fold(word));
+        longest = std::max(longest, foldedWords.back().size());
     }
 }
 
@@ -56,14 +51,15 @@ std::vector<Suggestion> WordSuggestions::Find(const std::string& text, std::size
     if (words.empty() || limit == 0) {
         return found;
     }
-    // A typed part as long as the longest entry completes nothing, so only the end of a long
-    // text is looked at: a keystroke costs the same however much the field holds.
-    const std::size_t first = caret > longest ? caret - longest : 0;
+    // A typed part that folds longer than the longest entry completes nothing, so only the end
+    // of a long text is looked at: a keystroke costs the same however much the field holds.
+    const std::size_t window = longest * kTypedBytesPerFoldedByte;
+    const std::size_t first = caret > window ? caret - window : 0;
     for (std::size_t start = first; start < caret && found.empty(); ++start) {
         if (!IsWordStart(text, start) || text[start] == ' ') {
             continue;
         }
-        const std::string typed = FoldCase(text.substr(start, caret - start));
+        const std::string typed = TextMatch::Fold(std::string_view(text).substr(start, caret - start));
         std::vector<std::size_t> inside;  // entries matched at a later word
         for (std::size_t i = 0; i < foldedWords.size(); ++i) {
             const std::string& entry = foldedWords[i];

@@ -6,7 +6,8 @@
 ///
 /// The rule, stated once here. The typed part is the text from a word start before the caret
 /// up to the caret; the earliest word start that gives any completion wins, so a title typed
-/// word by word keeps completing as a whole. Matching ignores ASCII case. Completions come in
+/// word by word keeps completing as a whole. Matching ignores case and accents as
+/// text/text_match.h folds them ("poke" completes "Pokémon"). Completions come in
 /// two groups: first the entries that begin with the typed part, in the list's own order (a
 /// program puts what it wants first, first); then the entries with a later word that begins
 /// with it ("mar" finds "Super Mario"), shortest first. An entry equal to the typed part is no
@@ -36,8 +37,8 @@ public:
 
 private:
     std::vector<std::string> words;
-    std::vector<std::string> foldedWords;  ///< the words in ASCII lower case, for matching
-    std::size_t longest = 0;               ///< bytes of the longest word
+    std::vector<std::string> foldedWords;  ///< the words folded for matching
+    std::size_t longest = 0;               ///< bytes of the longest folded word
 };
 
 }  // namespace sdl

@@ -18,6 +18,7 @@
 #include "events/event_manager.h"
 #include "examples/menu/menu_look.h"
 #include "render/irenderer.h"
+#include "text/text_match.h"
 #include "widgets/box_widget.h"
 #include "widgets/button_widget.h"
 #include "widgets/focus.h"
@@ -138,13 +139,6 @@ sdl::LabelWidget& Title(sdl::BoxWidget& box, const std::string& text)
     title.SetText(text);
     title.SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
     return title;
-}
-
-std::string FoldCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return text;
 }
 
 std::string TrimSpaces(const std::string& text)
@@ -371,10 +365,10 @@ sdl::Widget* LibraryScreen::FocusEntry()
 
 void LibraryScreen::Filter(const std::string& text)
 {
-    const std::string wanted = FoldCase(TrimSpaces(text));
+    const std::string wanted = sdl::TextMatch::Fold(TrimSpaces(text));
     std::vector<int> matching;
     for (int i = 0; i < kCovers; ++i) {
-        if (FoldCase(CoverTitle(i)).find(wanted) != std::string::npos) {
+        if (sdl::TextMatch(CoverTitle(i)).FindFolded(wanted)) {
             matching.push_back(i);
         }
     }

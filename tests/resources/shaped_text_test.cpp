@@ -49,9 +49,10 @@ TEST(GraphemeCuts, NeverInsideAUserPerceivedCharacter)
          "a",
          {0, 8, 9}},
         {"emoji selector", "\xE2\x9D\xA4\xEF\xB8\x8F", {0, 6}},
-        {"devanagari conjunct", "\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7\xE0\xA4\xBF", {0, 12}},  // क्षि
-        {"thai marks", "\xE0\xB8\x81\xE0\xB8\xB5\xE0\xB9\x88\xE0\xB8\x82", {0, 9, 12}},        // กี่ข
-        {"arabic harakat", "\xD8\xA8\xD9\x8E\xD8\xAA", {0, 4, 6}},                             // بَت
+        {"devanagari conjunct", "\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7\xE0\xA4\xBF", {0, 12}},   // क्षि
+        {"thai marks", "\xE0\xB8\x81\xE0\xB8\xB5\xE0\xB9\x88\xE0\xB8\x82", {0, 9, 12}},         // กี่ข
+        {"arabic harakat", "\xD8\xA8\xD9\x8E\xD8\xAA", {0, 4, 6}},                              // بَت
+        {"tamil vowel signs", "\xE0\xAE\x95\xE0\xAF\x8A\xE0\xAE\x9F\xE0\xAF\x86", {0, 6, 12}},  // கொடெ
         // 한국어 as conjoining jamo: L V T, L V T, L V.
         {"hangul jamo",
          "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB\xE1\x84\x80\xE1\x85\xAE\xE1\x86\xA8\xE1\x84\x8B\xE1\x85\xA5",
@@ -311,6 +312,16 @@ TEST_F(ShapedTextTest, ConjoiningJamoAreCutBetweenSyllables)
                 << width << (ellipsis ? " with ..." : "") << ": " << cut;
         }
     }
+}
+
+// A Tamil label is shaped as Tamil: its two-part vowel signs are drawn around their consonant.
+TEST_F(ShapedTextTest, TamilIsShapedAsTamil)
+{
+    const ShapedLine line(textFont, primary, "\xE0\xAE\x95\xE0\xAF\x8A\xE0\xAE\x9F\xE0\xAF\x86");  // கொடெ
+    ASSERT_EQ(line.Runs().size(), 1u);
+    ASSERT_NE(line.Runs()[0].script, nullptr);
+    EXPECT_STREQ(line.Runs()[0].script, "Taml");
+    EXPECT_NE(line.Runs()[0].font, primary);
 }
 
 // Measures every text with a metrics object of its own: nothing is remembered between texts.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <tuple>
 
@@ -26,8 +27,13 @@ namespace {
 struct ScriptCase {
     const char* name;
     const char* text;
-    int narrowWidth;  // narrow enough that the text must be cut
+    int narrowWidth;                     // narrow enough that the text must be cut
+    const char* fallbackFont = nullptr;  // a font the labels fall back to before the system's
 };
+
+// A font that composes conjoining jamo into syllable blocks, kept out of fontconfig's folders
+// (scripts/fetch-jamo-font says why).
+const char kJamoFont[] = PADUI_THIRD_PARTY_DIR "/fonts/NanumGothic.ttf";
 
 const ScriptCase kCases[] = {
     {"latin-accents", "Crème brûlée, señor Øresund", 150},
@@ -41,6 +47,13 @@ const ScriptCase kCases[] = {
     {"thai", "ภาษาไทยสวัสดีครับ", 120},
     {"emoji", "Family 👨‍👩‍👧 flag 🇯🇵 ok 👍🏽", 150},
     {"combining", "Cafe\xCC\x81 n\xCC\x83 a\xCC\x8A\xCC\x81 x\xCC\xA3\xCC\x87", 100},
+    // Vowel signs drawn on both sides of their consonant (கொ) and before it (டெ).
+    {"tamil", "கொடெ தமிழ் விளையாட்டு", 100},
+    // 한국어 게임 as conjoining jamo: one syllable block each, cut between syllables.
+    {"hangul-jamo",
+     "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB\xE1\x84\x80\xE1\x85\xAE\xE1\x86\xA8\xE1\x84\x8B\xE1\x85\xA5"
+     " \xE1\x84\x80\xE1\x85\xA6\xE1\x84\x8B\xE1\x85\xB5\xE1\x86\xB7",
+     60, kJamoFont},
 };
 
 class ScriptGoldens : public ::testing::TestWithParam<std::tuple<std::string, ScriptCase>> {
@@ -58,9 +71,15 @@ TEST_P(ScriptGoldens, FullAndFitted)
 {
     const std::string& backend = std::get<0>(GetParam());
     const ScriptCase& row = std::get<1>(GetParam());
+    if (row.fallbackFont != nullptr && !std::ifstream(row.fallbackFont)) {
+        GTEST_SKIP() << row.fallbackFont << " is missing: run scripts/setup";
+    }
     sdl::testing::HeadlessApp app(sdl::testing::HeadlessOptions{backend, "goldens"});
     auto& screen = app.Root().Add<sdl::ScreenWidget>();
     auto& full = screen.Add<sdl::LabelWidget>();
+    if (row.fallbackFont != nullptr) {
+        full.textStyle.font.fallbackFonts = {row.fallbackFont};
+    }
     full.SetPosition(sdl::Point{0, 0});
     full.SetSize(sdl::Size{360, 40});
     full.SetText(row.text);
@@ -68,6 +87,7 @@ TEST_P(ScriptGoldens, FullAndFitted)
     fitted.SetPosition(sdl::Point{0, 40});
     fitted.SetSize(sdl::Size{static_cast<float>(row.narrowWidth), 40});
     fitted.textStyle.ellipsis = true;
+    fitted.textStyle.font.fallbackFonts = full.textStyle.font.fallbackFonts;
     fitted.SetText(row.text);
     app.RunUntilIdle();
     EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, std::string(PADUI_GOLDEN_DIR) + "/text-" + row.name + ".png"));

@@ -58,6 +58,37 @@ INSTANTIATE_TEST_SUITE_P(
                       SuggestCase{"NoMatch", "qq", 2, 5, {}, 0}),
     [](const ::testing::TestParamInfo<SuggestCase>& row) { return std::string(row.param.name); });
 
+// Case and accents do not count, in any language; what is replaced is still measured in the
+// edited text's own bytes.
+TEST(WordSuggestions, CaseAndAccentsDoNotCount)
+{
+    sdl::WordSuggestions words;
+    words.SetWords({"Pokémon Snap", "Éléphant", "Österreich Tour", "Straße", "Super Pokémon"});
+    const struct {
+        std::string text;
+        std::vector<std::string> expected;
+        std::size_t replaceFrom;
+    } cases[] = {
+        {"poke", {"Pokémon Snap", "Super Pokémon"}, 0},
+        {"élé", {"Éléphant"}, 0},
+        {"ELE", {"Éléphant"}, 0},
+        {"oster", {"Österreich Tour"}, 0},
+        {"STRAS", {"Straße"}, 0},
+        {"strasse", {}, 0},                                  // equal to the entry once folded
+        {"ｐｏｋｅ", {"Pokémon Snap", "Super Pokémon"}, 0},  // full-width, three bytes a letter
+        {"play éle", {"Éléphant"}, 5},
+    };
+    for (const auto& row : cases) {
+        const std::vector<sdl::Suggestion> found = words.Find(row.text, row.text.size(), 5);
+        std::vector<std::string> texts;
+        for (const sdl::Suggestion& s : found) {
+            texts.push_back(s.text);
+            EXPECT_EQ(s.replaceFrom, row.replaceFrom) << row.text;
+        }
+        EXPECT_EQ(texts, row.expected) << row.text;
+    }
+}
+
 TEST(WordSuggestions, NoListNoSuggestions)
 {
     sdl::WordSuggestions words;
