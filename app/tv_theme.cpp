@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 
 namespace sdl {
@@ -19,6 +20,9 @@ constexpr float kGridUnits = 8.0f;
 constexpr float kCornerUnits = 16.0f;
 constexpr float kRingUnits = 4.0f;
 constexpr float kFocusScale = 1.06f;
+// Titles in the family's bold face (fontconfig's FC_WEIGHT_BOLD), never the synthesised bold,
+// whose letters touch at title sizes.
+constexpr std::int32_t kTitleWeight = 200;
 
 // One variant's colours: text, backdrop, focus, chips. Alphas are written out where a shape
 // blends (0xAARRGGBB); the default theme's fields stay 0xRRGGBB.
@@ -116,6 +120,7 @@ Theme TvTheme(TvVariant variant, float scale)
     theme.titleFont = Font("Arimo-Regular.ttf", kTitleUnits, scale, palette.text);
     theme.titleFont.bold = true;
     theme.titleFont.useBoldFace = true;
+    theme.titleFont.weight = kTitleWeight;
     theme.captionFont = Font("Arimo-Regular.ttf", kCaptionUnits, scale, 0xffffff);
     theme.gridUnit = LayoutPixels(kGridUnits, scale);
     theme.backdropTop = palette.backdropTop;

@@ -35,7 +35,8 @@ std::string FitKey(const std::string& text, std::int32_t maximumWidth, const Tex
     key += '\0' + std::to_string(maximumWidth) + (style.ellipsis ? "e" : "") + '\0' + font.fileName + '\0' +
            std::to_string(font.height) + ' ' + std::to_string(font.outline) + ' ' +
            std::to_string((font.bold ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0) |
-                          (font.strikethrough ? 8 : 0) | (font.useBoldFace ? 16 : 0));
+                          (font.strikethrough ? 8 : 0) | (font.useBoldFace ? 16 : 0)) +
+           ' ' + std::to_string(font.weight);
     for (const std::string& fallback : font.fallbackFonts) {
         key += '\0' + fallback;
     }
@@ -67,9 +68,15 @@ Size LabelWidget::GetNaturalSize()
 {
     const FontSpec& font = textStyle.font;
     if (measured.width < 0 || measured.text != text || measured.fontFile != font.fileName ||
-        measured.height != font.height || measured.outline != font.outline || measured.bold != font.bold) {
-        measured = Measured{text,         font.fileName, font.height,
-                            font.outline, font.bold,     text.empty() ? 0 : MeasureTextWidth(font, text)};
+        measured.height != font.height || measured.outline != font.outline || measured.bold != font.bold ||
+        measured.weight != font.weight) {
+        measured = Measured{text,
+                            font.fileName,
+                            font.height,
+                            font.outline,
+                            font.bold,
+                            font.weight,
+                            text.empty() ? 0 : MeasureTextWidth(font, text)};
     }
     if (measured.width == 0) {
         return Size{0.0f, static_cast<float>(GetPreferredHeight())};

@@ -46,6 +46,7 @@ private:
         std::int32_t height = 0;
         std::int32_t outline = 0;
         bool bold = false;
+        std::int32_t weight = 0;
         std::int32_t width = -1;  ///< -1: not measured yet
     };
     Measured measured;
