@@ -11,6 +11,7 @@
 #include "app/log.h"
 #include "app/settings.h"
 #include "render/irenderer.h"
+#include "render/itexture.h"
 #include "resources/text_texture.h"
 
 namespace sdl {
@@ -90,6 +91,28 @@ void LabelWidget::SetText(const std::string& newText)
 {
     text = newText;
     cachedTextures.clear();
+}
+
+void LabelWidget::ReleaseCachedTextures()
+{
+    Widget::ReleaseCachedTextures();
+    marquee.Release();
+}
+
+void LabelWidget::DrawText(IRenderer& renderer, const FontSpec& font)
+{
+    const Point origin = GetAbsolutePosition();
+    if (scrollWhenFocused && !cachedTextures.empty()) {
+        const Insets& insets = textStyle.insets;
+        const Rect box{origin.x + static_cast<float>(insets.left), origin.y + cachedTextures.front().offset.y,
+                       static_cast<float>(MaximumTextWidth()), cachedTextures.front().texture->GetRect().h};
+        if (marquee.Draw(renderer, focused, font, text, box)) {
+            return;
+        }
+    }
+    for (const CachedTexture& entry : cachedTextures) {
+        renderer.DrawTexture(*entry.texture, Point{origin.x + entry.offset.x, origin.y + entry.offset.y});
+    }
 }
 
 void LabelWidget::CreateCachedTextures(IRenderer& renderer)

@@ -3,11 +3,13 @@
 /// @file
 /// A focusable picture for grids of covers: the image fitted into the tile, centred, above an
 /// optional one-line caption. Focused, the picture stays visible under the theme's focus ring.
-/// In a grid, the grid's onSelect answers Select; the tile itself takes no action.
+/// In a grid, the grid's onSelect answers Select; the tile itself takes no action. A caption
+/// that does not fit scrolls while the tile has the focus (widgets/marquee.h).
 
 #include <string>
 
 #include "image_widget.h"
+#include "marquee.h"
 
 namespace sdl {
 
@@ -30,6 +32,8 @@ public:
     /// shrink back) in step with a focus highlight that slides to (or from) the tile, whose
     /// ring it draws meanwhile. Otherwise as an image widget.
     void Draw(IRenderer& renderer) override;
+    /// Lets go of the picture, the caption and the scrolled caption's texture.
+    void ReleaseCachedTextures() override;
     /// The focus ring, grown by the theme's focus scale.
     void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
 
@@ -56,8 +60,10 @@ private:
     float CaptionHeight() const;
     static bool TvLook();
     bool Lit() const;
+    bool DrawScrolledCaption(IRenderer& renderer);
 
     std::string caption;
+    Marquee marquee;
 };
 
 }  // namespace sdl
