@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "app/text_scale.h"
+
 namespace sdl {
 
 namespace {
@@ -130,6 +132,7 @@ Theme TvTheme(TvVariant variant, float scale)
     theme.chipColor = palette.chip;
     theme.focusScale = kFocusScale;
     theme.textContrast = variant == TvVariant::HighContrast ? 7.0f : 4.5f;
+    ApplyTextScale(theme, TextScale());
     return theme;
 }
 
