@@ -183,7 +183,7 @@ TEST_F(MarqueeLoop, RestsScrollsToItsEndAndBackThenRestsWithFramesOnlyWhileItMov
         EXPECT_TRUE(frame.at == 0 || inAWay) << "a frame while resting at " << frame.at << " ms";
         moving += inAWay ? 1 : 0;
     }
-    EXPECT_NEAR(moving, 2 * 4000 / 17, 8);
+    EXPECT_NEAR(moving, 2.0 * 4000.0 / 17.0, 8.0);
     // Never moves more than 5 s without a rest, and the clock is idle after the run.
     EXPECT_LE(sdl::Marquee::kLongestWay, std::chrono::seconds(5));
     EXPECT_FALSE(sdl::AnimationClock::Instance().Running());
