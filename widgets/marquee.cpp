@@ -11,6 +11,7 @@
 #include "render/irenderer.h"
 #include "render/itexture.h"
 #include "render/rect_math.h"
+#include "resources/shaped_line.h"
 #include "resources/text_texture.h"
 
 namespace sdl {
@@ -116,6 +117,7 @@ bool Marquee::Draw(IRenderer& renderer, bool focused, const FontSpec& font, cons
         shownText = text;
         focusedAt = now;
         overflow = static_cast<float>(MeasureTextWidth(font, text)) - box.w;
+        rightToLeft = ShapedLine::ParagraphLevelOf(text) == 1;
     }
     if (overflow <= 0.0f) {
         return false;
@@ -144,7 +146,9 @@ bool Marquee::Draw(IRenderer& renderer, bool focused, const FontSpec& font, cons
     }
     // An empty clip rectangle would switch clipping off: then nothing shows.
     if (clip.w > 0.0f && clip.h > 0.0f) {
-        renderer.DrawTexture(*whole, Point{box.x - std::round(step.offset), box.y});
+        // A right-to-left text starts at its right end and scrolls to the right.
+        const float shift = rightToLeft ? overflow - step.offset : step.offset;
+        renderer.DrawTexture(*whole, Point{box.x - std::round(shift), box.y});
     }
     renderer.SetClipRect(previous);
     return true;

@@ -5,9 +5,10 @@
 /// show a long title. The rule, on the animation clock (motion/animation_clock.h):
 ///
 /// - Focused, the text rests for kPause (1 s), drawn as its widget fits it (with the ellipsis).
-/// - Then it scrolls to its end, rests there kHold (1 s), scrolls back to its start and rests
-///   for as long as the focus stays: one run per focus. Each way takes its overflow at
-///   kSpeedPerHeight font heights a second, but never longer than kLongestWay (4 s), and never
+/// - Then it scrolls to its end (to the right for a right-to-left paragraph), rests there
+///   kHold (1 s), scrolls back to its start and rests for as long as the focus stays: one run
+///   per focus. Each way takes its overflow at kSpeedPerHeight font heights a second, but
+///   never longer than kLongestWay (4 s), and never
 ///   less than kShortestWay: no motion lasts more than 5 s without a rest.
 /// - Frames are drawn only while it scrolls: the clock wakes the loop once at the end of each
 ///   rest (WakeAt) and runs frames only for the ways (RunUntil). Resting, and after the run,
@@ -75,7 +76,8 @@ private:
     std::string shownText;
     LoopClock::time_point focusedAt;
     float overflow = 0.0f;
-    TexturePtr whole;  ///< the whole text, made when it first scrolls
+    bool rightToLeft = false;  ///< the paragraph reads from the right: it scrolls the other way
+    TexturePtr whole;          ///< the whole text, made when it first scrolls
     /// What the clock was asked for last: a wake or a run until this time.
     LoopClock::time_point asked = LoopClock::time_point::min();
     bool askedRun = false;

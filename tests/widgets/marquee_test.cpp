@@ -27,6 +27,7 @@
 #include "widgets/marquee.h"
 #include "widgets/screen_stack.h"
 #include "widgets/screen_widget.h"
+#include "widgets/tile_widget.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ protected:
             for (; seen < renderer.calls.size(); ++seen) {
                 const Call& call = renderer.calls[seen];
                 const auto* texture = dynamic_cast<const FakeTexture*>(call.texture);
-                if (call.op == "DrawTexture" && texture != nullptr && texture->name == kLong) {
+                if (call.op == "DrawTexture" && texture != nullptr && texture->name == wholeText) {
                     open.whole = true;
                     open.offset = 100.0f - call.rect.x;
                 } else if (call.op == "DrawTexture" && texture != nullptr &&
@@ -121,6 +122,7 @@ protected:
     sdl::EventManager loop;
     sdl::ScreenStack stack;
     sdl::ButtonWidget* longButton = nullptr;
+    std::string wholeText = kLong;  // the text whose whole texture RunUntil looks for
     sdl::LoopClock::time_point start = sdl::LoopClock::now();
     long now = 0;
 };
@@ -189,6 +191,66 @@ TEST_F(MarqueeLoop, RestsScrollsToItsEndAndBackThenRestsWithFramesOnlyWhileItMov
     EXPECT_FALSE(sdl::AnimationClock::Instance().Running());
     EXPECT_EQ(sdl::AnimationClock::Instance().NextServiceTime(sdl::LoopClock::now()),
               sdl::LoopClock::time_point::max());
+}
+
+// A tile's caption scrolls as a button's text does; a right-to-left text starts at its right
+// end and scrolls to the right.
+TEST_F(MarqueeLoop, TileCaptionsAndRightToLeftTextsScroll)
+{
+    const std::string hebrew =
+        "\u05d4\u05db\u05d5\u05ea\u05e8\u05ea \u05d4\u05d0\u05e8\u05d5\u05db\u05d4 "
+        "\u05de\u05d0\u05d5\u05d3 \u05e9\u05dc \u05d4\u05de\u05e9\u05d7\u05e7 "
+        "\u05e9\u05d0\u05d9\u05e0\u05d4 \u05e0\u05db\u05e0\u05e1\u05ea \u05d1\u05db\u05e4\u05ea\u05d5\u05e8";
+    const struct {
+        const char* name;
+        bool tile;
+        std::string text;
+        bool rightToLeft;
+    } rows[] = {
+        {"tile caption", true, kLong, false},
+        {"right-to-left button", false, hebrew, true},
+    };
+    for (const auto& row : rows) {
+        sdl::ScreenWidget& screen = *stack.Top();
+        longButton->visible = false;
+        sdl::Widget* target = nullptr;
+        FontSpec font;
+        float room = 0.0f;
+        if (row.tile) {
+            auto& tile = screen.Add<sdl::TileWidget>("", row.text);
+            tile.SetPosition(sdl::Point{100, 160});
+            tile.SetSize(sdl::Size{200, 120});
+            target = &tile;
+            font = tile.captionFont;
+            room = 200.0f;
+        } else {
+            auto& button = screen.Add<sdl::ButtonWidget>(row.text);
+            button.SetPosition(sdl::Point{100, 160});
+            button.SetSize(sdl::Size{200, 40});
+            target = &button;
+            font = button.textStyle.font;
+            room = static_cast<float>(button.MaximumTextWidth());
+        }
+        wholeText = row.text;
+        const float overflow = static_cast<float>(MeasureTextWidth(font, row.text)) - room;
+        ASSERT_GT(overflow, 0.0f) << row.name;
+        const std::vector<Frame> frames = RunUntil(now + 6000, {{now, Action::Down}});
+        ASSERT_TRUE(target->focused) << row.name;
+        const long focusAt = frames.front().at;
+        const auto way =
+            std::chrono::duration_cast<std::chrono::milliseconds>(sdl::Marquee::WayTime(overflow, font.height));
+        const Frame* started = FrameAt(frames, focusAt + 1000, 0);
+        const Frame* atItsEnd = FrameAt(frames, focusAt + 1000 + static_cast<long>(way.count()), 17);
+        ASSERT_NE(started, nullptr) << row.name;
+        ASSERT_NE(atItsEnd, nullptr) << row.name;
+        EXPECT_TRUE(started->whole) << row.name;
+        // The offset measured from the box's left edge: the text's left edge is drawn that far left.
+        EXPECT_NEAR(started->offset, row.rightToLeft ? overflow : 0.0f, 1.0f) << row.name;
+        EXPECT_NEAR(atItsEnd->offset, row.rightToLeft ? 0.0f : overflow, 1.0f) << row.name;
+        // Back to the first button, for the next row.
+        RunUntil(now + 100, {{now, Action::Up}});
+        target->visible = false;
+    }
 }
 
 struct StopCase {
