@@ -9,6 +9,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -59,9 +60,11 @@ int InkRuns(const SDL_Surface& picture, const SDL_Rect& band, std::uint32_t back
 {
     int runs = 0;
     bool inInk = false;
-    for (int x = band.x; x < band.x + band.w; ++x) {
+    const int right = std::min(band.x + band.w, picture.w);
+    const int bottom = std::min(band.y + band.h, picture.h);
+    for (int x = std::max(band.x, 0); x < right; ++x) {
         bool ink = false;
-        for (int y = band.y; y < band.y + band.h && !ink; ++y) {
+        for (int y = std::max(band.y, 0); y < bottom && !ink; ++y) {
             const std::uint32_t p = Pixel(picture, x, y);
             int difference = 0;
             for (int shift : {16, 8, 0}) {
