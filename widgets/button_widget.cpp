@@ -49,11 +49,7 @@ void ButtonWidget::Draw(IRenderer& renderer)
     if (cachedTextures.empty()) {
         CreateCachedTextures(renderer);
     }
-    FontSpec drawn = textStyle.font;
-    if (focused) {
-        drawn.color = theme.focusTextColor;
-    }
-    DrawText(renderer, drawn);
+    DrawText(renderer, focused ? theme.focusTextColor : textStyle.font.color);
     if (ownFocusLook) {
         DrawFocusLook(renderer, GetAbsoluteRect(), FocusLayer::OverContent);
     } else if (!focused && drawOutline && (theme.showOutlines || forceOutline)) {

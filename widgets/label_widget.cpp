@@ -99,14 +99,23 @@ void LabelWidget::ReleaseCachedTextures()
     marquee.Release();
 }
 
-void LabelWidget::DrawText(IRenderer& renderer, const FontSpec& font)
+void LabelWidget::DrawText(IRenderer& renderer, Color color)
 {
     const Point origin = GetAbsolutePosition();
     if (scrollWhenFocused && !cachedTextures.empty()) {
         const Insets& insets = textStyle.insets;
         const Rect box{origin.x + static_cast<float>(insets.left), origin.y + cachedTextures.front().offset.y,
                        static_cast<float>(MaximumTextWidth()), cachedTextures.front().texture->GetRect().h};
-        if (marquee.Draw(renderer, focused, font, text, box)) {
+        // The font is copied only for the focused label whose colour differs, not every frame.
+        bool scrolled = false;
+        if (focused && color != textStyle.font.color) {
+            FontSpec drawn = textStyle.font;
+            drawn.color = color;
+            scrolled = marquee.Draw(renderer, focused, drawn, text, box);
+        } else {
+            scrolled = marquee.Draw(renderer, focused, textStyle.font, text, box);
+        }
+        if (scrolled) {
             return;
         }
     }

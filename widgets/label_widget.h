@@ -46,9 +46,9 @@ public:
 
 protected:
     /// Draws the text: the cached textures at their offsets, or, while it scrolls, the whole
-    /// text clipped to the room between the insets, in `font` (the font the cached texture
+    /// text clipped to the room between the insets, in `color` (the colour the cached texture
     /// was rendered in).
-    void DrawText(IRenderer& renderer, const FontSpec& font);
+    void DrawText(IRenderer& renderer, Color color);
 
 private:
     /// What was asked when not even one character fitted (nothing to draw), else empty.

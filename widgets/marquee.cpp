@@ -104,13 +104,14 @@ void Marquee::Schedule(LoopClock::time_point when, bool run, LoopClock::time_poi
 
 bool Marquee::Draw(IRenderer& renderer, bool focused, const FontSpec& font, const std::string& text, const Rect& box)
 {
-    const LoopClock::time_point now = AnimationClock::Instance().Now();
+    // Most frames draw a widget without the focus: they cost a test.
     if (!focused || text.empty() || MotionReduced()) {
         if (active) {
             Release();
         }
         return false;
     }
+    const LoopClock::time_point now = AnimationClock::Instance().Now();
     if (!active || text != shownText) {
         Release();
         active = true;
