@@ -11,6 +11,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "app/text_scale.h"
@@ -76,6 +77,28 @@ TEST(TextScale, ScalesEveryFontOfTheThemeFromItsFullSize)
     EXPECT_EQ(Settings.theme.defaultFont.height, 48);
     ResetSettings();
     EXPECT_EQ(Settings.theme.defaultFont.height, 24);
+}
+
+TEST(TextScale, TheMenuExampleTakesItFromTheCommandLine)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        bool accepted;
+        int percent;
+        std::string error;
+    } rows[] = {
+        {{"--text-size", "150"}, true, 150, ""},
+        {{"--text-size", "250"}, true, 250, ""},  // the setting clamps it, and says so
+        {{"--text-size", "big"}, false, 100, "--text-size big"},
+        {{"--text-size"}, false, 100, "--text-size"},
+    };
+    for (const auto& row : rows) {
+        menu::MenuOptions options;
+        std::string error;
+        EXPECT_EQ(menu::ParseMenuOptions(row.arguments, options, error), row.accepted) << row.error;
+        EXPECT_EQ(options.textSize, row.percent) << row.error;
+        EXPECT_EQ(error, row.error);
+    }
 }
 
 // What of a screen's text does not show whole: a label's text shortened to its width, a row
