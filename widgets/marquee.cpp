@@ -62,7 +62,9 @@ Marquee::Step Marquee::At(LoopClock::duration sinceFocus, float overflow, std::i
 
 Marquee::~Marquee()
 {
-    TakeBack(AnimationClock::Instance().Now());
+    if (asked != LoopClock::time_point::min()) {  // a marquee that never asked leaves the clock alone
+        TakeBack(AnimationClock::Instance().Now());
+    }
 }
 
 void Marquee::Release()
