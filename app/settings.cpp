@@ -39,6 +39,8 @@ void ResetSettings(SettingsRecord& settings)
     sdl::ResetTvLook(settings.theme);
     settings.actionSafeInset = 0.05f;
     settings.language.clear();
+    settings.theme.textScale = 1.0f;
+    settings.textScale = 1.0f;
 }
 
 void ResetSettings()

@@ -46,6 +46,9 @@ struct Theme {
     /// behind it; colours the widgets derive (a placeholder, a field's edge) reach it. The TV
     /// look's high-contrast variant asks 7.
     float textContrast = 4.5f;
+    /// The text size the theme's fonts were made at (ApplyTextScale, app/text_scale.h): 1 at
+    /// 100 %. Layouts that hold text grow their text's room by it.
+    float textScale = 1.0f;
 };
 
 /// The window and the theme; the toolkit reads the one Settings.
@@ -65,6 +68,10 @@ struct SettingsRecord {
     /// program runs: narration speaks in it from its next utterance on, unless
     /// NarrationSettings names a language of its own.
     std::string language;
+    /// The user's text size: 1.0 (100 %, the default) to 2.0 (200 %). Every text of the theme
+    /// and the room the layouts give it grow by it (ApplyTextScale, app/text_scale.h) when the
+    /// theme is made or the program applies it; outside 1 to 2 it is clamped, with a logged line.
+    float textScale = 1.0f;
 };
 
 /// The settings in force for the whole process.

@@ -29,6 +29,13 @@ struct FontSpec {
     /// has none. Off: bold shares this file's font and is synthesised, as it always was. The
     /// TV look turns it on for its titles, whose synthesised letters touch at large sizes.
     bool useBoldFace = false;
+    /// The weight of the family's face to draw with, as fontconfig counts weights
+    /// (FC_WEIGHT_LIGHT 50, FC_WEIGHT_REGULAR 80, FC_WEIGHT_MEDIUM 100, FC_WEIGHT_SEMIBOLD 180,
+    /// FC_WEIGHT_BOLD 200, FC_WEIGHT_BLACK 210): the family's face nearest to it, found through
+    /// fontconfig, and SDL_ttf's synthesised bold only where the family has no face nearer than
+    /// its regular one and the weight asked is semibold or heavier. When set it decides and
+    /// `bold` is not read. 0 (the default): as `bold` and useBoldFace say.
+    std::int32_t weight = 0;
 };
 
 /// Space kept free between a widget's edges and its content, in pixels.

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
+
+#include "app/text_scale.h"
 
 namespace sdl {
 
@@ -19,6 +22,9 @@ constexpr float kGridUnits = 8.0f;
 constexpr float kCornerUnits = 16.0f;
 constexpr float kRingUnits = 4.0f;
 constexpr float kFocusScale = 1.06f;
+// Titles in the family's bold face (fontconfig's FC_WEIGHT_BOLD), never the synthesised bold,
+// whose letters touch at title sizes.
+constexpr std::int32_t kTitleWeight = 200;
 
 // One variant's colours: text, backdrop, focus, chips. Alphas are written out where a shape
 // blends (0xAARRGGBB); the default theme's fields stay 0xRRGGBB.
@@ -116,6 +122,7 @@ Theme TvTheme(TvVariant variant, float scale)
     theme.titleFont = Font("Arimo-Regular.ttf", kTitleUnits, scale, palette.text);
     theme.titleFont.bold = true;
     theme.titleFont.useBoldFace = true;
+    theme.titleFont.weight = kTitleWeight;
     theme.captionFont = Font("Arimo-Regular.ttf", kCaptionUnits, scale, 0xffffff);
     theme.gridUnit = LayoutPixels(kGridUnits, scale);
     theme.backdropTop = palette.backdropTop;
@@ -125,6 +132,7 @@ Theme TvTheme(TvVariant variant, float scale)
     theme.chipColor = palette.chip;
     theme.focusScale = kFocusScale;
     theme.textContrast = variant == TvVariant::HighContrast ? 7.0f : 4.5f;
+    ApplyTextScale(theme, TextScale());
     return theme;
 }
 

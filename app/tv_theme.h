@@ -33,6 +33,7 @@ int LayoutPixels(float units, float scale);
 
 /// The TV look in the variant, its sizes in pixels at `scale` (see LayoutScale). The fields
 /// of the default theme are set too: defaultFont is the body font, focus colours the variant's.
+/// Its texts have the user's text size (TextScale, app/text_scale.h).
 Theme TvTheme(TvVariant variant, float scale = 1.0f);
 
 /// Puts the TV look's fields of a theme back to the values that draw the default picture.

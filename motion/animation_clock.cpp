@@ -32,9 +32,8 @@ LoopClock::time_point AnimationClock::Now() const
 void AnimationClock::SetTimeSource(TimeSource timeSource)
 {
     source = std::move(timeSource);
-    if (running) {
-        Stop();
-    }
+    wakes.clear();
+    Stop();
 }
 
 LoopClock::duration AnimationClock::DisplayFramePeriod()
@@ -60,24 +59,59 @@ LoopClock::duration AnimationClock::PacingPeriod() const
 
 void AnimationClock::RunUntil(LoopClock::time_point end)
 {
+    ends.insert(end);
     if (!running) {
         running = true;
-        until = end;
         period = PacingPeriod();
         lastFrame = Now() - period;  // the first frame is due at once
+        if (!inLoop) {
+            inLoop = true;
+            AddLoopService(*this);
+        }
+    }
+}
+
+void AnimationClock::WakeAt(LoopClock::time_point when)
+{
+    wakes.insert(when);
+    if (!inLoop) {
+        inLoop = true;
         AddLoopService(*this);
+    }
+}
+
+void AnimationClock::CancelWake(LoopClock::time_point when)
+{
+    const auto found = wakes.find(when);
+    if (found != wakes.end()) {
+        wakes.erase(found);
+        LeaveLoopIfIdle();
+    }
+}
+
+void AnimationClock::CancelRun(LoopClock::time_point end)
+{
+    const auto found = ends.find(end);
+    if (found == ends.end()) {
         return;
     }
-    until = std::max(until, end);
+    ends.erase(found);
+    if (ends.empty()) {
+        Stop();
+    }
 }
 
 LoopClock::time_point AnimationClock::NextServiceTime(LoopClock::time_point now) const
 {
-    if (!running) {
-        return LoopClock::time_point::max();
+    LoopClock::time_point due = LoopClock::time_point::max();
+    if (running) {
+        due = lastFrame + period;
+    } else if (!wakes.empty()) {
+        due = *wakes.begin();
+    } else {
+        return due;
     }
     // The loop waits on its own clock: the time still to go on this one, from the loop's now.
-    const LoopClock::time_point due = lastFrame + period;
     const LoopClock::time_point clockNow = Now();
     return due <= clockNow ? now : now + (due - clockNow);
 }
@@ -89,22 +123,37 @@ void AnimationClock::Service(LoopClock::time_point /*now*/)
 
 void AnimationClock::Observe(const SDL_Event& event)
 {
-    if (event.type != RedrawEvent || !running) {
+    if (event.type != RedrawEvent) {
         return;
     }
-    // This frame shows every change made so far, whoever asked for a frame since the last.
-    redrawRequested = false;
-    lastFrame = Now();
-    ++frames;
-    if (lastFrame >= until) {
-        Stop();  // this frame shows where every animation ends
+    const LoopClock::time_point now = Now();
+    wakes.erase(wakes.begin(), wakes.upper_bound(now));  // this frame is the one they wanted
+    if (running) {
+        // This frame shows every change made so far, whoever asked for a frame since the last.
+        redrawRequested = false;
+        lastFrame = now;
+        ++frames;
+        ends.erase(ends.begin(), ends.upper_bound(lastFrame));
+        if (ends.empty()) {
+            running = false;  // this frame shows where every animation ends
+        }
     }
+    LeaveLoopIfIdle();
 }
 
 void AnimationClock::Stop()
 {
+    ends.clear();
     running = false;
-    RemoveLoopService(*this);
+    LeaveLoopIfIdle();
+}
+
+void AnimationClock::LeaveLoopIfIdle()
+{
+    if (inLoop && !running && wakes.empty()) {
+        inLoop = false;
+        RemoveLoopService(*this);
+    }
 }
 
 }  // namespace sdl

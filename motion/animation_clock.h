@@ -17,11 +17,18 @@
 /// frame besides the paced ones. With nothing running, input draws at once as before; the input
 /// that starts an animation draws at once too, as its first frame is due at once.
 ///
+/// Besides animations, the clock keeps wakes: a frame at a time of its own (WakeAt) and none
+/// before it on its account, for a picture that must change after a pause (a long title that
+/// starts to scroll once it has had the focus for a second). Until a wake is due the loop
+/// waits with its timeout at that time and draws nothing; a wake or a run no longer wanted is
+/// taken back (CancelWake, CancelRun), so nothing wakes the loop for a picture that will not move.
+///
 /// Tests replace the time source (SetTimeSource) and step it: frames then come at the
 /// injected times, whatever the real clock does. Loop's thread only.
 
 #include <cstdint>
 #include <functional>
+#include <set>
 
 #include "../events/loop_services.h"
 
@@ -43,6 +50,13 @@ public:
     void SetTimeSource(TimeSource source);
     /// Some animation runs until `end`: frames are drawn until one is drawn at or after it.
     void RunUntil(LoopClock::time_point end);
+    /// One frame at `when` (at once if it has come), and none before it on its account.
+    void WakeAt(LoopClock::time_point when);
+    /// Takes back one WakeAt(when) that has not come yet; nothing when there is none.
+    void CancelWake(LoopClock::time_point when);
+    /// Takes back one RunUntil(end) whose end has not come yet: an animation stopped early. The
+    /// clock stops asking for frames when no other runs.
+    void CancelRun(LoopClock::time_point end);
     /// True from the first RunUntil until a frame has shown the end of every animation.
     bool Running() const { return running; }
     /// The timer's time between two frames while animations run (taken when they start): the
@@ -66,9 +80,12 @@ private:
     AnimationClock() = default;
     LoopClock::duration PacingPeriod() const;
     void Stop();
+    void LeaveLoopIfIdle();
 
     TimeSource source;
-    LoopClock::time_point until;
+    std::multiset<LoopClock::time_point> ends;   ///< of the animations that run
+    std::multiset<LoopClock::time_point> wakes;  ///< frames due at a time, none before
+    bool inLoop = false;                         ///< added to the loop's services
     LoopClock::time_point lastFrame;
     LoopClock::duration period{};
     std::uint64_t frames = 0;

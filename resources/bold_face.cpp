@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "resources/font_cache.h"
@@ -33,16 +34,17 @@ std::string SiblingName(const std::string& fileName)
     return fileName.substr(0, stem) + "-Bold" + fileName.substr(stem);
 }
 
-// fontconfig's best bold face of the family, kept only when it is of that family, bold indeed
-// and another file: fontconfig always answers, with the regular face when nothing else.
-std::string SystemBoldFace(const std::string& family, const std::string& regularPath)
+// fontconfig's face of the family nearest to the weight, kept only when it is of that family,
+// nearer to the weight than the regular one and another file: fontconfig always answers, with
+// the regular face when nothing else.
+std::string SystemFace(const std::string& family, const std::string& regularPath, int wanted)
 {
     PatternHandle pattern(FcPatternCreate());
     if (!pattern) {
         return std::string();
     }
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, wanted);
     FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
@@ -58,7 +60,8 @@ std::string SystemBoldFace(const std::string& family, const std::string& regular
     }
     const std::string found(reinterpret_cast<const char*>(file));
     const bool sameFamily = FcStrCmpIgnoreCase(matched, reinterpret_cast<const FcChar8*>(family.c_str())) == 0;
-    return sameFamily && weight >= FC_WEIGHT_DEMIBOLD && found != regularPath ? found : std::string();
+    const bool nearer = std::abs(weight - wanted) < std::abs(FC_WEIGHT_REGULAR - wanted);
+    return sameFamily && nearer && found != regularPath ? found : std::string();
 }
 
 // The family the font file names itself (SDL_ttf reads it from the file), or "".
@@ -74,8 +77,14 @@ std::string FamilyOf(const FontSpec& fontSpec)
 
 std::string BoldFaces::FileFor(const FontSpec& fontSpec)
 {
+    return FileFor(fontSpec, FC_WEIGHT_BOLD);
+}
+
+std::string BoldFaces::FileFor(const FontSpec& fontSpec, int weight)
+{
     const std::string& fileName = fontSpec.fileName;
-    const auto known = answers.find(fileName);
+    const auto key = std::make_pair(fileName, weight);
+    const auto known = answers.find(key);
     if (known != answers.end()) {
         return known->second;
     }
@@ -83,13 +92,14 @@ std::string BoldFaces::FileFor(const FontSpec& fontSpec)
     if (!LocateFontFile(fileName, regular)) {
         return std::string();  // not kept: the font may be found once the program adds its folder
     }
-    std::string answer = SiblingName(fileName);
+    // A bold face beside the font is found also where fontconfig does not know the folder.
+    std::string answer = weight == FC_WEIGHT_BOLD ? SiblingName(fileName) : fileName;
     std::string sibling;
     if (answer == fileName || !LocateFontFile(answer, sibling)) {
         const std::string family = FamilyOf(fontSpec);
-        answer = family.empty() ? std::string() : SystemBoldFace(family, regular);
+        answer = family.empty() ? std::string() : SystemFace(family, regular, weight);
     }
-    answers[fileName] = answer;
+    answers[key] = answer;
     return answer;
 }
 

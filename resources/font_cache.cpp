@@ -2,6 +2,7 @@
 #include "resources/font_cache.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include "app/log.h"
 #include "resources/bold_face.h"
@@ -89,10 +90,42 @@ TTF_Font* CachedStyledFont(const FontSpec& fontSpec)
     return font;
 }
 
+// A face of the family drawn as it is. SDL_ttf never emboldens a face marked bold and reports
+// it bold whatever is set: asking for what it reports leaves its glyph cache alone.
+TTF_Font* FaceFont(FontSpec face)
+{
+    TTF_Font* font = fontCache.FindFont(face);
+    font = font != nullptr ? font : fontCache.OpenAndCacheFont(face);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    face.bold = (TTF_GetFontStyle(font) & TTF_STYLE_BOLD) != 0;
+    return CachedStyledFont(face);
+}
+
+// The family's face nearest the weight; the font's own face where none is nearer (or it
+// cannot be opened), emboldened only for a heavy weight.
+TTF_Font* WeightedFont(const FontSpec& fontSpec)
+{
+    FontSpec face = fontSpec;
+    face.fileName = sdl::boldFaces.FileFor(fontSpec, fontSpec.weight);
+    if (!face.fileName.empty()) {
+        if (TTF_Font* font = FaceFont(face)) {
+            return font;
+        }
+    }
+    face = fontSpec;
+    face.bold = fontSpec.weight >= FC_WEIGHT_DEMIBOLD;
+    return CachedStyledFont(face);
+}
+
 }  // namespace
 
 TTF_Font* GetStyledFont(const FontSpec& fontSpec)
 {
+    if (fontSpec.weight > 0) {
+        return WeightedFont(fontSpec);
+    }
     if (fontSpec.bold && fontSpec.useBoldFace) {
         // The family's own bold face where it has one; the synthesised bold only where not.
         const std::string boldFile = sdl::boldFaces.FileFor(fontSpec);

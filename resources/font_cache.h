@@ -51,7 +51,8 @@ bool LocateFontFile(const std::string& fileName, std::string& path);
 /// The cached font for a FontSpec, opened on a miss, with the FontSpec's whole style applied
 /// (an outline of 0 included: none, whatever an earlier use set); or null. A bold FontSpec with
 /// useBoldFace gets its family's bold face (BoldFaces) where there is one, and SDL_ttf's
-/// synthesised bold where not; without it, the shared font emboldened.
+/// synthesised bold where not; without it, the shared font emboldened. A FontSpec with a
+/// weight gets its family's face nearest to it (FontSpec::weight).
 TTF_Font* GetStyledFont(const FontSpec& fontSpec);
 
 /// Sets style, hinting and outline of the (shared) font from the FontSpec, each only where the

@@ -45,6 +45,7 @@ FontSpec AtSizeOf(const FontSpec& fontSpec, const std::string& fileName)
     fallback.italic = fontSpec.italic;
     fallback.underline = fontSpec.underline;
     fallback.strikethrough = fontSpec.strikethrough;
+    fallback.weight = fontSpec.weight;
     return fallback;
 }
 

@@ -17,6 +17,7 @@ ButtonWidget::ButtonWidget(const std::string& label, std::function<void()> onSel
     // Buttons are the entries of lists, grids and rows, usually taller than their text.
     SetVerticalAlignment(VerticalAlignment::Center);
     SetText(label);
+    SetScrollWhenFocused(true);  // a long entry shows whole while it has the focus
 }
 
 bool ButtonWidget::HandleAction(Action action)
@@ -48,10 +49,7 @@ void ButtonWidget::Draw(IRenderer& renderer)
     if (cachedTextures.empty()) {
         CreateCachedTextures(renderer);
     }
-    const Point origin = GetAbsolutePosition();
-    for (const CachedTexture& entry : cachedTextures) {
-        renderer.DrawTexture(*entry.texture, Point{origin.x + entry.offset.x, origin.y + entry.offset.y});
-    }
+    DrawText(renderer, focused ? theme.focusTextColor : textStyle.font.color);
     if (ownFocusLook) {
         DrawFocusLook(renderer, GetAbsoluteRect(), FocusLayer::OverContent);
     } else if (!focused && drawOutline && (theme.showOutlines || forceOutline)) {

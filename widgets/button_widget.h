@@ -4,7 +4,8 @@
 /// A label that takes the focus: Select runs its callback and signals the Ok feedback event.
 /// Focused, it draws the theme's focus look (fill, text colour, thick outline); its text is
 /// rendered again only when its own focus state changed. Its text is centred vertically by
-/// default (a plain label keeps it at the top); SetVerticalAlignment changes that.
+/// default (a plain label keeps it at the top); SetVerticalAlignment changes that. A text that
+/// does not fit scrolls while the button has the focus (LabelWidget::SetScrollWhenFocused).
 
 #include <functional>
 #include <string>

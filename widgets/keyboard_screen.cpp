@@ -40,10 +40,11 @@ void KeyboardScreen::Layout()
     const Point origin = GetAbsolutePosition();
     const auto height = static_cast<float>(keyboard->GetPreferredHeight());
     // Inside the action-safe area full screen, else a margin from the window's edges; the TV
-    // look's larger scales widen it.
+    // look's larger scales widen it, and so does a bigger text size (its keys hold text).
     const Rect room =
         Settings.fullscreen ? ActionSafeArea(size) : Rect{kGapToField, 0.0f, size.w - 2.0f * kGapToField, size.h};
-    const float width = std::min(room.w, kMaximumWidth * std::max(1.0f, Settings.theme.layoutScale));
+    const float width = std::min(
+        room.w, kMaximumWidth * std::max(1.0f, Settings.theme.layoutScale) * std::max(1.0f, Settings.theme.textScale));
     float x = at.x - origin.x;
     x = std::clamp(x, room.x, std::max(room.x + room.w - width, room.x));
     float y = at.y + at.h + kGapToField - origin.y;

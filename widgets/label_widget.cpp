@@ -11,6 +11,7 @@
 #include "app/log.h"
 #include "app/settings.h"
 #include "render/irenderer.h"
+#include "render/itexture.h"
 #include "resources/text_texture.h"
 
 namespace sdl {
@@ -35,7 +36,8 @@ std::string FitKey(const std::string& text, std::int32_t maximumWidth, const Tex
     key += '\0' + std::to_string(maximumWidth) + (style.ellipsis ? "e" : "") + '\0' + font.fileName + '\0' +
            std::to_string(font.height) + ' ' + std::to_string(font.outline) + ' ' +
            std::to_string((font.bold ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0) |
-                          (font.strikethrough ? 8 : 0) | (font.useBoldFace ? 16 : 0));
+                          (font.strikethrough ? 8 : 0) | (font.useBoldFace ? 16 : 0)) +
+           ' ' + std::to_string(font.weight);
     for (const std::string& fallback : font.fallbackFonts) {
         key += '\0' + fallback;
     }
@@ -67,9 +69,15 @@ Size LabelWidget::GetNaturalSize()
 {
     const FontSpec& font = textStyle.font;
     if (measured.width < 0 || measured.text != text || measured.fontFile != font.fileName ||
-        measured.height != font.height || measured.outline != font.outline || measured.bold != font.bold) {
-        measured = Measured{text,         font.fileName, font.height,
-                            font.outline, font.bold,     text.empty() ? 0 : MeasureTextWidth(font, text)};
+        measured.height != font.height || measured.outline != font.outline || measured.bold != font.bold ||
+        measured.weight != font.weight) {
+        measured = Measured{text,
+                            font.fileName,
+                            font.height,
+                            font.outline,
+                            font.bold,
+                            font.weight,
+                            text.empty() ? 0 : MeasureTextWidth(font, text)};
     }
     if (measured.width == 0) {
         return Size{0.0f, static_cast<float>(GetPreferredHeight())};
@@ -83,6 +91,37 @@ void LabelWidget::SetText(const std::string& newText)
 {
     text = newText;
     cachedTextures.clear();
+}
+
+void LabelWidget::ReleaseCachedTextures()
+{
+    Widget::ReleaseCachedTextures();
+    marquee.Release();
+}
+
+void LabelWidget::DrawText(IRenderer& renderer, Color color)
+{
+    const Point origin = GetAbsolutePosition();
+    if (scrollWhenFocused && !cachedTextures.empty()) {
+        const Insets& insets = textStyle.insets;
+        const Rect box{origin.x + static_cast<float>(insets.left), origin.y + cachedTextures.front().offset.y,
+                       static_cast<float>(MaximumTextWidth()), cachedTextures.front().texture->GetRect().h};
+        // The font is copied only for the focused label whose colour differs, not every frame.
+        bool scrolled = false;
+        if (focused && color != textStyle.font.color) {
+            FontSpec drawn = textStyle.font;
+            drawn.color = color;
+            scrolled = marquee.Draw(renderer, focused, drawn, text, box);
+        } else {
+            scrolled = marquee.Draw(renderer, focused, textStyle.font, text, box);
+        }
+        if (scrolled) {
+            return;
+        }
+    }
+    for (const CachedTexture& entry : cachedTextures) {
+        renderer.DrawTexture(*entry.texture, Point{origin.x + entry.offset.x, origin.y + entry.offset.y});
+    }
 }
 
 void LabelWidget::CreateCachedTextures(IRenderer& renderer)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "marquee.h"
 #include "widget.h"
 
 namespace sdl {
@@ -36,6 +37,19 @@ public:
     /// Font, insets and the ellipsis choice; the alignment words here are read once, when made.
     TextStyle textStyle{FontSpec{}, "", "", Insets{}};
 
+    /// On: while the label has the focus, a text that does not fit scrolls to its end and back
+    /// after a pause (widgets/marquee.h), for labels that take the focus and draw with
+    /// DrawText (buttons). Off (the default): the text is always drawn as fitted.
+    void SetScrollWhenFocused(bool on) { scrollWhenFocused = on; }
+    /// Lets go of the cached textures and of the scrolled text's.
+    void ReleaseCachedTextures() override;
+
+protected:
+    /// Draws the text: the cached textures at their offsets, or, while it scrolls, the whole
+    /// text clipped to the room between the insets, in `color` (the colour the cached texture
+    /// was rendered in).
+    void DrawText(IRenderer& renderer, Color color);
+
 private:
     /// What was asked when not even one character fitted (nothing to draw), else empty.
     std::string nothingFits;
@@ -46,9 +60,12 @@ private:
         std::int32_t height = 0;
         std::int32_t outline = 0;
         bool bold = false;
+        std::int32_t weight = 0;
         std::int32_t width = -1;  ///< -1: not measured yet
     };
     Measured measured;
+    bool scrollWhenFocused = false;
+    Marquee marquee;
 };
 
 }  // namespace sdl

@@ -92,10 +92,42 @@ void TileWidget::CreateCachedTextures(IRenderer& renderer)
     AddCachedTexture(text, Point{(size.w - textRect.w) * 0.5f, size.h - strip + (strip - textRect.h) * 0.5f});
 }
 
+void TileWidget::ReleaseCachedTextures()
+{
+    ImageWidget::ReleaseCachedTextures();
+    marquee.Release();
+}
+
+// The caption as the marquee scrolls it over the tile's width, true while it does: the fitted
+// caption is then left out.
+bool TileWidget::DrawScrolledCaption(IRenderer& renderer)
+{
+    if (cachedTextures.empty()) {
+        CreateCachedTextures(renderer);
+    }
+    if (cachedTextures.empty()) {
+        return false;
+    }
+    const Point origin = GetAbsolutePosition();
+    const CachedTexture& fitted = cachedTextures.front();
+    const Rect box{origin.x, origin.y + fitted.offset.y, size.w, fitted.texture->GetRect().h};
+    return marquee.Draw(renderer, focused, captionFont, caption, box);
+}
+
 void TileWidget::Draw(IRenderer& renderer)
 {
-    if (!TvLook() || !visible) {
-        ImageWidget::Draw(renderer);
+    if (!visible) {
+        return;
+    }
+    if (!TvLook()) {
+        // As an image widget draws, with the caption scrolled while it scrolls.
+        DrawPicture(renderer);
+        if (!DrawScrolledCaption(renderer)) {
+            Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call): the caption; the picture is drawn above
+        }
+        if (Lit()) {
+            DrawFocusRing(renderer, GetAbsoluteRect());
+        }
         return;
     }
     const Theme& theme = Settings.theme;
@@ -119,7 +151,9 @@ void TileWidget::Draw(IRenderer& renderer)
         }
         renderer.SetClipRect(previous);
     }
-    Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call): the caption; the picture is drawn above
+    if (!DrawScrolledCaption(renderer)) {
+        Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call): the caption; the picture is drawn above
+    }
     if (Lit()) {
         DrawFocusRing(renderer, card);
     }

@@ -4,12 +4,14 @@
 /// A focusable picture for grids of covers: the image fitted into the tile, centred, above an
 /// optional one-line caption. Focused, the picture stays visible under the theme's focus ring.
 /// In a grid, the grid's onSelect answers Select; the tile itself takes only Menu, and only when
-/// the program gives it onMenu (a remote's Menu key, or Select held: events/long_press.h).
+/// the program gives it onMenu (a remote's Menu key, or Select held: events/long_press.h). A
+/// caption that does not fit scrolls while the tile has the focus (widgets/marquee.h).
 
 #include <functional>
 #include <string>
 
 #include "image_widget.h"
+#include "marquee.h"
 
 namespace sdl {
 
@@ -32,6 +34,8 @@ public:
     /// shrink back) in step with a focus highlight that slides to (or from) the tile, whose
     /// ring it draws meanwhile. Otherwise as an image widget.
     void Draw(IRenderer& renderer) override;
+    /// Lets go of the picture, the caption and the scrolled caption's texture.
+    void ReleaseCachedTextures() override;
     /// The focus ring, grown by the theme's focus scale.
     void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
 
@@ -63,8 +67,10 @@ private:
     float CaptionHeight() const;
     static bool TvLook();
     bool Lit() const;
+    bool DrawScrolledCaption(IRenderer& renderer);
 
     std::string caption;
+    Marquee marquee;
 };
 
 }  // namespace sdl

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // A TV-style menu on padui: a main menu, an options screen and a library of covers, driven by
-// the keyboard and by a game controller. --size WxH, --fullscreen and --theme dark|light|
-// high-contrast choose the window and the look.
+// the keyboard and by a game controller. --size WxH, --fullscreen, --theme dark|light|
+// high-contrast and --text-size 100..200 (percent) choose the window and the look.
 
 #include <cstdio>
 #include <string>
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     if (!menu::ParseMenuOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
         std::fprintf(stderr,
                      "padui menu: cannot use \"%s\"; usage: %s [--size WxH] [--fullscreen] "
-                     "[--theme dark|light|high-contrast]\n",
+                     "[--theme dark|light|high-contrast] [--text-size 100..200]\n",
                      error.c_str(), argv[0]);
         return 2;
     }

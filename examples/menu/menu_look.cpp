@@ -42,6 +42,17 @@ bool DisplaySize(int& width, int& height)
     return known;
 }
 
+bool ParsePercent(const std::string& text, int& percent)
+{
+    int value = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d%c", &value, &tail) != 1 || value <= 0 || value > 1000) {
+        return false;
+    }
+    percent = value;  // outside 100 to 200 the setting clamps it, and says so
+    return true;
+}
+
 }  // namespace
 
 bool ParseMenuOptions(const std::vector<std::string>& arguments, MenuOptions& options, std::string& error)
@@ -52,11 +63,12 @@ bool ParseMenuOptions(const std::vector<std::string>& arguments, MenuOptions& op
         if (argument == "--fullscreen") {
             options.fullscreen = true;
         } else if ((argument == "--size" && hasValue && ParseSize(arguments[i + 1], options)) ||
-                   (argument == "--theme" && hasValue && sdl::ParseTvVariant(arguments[i + 1], options.variant))) {
+                   (argument == "--theme" && hasValue && sdl::ParseTvVariant(arguments[i + 1], options.variant)) ||
+                   (argument == "--text-size" && hasValue && ParsePercent(arguments[i + 1], options.textSize))) {
             ++i;  // the value is read
         } else {
-            error = hasValue && (argument == "--size" || argument == "--theme") ? argument + " " + arguments[i + 1]
-                                                                                : argument;
+            const bool takesValue = argument == "--size" || argument == "--theme" || argument == "--text-size";
+            error = hasValue && takesValue ? argument + " " + arguments[i + 1] : argument;
             return false;
         }
     }
@@ -72,6 +84,7 @@ void ApplyMenuOptions(const MenuOptions& options)
         Log("menu: the display's size is unknown, full screen at %dx%d\n", options.width, options.height);
     }
     const sdl::Size window{static_cast<float>(Settings.windowWidth), static_cast<float>(Settings.windowHeight)};
+    Settings.textScale = static_cast<float>(options.textSize) / 100.0f;
     Settings.theme = sdl::TvTheme(options.variant, sdl::LayoutScale(window));
 }
 

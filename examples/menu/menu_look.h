@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #pragma once
 // How the example menu looks and how big it is: the command line (--size WxH, --fullscreen,
-// --theme NAME), the TV look applied to the settings, and the screens' measures in layout units.
+// --theme NAME, --text-size PERCENT), the TV look applied to the settings, and the screens'
+// measures in layout units.
 
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct MenuOptions {
     int height = 720;
     bool fullscreen = false;
     sdl::TvVariant variant = sdl::TvVariant::Dark;
+    int textSize = 100;  // percent: the user's text size, 100 to 200
 };
 
 // Reads the arguments (without the program name) into `options`; false with `error` naming
@@ -23,7 +25,9 @@ struct MenuOptions {
 bool ParseMenuOptions(const std::vector<std::string>& arguments, MenuOptions& options, std::string& error);
 
 // Puts the window and the TV look for `options` into the settings: full screen takes the size
-// of the display (asked of SDL) when SDL knows it, then the theme is scaled to the window.
+// of the display (asked of SDL) when SDL knows it, then the theme is scaled to the window and
+// its texts to the text size. Applied again (with another text size, say), the screens made
+// afterwards have the new look.
 void ApplyMenuOptions(const MenuOptions& options);
 
 // The theme's TV look in the settings (set by ApplyMenuOptions; the default theme has none).

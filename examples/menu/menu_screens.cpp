@@ -15,6 +15,7 @@
 
 #include "app/application.h"
 #include "app/settings.h"
+#include "app/text_scale.h"
 #include "events/event_manager.h"
 #include "examples/menu/menu_look.h"
 #include "render/irenderer.h"
@@ -111,21 +112,41 @@ std::int32_t UnitsInt(std::int32_t units)
     return static_cast<std::int32_t>(Units(static_cast<float>(units)));
 }
 
-// The measures of the look in force, in pixels.
+// Bigger text (the theme's textScale) wants a wider column: the side insets give it room,
+// as far as the screen's edges less a margin of 96 units.
+void WidenForText(Insets& insets, float textScale)
+{
+    constexpr std::int32_t kReferenceWidth = 1920;
+    constexpr std::int32_t kLeast = 96;
+    const std::int32_t column = kReferenceWidth - insets.left - insets.right;
+    const auto wanted = static_cast<std::int32_t>(static_cast<float>(column) * textScale);
+    const std::int32_t side = std::max((kReferenceWidth - wanted) / 2, std::min(kLeast, insets.left));
+    insets.left = std::min(insets.left, side);
+    insets.right = std::min(insets.right, side);
+}
+
+// The measures of the look in force, in pixels. The heights that hold a line of text grow with
+// the text size; the rest keeps to the layout scale.
 Measures Current()
 {
     if (!TvLookOn()) {
         return kPlain;
     }
     Measures m = kTv;
+    const float textScale = Settings.theme.textScale;
+    WidenForText(m.mainInsets, textScale);
+    WidenForText(m.optionsInsets, textScale);
     for (Insets* insets : {&m.mainInsets, &m.optionsInsets, &m.libraryInsets}) {
         *insets =
             Insets{UnitsInt(insets->left), UnitsInt(insets->top), UnitsInt(insets->right), UnitsInt(insets->bottom)};
     }
-    for (float* length : {&m.mainSpacing, &m.logo.w, &m.logo.h, &m.entrySpacing, &m.entryHeight, &m.optionsSpacing,
-                          &m.rowHeight, &m.rowPadding, &m.backHeight, &m.librarySpacing, &m.cover.w, &m.cover.h,
-                          &m.coverSpacing, &m.searchWidth, &m.nameWidth, &m.fieldPadding}) {
+    for (float* length :
+         {&m.mainSpacing, &m.logo.w, &m.logo.h, &m.entrySpacing, &m.optionsSpacing, &m.rowPadding, &m.librarySpacing,
+          &m.cover.w, &m.cover.h, &m.coverSpacing, &m.searchWidth, &m.fieldPadding}) {
         *length = Units(*length);
+    }
+    for (float* holdsText : {&m.entryHeight, &m.rowHeight, &m.backHeight, &m.nameWidth}) {
+        *holdsText = TextLayoutPixels(*holdsText, Settings.theme);
     }
     return m;
 }
@@ -256,7 +277,7 @@ void ForgetChoices()
 }
 
 // A row of choices that starts at its setting and keeps it there.
-sdl::ChoiceRowWidget& Choices(sdl::BoxWidget& column, const char* label, std::vector<std::string> values,
+sdl::ChoiceRowWidget& Choices(sdl::Container& column, const char* label, std::vector<std::string> values,
                               std::int32_t& setting)
 {
     const Measures m = Current();
@@ -276,19 +297,31 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
     auto& column = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
     column.insets = m.optionsInsets;
     column.spacing = m.optionsSpacing;
-    Title(column, "Options");
-    difficulty = &Choices(column, "Difficulty", {"Easy", "Normal", "Hard"}, chosen.difficulty);
-    Choices(column, "Music", {"Off", "Quiet", "Loud"}, chosen.music);
-    Choices(column, "Sound", {"Off", "On"}, chosen.sound);
+    auto& title = Title(column, "Options");
+    // The rows in the column while they fit the window; with bigger text (the text size) in a
+    // list below the title, which scrolls to the focused row.
+    const auto rowsHeight =
+        6.0f * m.optionsSpacing + 5.0f * m.rowHeight + m.backHeight +
+        static_cast<float>(title.GetPreferredHeight() + m.optionsInsets.top + m.optionsInsets.bottom);
+    sdl::Container* rows = &column;
+    if (rowsHeight > static_cast<float>(Settings.windowHeight)) {
+        auto& list = column.Add<sdl::ListWidget>();
+        list.spacing = m.optionsSpacing;
+        column.SetStretch(list, 1);
+        rows = &list;
+    }
+    difficulty = &Choices(*rows, "Difficulty", {"Easy", "Normal", "Hard"}, chosen.difficulty);
+    Choices(*rows, "Music", {"Off", "Quiet", "Loud"}, chosen.music);
+    Choices(*rows, "Sound", {"Off", "On"}, chosen.sound);
     // Choosing a language makes it the program's: narration speaks in it from then on.
-    Choices(column, "Language", LanguageNames(), chosen.language).onChanged = [](std::int32_t index) {
+    Choices(*rows, "Language", LanguageNames(), chosen.language).onChanged = [](std::int32_t index) {
         chosen.language = index;
         Settings.language = LanguageTag(index);
     };
 
     // The player's name: a label and a field in a row as tall as the choices. The field tells
     // every change, Back's putting the old name back included, so the kept name follows it.
-    auto& nameRow = column.Add<sdl::BoxWidget>(sdl::Orientation::Horizontal);
+    auto& nameRow = rows->Add<sdl::BoxWidget>(sdl::Orientation::Horizontal);
     nameRow.SetSize(sdl::Size{0, m.rowHeight});
     nameRow.spacing = m.optionsSpacing;
     auto& nameLabel = nameRow.Add<sdl::LabelWidget>();
@@ -299,12 +332,16 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
     playerName = &nameRow.Add<sdl::TextFieldWidget>("Type your name");
     playerName->accessibleName = "Player name";
     playerName->padding = m.fieldPadding;
-    playerName->SetSize(sdl::Size{m.nameWidth, m.rowHeight});
+    // As wide as the text size asks, but never at the cost of the label's words (which fit
+    // only in more than their width).
+    const float room = static_cast<float>(Settings.windowWidth - m.optionsInsets.left - m.optionsInsets.right) -
+                       m.optionsSpacing - nameLabel.GetNaturalSize().w - 1.0f;
+    playerName->SetSize(sdl::Size{std::min(m.nameWidth, room), m.rowHeight});
     playerName->SetMaximumLength(kNameLength);
     playerName->SetText(chosen.playerName);
     playerName->onChanged = [](const std::string& text) { chosen.playerName = text; };
 
-    auto& back = column.Add<sdl::ButtonWidget>("Back", [&stack] { stack.Pop(); });
+    auto& back = rows->Add<sdl::ButtonWidget>("Back", [&stack] { stack.Pop(); });
     back.SetSize(sdl::Size{0, m.backHeight});
 }
 

@@ -3,6 +3,7 @@
 // the moves a program made, that a new target mid-way moves on without a jump, and that
 // reduced motion shows every change at once.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "events/event_manager.h"
 #include "motion/animated.h"
 #include "motion/animation_clock.h"
 #include "motion/cubic_bezier.h"
@@ -171,6 +173,44 @@ TEST_F(AnimatedValues, ReducedMotionShowsEveryChangeAtOnce)
     setenv("PADUI_REDUCED_MOTION", "0", 1);  // only "1" asks for it
     sdl::ResetMotionSettings();
     EXPECT_FALSE(sdl::MotionReduced());
+}
+
+// Wakes and runs taken back: a wake asks for one frame at its time and none before; a run
+// taken back stops the frames only when no other runs; a frame drawn at or after a wake's
+// time is the one it wanted.
+TEST_F(AnimatedValues, ClockWakesAndRunsTakenBack)
+{
+    AnimationClock& clock = AnimationClock::Instance();
+    const LoopClock::time_point loopNow = LoopClock::now();
+    auto at = [this](long ms) { return start + std::chrono::milliseconds(ms); };
+    auto frameAt = [this, &clock](long ms) {
+        now = ms;
+        SDL_Event redraw{};
+        redraw.type = sdl::RedrawEvent;
+        clock.Observe(redraw);
+    };
+    clock.WakeAt(at(1000));
+    EXPECT_FALSE(clock.Running());
+    EXPECT_EQ(clock.NextServiceTime(loopNow), loopNow + std::chrono::milliseconds(1000));
+    clock.CancelWake(at(1000));
+    EXPECT_EQ(clock.NextServiceTime(loopNow), LoopClock::time_point::max());
+
+    clock.WakeAt(at(1000));
+    frameAt(999);  // too early: still wanted
+    EXPECT_NE(clock.NextServiceTime(loopNow), LoopClock::time_point::max());
+    frameAt(1000);
+    EXPECT_EQ(clock.NextServiceTime(loopNow), LoopClock::time_point::max());
+
+    clock.RunUntil(at(1500));
+    clock.RunUntil(at(2000));
+    clock.CancelRun(at(2000));
+    EXPECT_TRUE(clock.Running()) << "the other run goes on";
+    frameAt(1500);
+    EXPECT_FALSE(clock.Running());
+    clock.RunUntil(at(3000));
+    clock.CancelRun(at(3000));
+    EXPECT_FALSE(clock.Running());
+    EXPECT_EQ(clock.NextServiceTime(loopNow), LoopClock::time_point::max());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "resources/bold_face.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -79,6 +80,53 @@ TEST_F(BoldFaceTest, TheFamilysBoldFaceElseTheSynthesisedStyle)
     }
     padui_test::CapturedStdout quiet;
     EXPECT_EQ(sdl::boldFaces.FileFor(Bold("NoSuchFont.ttf", 24)), "");
+}
+
+// A weight asks for the family's face nearest to it; the font's own face where none is nearer,
+// emboldened by SDL_ttf only for a heavy weight. The weight decides: `bold` is not read.
+TEST_F(BoldFaceTest, WeightsComeFromTheFamilysFaces)
+{
+    const std::string croscoreBold = "/usr/share/fonts/truetype/croscore/Arimo-Bold.ttf";
+    const struct {
+        const char* name;
+        std::string file;
+        int weight;
+        bool bold;
+        std::string face;       // "": the font's own
+        const char* styleName;  // of the face drawn with
+        int ttfStyle;           // as SDL_ttf reports it: a face marked bold reports bold
+    } rows[] = {
+        {"extra light, a face of its own", kDejaVu, FC_WEIGHT_EXTRALIGHT, false,
+         "/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf", "ExtraLight", TTF_STYLE_NORMAL},
+        {"bold, the face beside it", kDejaVu, FC_WEIGHT_BOLD, false,
+         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "Bold", TTF_STYLE_BOLD},
+        {"semibold, nearest is the bold face", "Title.ttf", FC_WEIGHT_SEMIBOLD, false, croscoreBold, "Bold",
+         TTF_STYLE_BOLD},
+        {"medium, nearest is the regular face", "Arimo-Regular.ttf", FC_WEIGHT_MEDIUM, false, "", "Regular",
+         TTF_STYLE_NORMAL},
+        {"light asked with bold set: the weight decides", "Arimo-Regular.ttf", FC_WEIGHT_LIGHT, true, "", "Regular",
+         TTF_STYLE_NORMAL},
+        {"bold of a family with none: synthesised", kDroid, FC_WEIGHT_BOLD, false, "", "Regular", TTF_STYLE_BOLD},
+        {"light of a family with none: as it is", kDroid, FC_WEIGHT_LIGHT, false, "", "Regular", TTF_STYLE_NORMAL},
+    };
+    for (const auto& row : rows) {
+        FontSpec spec = Bold(row.file, 24);
+        spec.bold = row.bold;
+        spec.useBoldFace = false;
+        spec.weight = row.weight;
+        EXPECT_EQ(sdl::boldFaces.FileFor(spec, row.weight), row.face) << row.name;
+        TTF_Font* font = GetStyledFont(spec);
+        ASSERT_NE(font, nullptr) << row.name;
+        EXPECT_STREQ(TTF_FontFaceStyleName(font), row.styleName) << row.name;
+        EXPECT_EQ(TTF_GetFontStyle(font), row.ttfStyle) << row.name;
+    }
+    // Weight 0 keeps the plain bold as it was: the shared regular font, emboldened.
+    FontSpec plainBold = Bold("Arimo-Regular.ttf", 24);
+    plainBold.useBoldFace = false;
+    FontSpec regular = plainBold;
+    regular.bold = false;
+    EXPECT_EQ(GetStyledFont(plainBold), GetStyledFont(regular));
+    EXPECT_EQ(TTF_GetFontStyle(GetStyledFont(plainBold)), TTF_STYLE_BOLD);
 }
 
 // Blank columns between the letters of a title: a synthesised bold at title size joins
