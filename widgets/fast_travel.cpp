@@ -43,8 +43,10 @@ bool FastTravel::OpenStrip(std::int32_t current, std::int32_t count)
 
 void FastTravel::Moved(std::int32_t from, std::int32_t to, LoopClock::duration sinceLast, LoopClock::time_point now)
 {
+    // Any held direction rests (within two base repeats of the last move: the first after a
+    // rest comes one base repeat late); at the base rate the rest drops nothing.
     const auto base = std::chrono::milliseconds(JoystickSettings.repeatDelay);
-    if (sinceLast <= LoopClock::duration::zero() || sinceLast >= base) {
+    if (sinceLast <= LoopClock::duration::zero() || sinceLast > 2 * base) {
         return;
     }
     if (titles.InitialAt(from) != titles.InitialAt(to)) {

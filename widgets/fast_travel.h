@@ -6,11 +6,13 @@
 /// item, or the previous initial's when already there), the jump-to-letter strip, the position
 /// indicator while the view moves fast, and the stop at each initial of a held direction.
 ///
-/// Jumps read O(log n) titles (title_index.h). The stop: once a direction held faster than
-/// the base repeat (JoystickSettings.repeatDelay between two moves) crosses into another
+/// Jumps read O(log n) titles (title_index.h). The stop: once a held direction (a move within
+/// two base repeats, 2 x JoystickSettings.repeatDelay, of the one before) crosses into another
 /// initial, the moves that come within repeatDelay of that crossing are dropped, so the run
 /// rests on the initial's first item for one base repeat whatever speed the repeat had
-/// reached; the repeat's own timing is left alone. The times are the animation clock's.
+/// reached (at the base rate nothing is dropped); the repeat's own timing is left alone. A
+/// press faster than the base repeat just after a crossing counts as the held direction. The
+/// times are the animation clock's.
 
 #include <cstdint>
 #include <string>
@@ -45,7 +47,7 @@ public:
     /// True while a held direction rests on the initial it just reached: its move is dropped.
     bool Resting(LoopClock::time_point now) const { return now < restUntil; }
     /// A move from `from` to `to`, `sinceLast` after the one before: starts the rest when it
-    /// was faster than the base repeat and reached another initial.
+    /// was a held direction's and reached another initial.
     void Moved(std::int32_t from, std::int32_t to, LoopClock::duration sinceLast, LoopClock::time_point now);
 
     /// Places the strip along the view's bottom and the indicator at its top right, then draws

@@ -22,6 +22,8 @@ namespace sdl {
 /// The initials of a sorted list in a row, one chosen, to jump to.
 class LetterStripWidget : public Widget {
 public:
+    /// Closed until opened.
+    LetterStripWidget() { visible = false; }
     /// Shows `groups` (in order, as TitleIndex::Groups gives them) with `chosen` chosen, and
     /// opens: visible, and taking its actions.
     void Open(std::vector<TitleIndex::Group> groups, std::int32_t chosen);
