@@ -196,8 +196,13 @@ bool ItemView::Jump(std::int32_t target)
         UserFeedbackManager::Signal(kEndOfListEvent);
         return true;
     }
-    MoveTo(target, PagesHorizontally() ? kHorizontalScrollEvent : kVerticalScrollEvent,
-           NextGlide(MotionSettings.pageMs));
+    // A jump farther than a page shows at once: a glide draws (and makes) every item on its
+    // way, which would make a jump's cost grow with the list.
+    Glide glide = NextGlide(MotionSettings.pageMs);
+    if (std::abs(std::int64_t{target} - current) > PageStep()) {
+        glide = Glide{};
+    }
+    MoveTo(target, PagesHorizontally() ? kHorizontalScrollEvent : kVerticalScrollEvent, glide);
     if (fastTravel) {
         fastTravel->Indicator().Show(current, ItemCount(), ShownInitial(fastTravel->Titles().InitialAt(current)));
     }
