@@ -15,6 +15,7 @@ constexpr float kStripHeight = 48.0f;
 constexpr float kIndicatorWidth = 200.0f;
 constexpr float kIndicatorHeight = 40.0f;
 constexpr float kMargin = 8.0f;
+constexpr float kCellWidth = 32.0f;
 }  // namespace
 
 FastTravel::FastTravel(TitleIndex::TitleOf titleOf) : titles(std::move(titleOf)) {}
@@ -54,27 +55,31 @@ void FastTravel::Moved(std::int32_t from, std::int32_t to, LoopClock::duration s
     }
 }
 
-void FastTravel::Draw(IRenderer& renderer, const Rect& view)
+void FastTravel::Draw(IRenderer& renderer, const Rect& view, float currentMiddleY)
 {
     const float scale = std::max(Settings.theme.layoutScale, 0.01f);
-    if (indicator.Shown()) {
-        const float w = std::min(kIndicatorWidth * scale, view.w);
-        const float h = std::min(kIndicatorHeight * scale, view.h);
-        indicator.SetPosition(Point{view.x + view.w - w - kMargin * scale, view.y + kMargin * scale});
-        if (indicator.size.w != w || indicator.size.h != h) {
-            indicator.SetSize(Size{w, h});
-        }
-        indicator.Draw(renderer);
-    }
+    const float margin = kMargin * scale;
+    const bool atBottom = currentMiddleY < view.y + view.h / 2.0f;
+    float edge = atBottom ? view.y + view.h - margin : view.y + margin;  // the free edge, moving inwards
     if (strip.IsOpen()) {
         const float h = std::min(kStripHeight * scale, view.h);
-        strip.cellWidth = 40.0f * scale;
-        strip.SetPosition(Point{view.x + kMargin * scale, view.y + view.h - h - kMargin * scale});
-        const Size size{std::max(0.0f, view.w - 2.0f * kMargin * scale), h};
+        strip.cellWidth = kCellWidth * scale;
+        strip.SetPosition(Point{view.x + margin, atBottom ? edge - h : edge});
+        const Size size{std::max(0.0f, view.w - 2.0f * margin), h};
         if (strip.size.w != size.w || strip.size.h != size.h) {
             strip.SetSize(size);
         }
         strip.Draw(renderer);
+        edge = atBottom ? edge - h - margin : edge + h + margin;
+    }
+    if (indicator.Shown()) {
+        const float w = std::min(kIndicatorWidth * scale, view.w);
+        const float h = std::min(kIndicatorHeight * scale, view.h);
+        indicator.SetPosition(Point{view.x + view.w - w - margin, atBottom ? edge - h : edge});
+        if (indicator.size.w != w || indicator.size.h != h) {
+            indicator.SetSize(Size{w, h});
+        }
+        indicator.Draw(renderer);
     }
 }
 

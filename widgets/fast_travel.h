@@ -50,9 +50,10 @@ public:
     /// was a held direction's and reached another initial.
     void Moved(std::int32_t from, std::int32_t to, LoopClock::duration sinceLast, LoopClock::time_point now);
 
-    /// Places the strip along the view's bottom and the indicator at its top right, then draws
-    /// what shows.
-    void Draw(IRenderer& renderer, const Rect& view);
+    /// Places the strip along the view's edge away from the current item (`currentMiddleY`,
+    /// in window coordinates: the bottom edge when it is in the upper half) and the indicator
+    /// at the right of that edge, inside the strip when it is open, then draws what shows.
+    void Draw(IRenderer& renderer, const Rect& view, float currentMiddleY);
     /// Lets go of the strip's and the indicator's textures.
     void ReleaseTextures();
 

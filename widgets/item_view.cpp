@@ -433,7 +433,9 @@ void ItemView::Draw(IRenderer& renderer)
         }
         DrawFocusSlide(renderer, FocusLayer::OverContent);
         if (fastTravel) {
-            fastTravel->Draw(renderer, GetAbsoluteRect());
+            const Rect view = GetAbsoluteRect();
+            const ContentRect item = ItemRect(current);
+            fastTravel->Draw(renderer, view, view.y + static_cast<float>(item.y - scroll.y + item.h / 2.0));
         }
     }
     renderer.SetClipRect(previous);

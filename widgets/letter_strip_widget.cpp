@@ -142,7 +142,7 @@ void LetterStripWidget::Draw(IRenderer& renderer)
         }
         const Rect cell{x, rect.y, cellWidth, rect.h};
         if (static_cast<std::int32_t>(at) == chosen) {
-            renderer.FillRoundedRect(cell, Settings.theme.cornerRadius, 0xFF000000 | Settings.theme.focusColor);
+            renderer.FillRoundedRect(cell, Settings.theme.cornerRadius, chosenColor);
         }
         LabelWidget& label = *labels[at];
         label.SetPosition(Point{cell.x, cell.y});

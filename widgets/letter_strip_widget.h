@@ -48,7 +48,8 @@ public:
     std::function<void(std::int32_t index)> onJump;
     std::function<void()> onClose;  ///< Back closed it
     Color panelColor = 0xE0101010;  ///< behind the initials, with its alpha
-    float cellWidth = 40.0f;        ///< each initial's width
+    float cellWidth = 32.0f;        ///< each initial's width
+    Color chosenColor = 0xFF2A5DB0; ///< behind the chosen initial, with its alpha
 
 private:
     void Choose(std::int32_t group);

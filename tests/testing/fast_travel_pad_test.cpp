@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +14,14 @@
 #include "events/controller_settings.h"
 #include "narration/narrator.h"
 #include "narration/recording_speech.h"
+#include "app/settings.h"
 #include "resources/file_search.h"
+#include "testing/golden.h"
+#include "testing/golden_gtest.h"
 #include "testing/headless_app.h"
 #include "tests/support/backend_fixture.h"
 #include "tests/support/sdl_test_env.h"
+#include "widgets/button_widget.h"
 #include "widgets/focus.h"
 #include "widgets/label_widget.h"
 #include "widgets/list_widget.h"
@@ -164,6 +169,53 @@ TEST_P(FastTravelPad, NarrationSaysTheIndicatorsWordsThenTheItem)
                                                                 {"\xC3\x89" "clair, 5 of 9", false}}));
     ASSERT_NE(list->ShownPositionIndicator(), nullptr);
     EXPECT_EQ(list->ShownPositionIndicator()->text, "5 of 9");
+}
+
+// 2,000 titles: 50 under "#", 77 under A, then B to Z.
+std::string LongListTitle(std::size_t index)
+{
+    char number[8];
+    std::snprintf(number, sizeof number, "%04zu", index);
+    if (index < 50) {
+        return std::string(number) + " Nights";
+    }
+    if (index < 127) {
+        return std::string("Apple ") + number;
+    }
+    static const char* const kWords[] = {"Banana", "Cherry", "Damson", "Elder", "Fig", "Grape", "Hazel", "Ice",
+                                         "Jujube", "Kiwi", "Lemon", "Mango", "Nut", "Olive", "Pear", "Quince",
+                                         "Rowan", "Sloe", "Tea", "Ugli", "Vanilla", "Walnut", "Yam", "Zest"};
+    return std::string(kWords[(index - 127) * 24 / (2000 - 127)]) + " " + number;
+}
+
+// docs/controllers.md's picture: a long list after two NextLetter jumps, the indicator at its
+// top right, the strip open along its bottom with B chosen.
+TEST_P(FastTravelPad, StripAndIndicatorGolden)
+{
+    app.reset();
+    Settings.windowWidth = 480;
+    Settings.windowHeight = 300;
+    app = std::make_unique<HeadlessApp>(sdl::testing::HeadlessOptions{GetParam(), "fast travel"});
+    auto& screen = app->Root().Add<sdl::ScreenStack>().Push<sdl::ScreenWidget>();
+    auto& shelf = screen.Add<sdl::ListWidget>();
+    shelf.SetPosition(sdl::Point{10, 10});
+    shelf.SetSize(sdl::Size{460, 280});
+    shelf.itemSize = sdl::Size{460, 36};
+    shelf.SetDataSource(2000, [](std::int32_t index) {
+        auto item = std::make_unique<sdl::ButtonWidget>(LongListTitle(static_cast<std::size_t>(index)));
+        return std::unique_ptr<sdl::Widget>(std::move(item));
+    });
+    shelf.SetSortedByTitle(LongListTitle);
+    sdl::MoveFocus(app->Root(), *sdl::FocusEntryOf(shelf));
+    app->SendAction(sdl::Action::NextLetter);
+    app->SendAction(sdl::Action::NextLetter);
+    app->RunUntilIdle();
+    ASSERT_EQ(shelf.CurrentIndex(), 127);
+    ASSERT_NE(shelf.ShownPositionIndicator(), nullptr);
+    EXPECT_EQ(shelf.ShownPositionIndicator()->text, "128 of 2,000");
+    ASSERT_TRUE(shelf.OpenLetterStrip());
+    app->RunUntilIdle();
+    EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(*app, std::string(PADUI_GOLDEN_DIR) + "/fast-travel.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FastTravelPad, ::testing::Values("SDLGPU", "SDL2"), padui_test::BackendName{});
