@@ -82,7 +82,10 @@ std::vector<std::string> MakeTitles(const std::vector<std::string>& words, std::
         for (unsigned i = 0; i < length; ++i) {
             std::string w = words[random() % words.size()];
             w[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[0])));
-            title += (i > 0 ? " " : "") + w;
+            if (i > 0) {
+                title += ' ';
+            }
+            title += w;
         }
         switch (random() % 50) {
         case 0:
@@ -184,11 +187,12 @@ void CountPresses(const char* corpus)
             }
         }
     }
-    std::printf("presses: first to last of %zu titles: %d NextLetter + %d PageDown = %d (last initial \"%s\" from "
-                "item %d, %d items; a page is %d items); fewest of any sequence %d\n",
-                titles.size(), jumps, moves, jumps + moves, sdl::TitleInitial(titles.back()).c_str(),
-                lastInitialStart + 1, last - lastInitialStart + 1,
-                static_cast<int>(view.list.size.h / view.list.itemSize.h), presses[static_cast<std::size_t>(last)]);
+    std::printf(
+        "presses: first to last of %zu titles: %d NextLetter + %d PageDown = %d (last initial \"%s\" from "
+        "item %d, %d items; a page is %d items); fewest of any sequence %d\n",
+        titles.size(), jumps, moves, jumps + moves, sdl::TitleInitial(titles.back()).c_str(), lastInitialStart + 1,
+        last - lastInitialStart + 1, static_cast<int>(view.list.size.h / view.list.itemSize.h),
+        presses[static_cast<std::size_t>(last)]);
     sdl::AnimationClock::Instance().SetTimeSource({});
 }
 

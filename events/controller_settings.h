@@ -29,9 +29,9 @@ struct ControllerBinding {
 /// A trigger (an analogue axis that rests at 0) and the action a pull past its threshold gives,
 /// once per pull: it acts again only after going back to the threshold or below.
 struct ControllerTriggerBinding {
-    std::int32_t axis = -1;           ///< an SDL_GameControllerAxis: the left or right trigger
-    Action action = Action::None;     ///< what a pull gives
-    std::int32_t threshold = 16000;   ///< travel (of 32767) a pull must pass
+    std::int32_t axis = -1;          ///< an SDL_GameControllerAxis: the left or right trigger
+    Action action = Action::None;    ///< what a pull gives
+    std::int32_t threshold = 16000;  ///< travel (of 32767) a pull must pass
 };
 
 /// The standard layout: d-pad directions, A Select, B Back, shoulders PageUp and PageDown,

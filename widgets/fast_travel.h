@@ -31,7 +31,7 @@ class IRenderer;
 class FastTravel {
 public:
     /// Reads the titles through `titles`.
-    explicit FastTravel(TitleIndex::TitleOf titles);
+    explicit FastTravel(TitleIndex::TitleOf titleOf);
 
     /// Where NextLetter or PreviousLetter lead from `current`; -1 at the end of the way.
     std::int32_t LetterTarget(Action action, std::int32_t current, std::int32_t count) const;

@@ -10,13 +10,13 @@
 
 #include "app/log.h"
 #include "app/settings.h"
+#include "events/event_manager.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
 #include "motion/motion_settings.h"
 #include "render/irenderer.h"
 #include "render/offset_renderer.h"
 #include "render/rect_math.h"
-#include "events/event_manager.h"
 #include "widgets/focus.h"
 
 namespace sdl {
@@ -246,8 +246,9 @@ bool ItemView::Step(Action direction)
     const LoopClock::duration sinceLast = now - lastMove;
     MoveTo(target, IsVertical(direction) ? kVerticalScrollEvent : kHorizontalScrollEvent,
            NextGlide(MotionSettings.scrollMs));
-    AfterTravel(from, sinceLast,
-                sinceLast > LoopClock::duration::zero() && sinceLast < 2 * std::chrono::milliseconds(MotionSettings.scrollMs));
+    AfterTravel(
+        from, sinceLast,
+        sinceLast > LoopClock::duration::zero() && sinceLast < 2 * std::chrono::milliseconds(MotionSettings.scrollMs));
     return true;
 }
 

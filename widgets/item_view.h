@@ -286,9 +286,9 @@ private:
     std::int32_t reported = -1;       ///< the current item onCurrentChanged last heard of; -1: none
     bool focusedWhenEmptied = false;  ///< held the focus when its last item went
     ItemFactory factory;
-    std::map<std::int32_t, MadeItem> made;  ///< data source: index -> item
-    Animated<ContentPoint> scrollLag;       ///< the scroll drawn minus `scroll`, easing to nothing
-    LoopClock::time_point lastMove;         ///< when the user last moved, on the animation clock
+    std::map<std::int32_t, MadeItem> made;   ///< data source: index -> item
+    Animated<ContentPoint> scrollLag;        ///< the scroll drawn minus `scroll`, easing to nothing
+    LoopClock::time_point lastMove;          ///< when the user last moved, on the animation clock
     std::unique_ptr<FastTravel> fastTravel;  ///< sorted by title; null otherwise
 };
 

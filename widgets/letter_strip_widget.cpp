@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #include "widgets/letter_strip_widget.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -16,22 +12,6 @@
 #include "widgets/announcements.h"
 
 namespace sdl {
-
-std::string ShownInitial(const std::string& initial)
-{
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(initial.data());
-    const auto size = static_cast<std::int32_t>(initial.size());
-    std::int32_t at = 0;
-    UChar32 c = 0;
-    U8_NEXT(bytes, at, size, c);
-    if (c < 0 || at != size) {
-        return initial;
-    }
-    std::array<char, U8_MAX_LENGTH> shown{};
-    std::int32_t written = 0;
-    U8_APPEND_UNSAFE(shown.data(), written, u_toupper(c));
-    return std::string(shown.data(), static_cast<std::size_t>(written));
-}
 
 void LetterStripWidget::Open(std::vector<TitleIndex::Group> shown, std::int32_t chosenGroup)
 {

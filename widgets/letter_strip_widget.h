@@ -16,6 +16,7 @@
 
 #include "label_widget.h"
 #include "title_index.h"
+#include "title_initial.h"
 
 namespace sdl {
 
@@ -26,7 +27,7 @@ public:
     LetterStripWidget() { visible = false; }
     /// Shows `groups` (in order, as TitleIndex::Groups gives them) with `chosen` chosen, and
     /// opens: visible, and taking its actions.
-    void Open(std::vector<TitleIndex::Group> groups, std::int32_t chosen);
+    void Open(std::vector<TitleIndex::Group> shown, std::int32_t chosenGroup);
     /// Hides it; it takes no action until opened again.
     void Close();
     /// True between Open and Close.
@@ -46,10 +47,10 @@ public:
 
     /// Select: the index of the chosen initial's first item (the strip has closed already).
     std::function<void(std::int32_t index)> onJump;
-    std::function<void()> onClose;  ///< Back closed it
-    Color panelColor = 0xE0101010;  ///< behind the initials, with its alpha
-    float cellWidth = 32.0f;        ///< each initial's width
-    Color chosenColor = 0xFF2A5DB0; ///< behind the chosen initial, with its alpha
+    std::function<void()> onClose;   ///< Back closed it
+    Color panelColor = 0xE0101010;   ///< behind the initials, with its alpha
+    float cellWidth = 32.0f;         ///< each initial's width
+    Color chosenColor = 0xFF2A5DB0;  ///< behind the chosen initial, with its alpha
 
 private:
     void Choose(std::int32_t group);
@@ -60,8 +61,5 @@ private:
     std::vector<std::unique_ptr<LabelWidget>> labels;  ///< one per group, drawn in the strip
     std::int32_t chosen = 0;
 };
-
-/// An initial as a strip shows it: upper case ("é" shows as "E"), "#" as it is.
-std::string ShownInitial(const std::string& initial);
 
 }  // namespace sdl

@@ -4,9 +4,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
-#include <unicode/utf16.h>
-#include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -14,70 +13,91 @@ namespace sdl {
 
 namespace {
 
-// Enough for a character with its marks after folding ("ß" folds to two letters, a decomposed
-// character carries a few marks); a title's tail never matters.
-constexpr int32_t kRoom = 32;
+// The first character of a title never needs more than its first bytes, with room for what
+// folding and decomposing make of them ("ß" folds to two letters, "É" decomposes to two).
+constexpr std::size_t kPrefixBytes = 32;
+constexpr int32_t kRoom = 4 * static_cast<int32_t>(kPrefixBytes);
+using Units = std::array<UChar, static_cast<std::size_t>(kRoom)>;
 
-// The first character with the marks that follow it, as UTF-16; invalid UTF-8 gives U+FFFD,
-// which is no letter.
-int32_t FirstCluster(const std::string& title, std::array<UChar, kRoom>& out)
+// ICU's own test, as a bool: warnings are success.
+bool Succeeded(UErrorCode status)
+{
+    return status <= U_ZERO_ERROR;
+}
+
+// UTF-8 to UTF-16, bytes that are not UTF-8 as U+FFFD (which is no letter).
+int32_t ToUtf16(const std::string& text, Units& out, UErrorCode& status)
 {
     int32_t length = 0;
-    int32_t at = 0;
-    const auto size = static_cast<int32_t>(title.size());
-    const auto* bytes = reinterpret_cast<const uint8_t*>(title.data());
-    while (at < size && length + 2 <= kRoom) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, at, size, c);
-        if (c < 0) {
-            c = 0xFFFD;
-        }
-        if (length > 0 && u_getCombiningClass(c) == 0 && u_charType(c) != U_NON_SPACING_MARK) {
-            break;
-        }
-        U16_APPEND_UNSAFE(out.data(), length, c);
-    }
+    const auto bytes = static_cast<int32_t>(std::min(text.size(), kPrefixBytes));
+    u_strFromUTF8WithSub(out.data(), kRoom, &length, text.data(), bytes, 0xFFFD, nullptr, &status);
     return length;
+}
+
+UChar32 FirstCodePoint(const Units& units, int32_t length, UErrorCode& status)
+{
+    std::array<UChar32, 2> first{};
+    int32_t count = 0;
+    // Only the first code point is wanted: a short buffer overflows, which is no failure here.
+    u_strToUTF32(first.data(), 1, &count, units.data(), std::min<int32_t>(length, 2), &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR || status == U_STRING_NOT_TERMINATED_WARNING) {
+        status = U_ZERO_ERROR;
+    }
+    return count > 0 ? first[0] : U_SENTINEL;
+}
+
+std::string ToUtf8(UChar32 c)
+{
+    std::array<UChar, 2> units{};
+    std::array<char, 8> bytes{};
+    int32_t unitCount = 0;
+    int32_t byteCount = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF32(units.data(), 2, &unitCount, &c, 1, &status);
+    u_strToUTF8(bytes.data(), static_cast<int32_t>(bytes.size()), &byteCount, units.data(), unitCount, &status);
+    return Succeeded(status) ? std::string(bytes.data(), static_cast<std::size_t>(byteCount)) : std::string();
+}
+
+bool IsMark(UChar32 c)
+{
+    const auto category = static_cast<UCharCategory>(u_charType(c));
+    return category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK || category == U_COMBINING_SPACING_MARK;
 }
 
 }  // namespace
 
 // Folded first, then decomposed: a folding may itself give a letter with a mark ("İ" folds to
-// "i" and a combining dot). The first code point of the decomposition that is not a mark is
-// the initial.
+// "i" and a combining dot). A decomposed character starts with its base letter; a title that
+// starts with a mark has no letter first.
 std::string TitleInitial(const std::string& title)
 {
-    std::array<UChar, kRoom> cluster{};
-    const int32_t length = FirstCluster(title, cluster);
     UErrorCode status = U_ZERO_ERROR;
-    std::array<UChar, kRoom> folded{};
-    const int32_t foldedLength =
-        u_strFoldCase(folded.data(), kRoom, cluster.data(), length, U_FOLD_CASE_DEFAULT, &status);
+    Units text{};
+    Units folded{};
+    Units decomposed{};
+    const int32_t length = ToUtf16(title, text, status);
+    const int32_t foldedLength = u_strFoldCase(folded.data(), kRoom, text.data(), length, U_FOLD_CASE_DEFAULT, &status);
     const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
-    std::array<UChar, 2 * kRoom> decomposed{};
     const int32_t decomposedLength =
-        U_SUCCESS(status) ? unorm2_normalize(nfd, folded.data(), foldedLength, decomposed.data(), 2 * kRoom, &status)
-                          : 0;
-    if (U_FAILURE(status)) {
+        Succeeded(status) ? unorm2_normalize(nfd, folded.data(), foldedLength, decomposed.data(), kRoom, &status) : 0;
+    const UChar32 first = Succeeded(status) ? FirstCodePoint(decomposed, decomposedLength, status) : U_SENTINEL;
+    if (first == U_SENTINEL || !Succeeded(status) || IsMark(first) || u_isalpha(first) == 0) {
         return kOtherInitial;
     }
-    for (int32_t at = 0; at < decomposedLength;) {
-        UChar32 c = 0;
-        U16_NEXT(decomposed.data(), at, decomposedLength, c);
-        if (u_charType(c) == U_NON_SPACING_MARK || u_getCombiningClass(c) != 0) {
-            continue;
-        }
-        if (!u_isalpha(c)) {
-            return kOtherInitial;
-        }
-        std::string initial;
-        std::array<char, U8_MAX_LENGTH> utf8{};
-        int32_t written = 0;
-        U8_APPEND_UNSAFE(utf8.data(), written, c);
-        initial.assign(utf8.data(), static_cast<std::size_t>(written));
+    return ToUtf8(first);
+}
+
+std::string ShownInitial(const std::string& initial)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    Units units{};
+    const int32_t length = ToUtf16(initial, units, status);
+    const UChar32 first = Succeeded(status) ? FirstCodePoint(units, length, status) : U_SENTINEL;
+    if (first == U_SENTINEL || !Succeeded(status)) {
         return initial;
     }
-    return kOtherInitial;
+    const std::string shown = ToUtf8(u_toupper(first));
+    return shown.empty() ? initial : shown;
 }
 
 }  // namespace sdl

@@ -13,6 +13,9 @@ namespace sdl {
 /// The folded initial of a title, as UTF-8: one letter, or "#".
 std::string TitleInitial(const std::string& title);
 
+/// An initial as a strip shows it: upper case ("é" shows as "E"), "#" as it is.
+std::string ShownInitial(const std::string& initial);
+
 /// The group every title that does not start with a letter is filed under.
 constexpr const char* kOtherInitial = "#";
 

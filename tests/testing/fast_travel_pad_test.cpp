@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
 #include "events/controller_settings.h"
 #include "narration/narrator.h"
 #include "narration/recording_speech.h"
-#include "app/settings.h"
 #include "resources/file_search.h"
 #include "testing/golden.h"
 #include "testing/golden_gtest.h"
@@ -31,8 +31,16 @@ namespace {
 
 using sdl::testing::HeadlessApp;
 
-const std::vector<std::string> kTitles = {"007 Returns", "1984", "apple",      "Avocado", "\xC3\x89" "clair",
-                                          "eel",         "Egg",  "fig",        "Zebra"};
+const std::vector<std::string> kTitles = {"007 Returns",
+                                          "1984",
+                                          "apple",
+                                          "Avocado",
+                                          "\xC3\x89"
+                                          "clair",
+                                          "eel",
+                                          "Egg",
+                                          "fig",
+                                          "Zebra"};
 
 class Title : public sdl::LabelWidget {
 public:
@@ -85,7 +93,7 @@ protected:
 TEST_P(FastTravelPad, TriggersJumpByInitialOncePerPull)
 {
     Pull(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
-    EXPECT_EQ(list->CurrentIndex(), 2);  // apple
+    EXPECT_EQ(list->CurrentIndex(), 2);             // apple
     Pull(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 12000);  // short of the threshold
     EXPECT_EQ(list->CurrentIndex(), 2);
     Pull(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
@@ -164,9 +172,11 @@ TEST_P(FastTravelPad, NarrationSaysTheIndicatorsWordsThenTheItem)
         said.emplace_back(speech->utterances[i].text, speech->utterances[i].interrupts);
     }
     EXPECT_EQ(said, (std::vector<std::pair<std::string, bool>>{{"A, 3 of 9", true},
-                                                                {"apple, 3 of 9", false},
-                                                                {"E, 5 of 9", true},
-                                                                {"\xC3\x89" "clair, 5 of 9", false}}));
+                                                               {"apple, 3 of 9", false},
+                                                               {"E, 5 of 9", true},
+                                                               {"\xC3\x89"
+                                                                "clair, 5 of 9",
+                                                                false}}));
     ASSERT_NE(list->ShownPositionIndicator(), nullptr);
     EXPECT_EQ(list->ShownPositionIndicator()->text, "5 of 9");
 }
@@ -182,9 +192,9 @@ std::string LongListTitle(std::size_t index)
     if (index < 127) {
         return std::string("Apple ") + number;
     }
-    static const char* const kWords[] = {"Banana", "Cherry", "Damson", "Elder", "Fig", "Grape", "Hazel", "Ice",
-                                         "Jujube", "Kiwi", "Lemon", "Mango", "Nut", "Olive", "Pear", "Quince",
-                                         "Rowan", "Sloe", "Tea", "Ugli", "Vanilla", "Walnut", "Yam", "Zest"};
+    static const char* const kWords[] = {"Banana", "Cherry", "Damson", "Elder", "Fig",     "Grape",  "Hazel", "Ice",
+                                         "Jujube", "Kiwi",   "Lemon",  "Mango", "Nut",     "Olive",  "Pear",  "Quince",
+                                         "Rowan",  "Sloe",   "Tea",    "Ugli",  "Vanilla", "Walnut", "Yam",   "Zest"};
     return std::string(kWords[(index - 127) * 24 / (2000 - 127)]) + " " + number;
 }
 

@@ -41,17 +41,35 @@ TEST(TitleInitial, FoldsCaseAndAccentsAndFilesTheRestUnderHash)
     const InitialCase cases[] = {
         {"PlainLower", "eclair", "e"},
         {"UpperFolds", "Eclair", "e"},
-        {"PrecomposedAccent", "\xC3\x89" "clair", "e"},           // É
-        {"CombiningAccent", "E\xCC\x81" "clair", "e"},            // E + U+0301
-        {"SharpSFoldsToS", "\xC3\x9F" "e", "s"},                  // ß
-        {"DottedCapitalI", "\xC4\xB0stanbul", "i"},               // İ
-        {"Greek", "\xCE\x86" "lpha", "\xCE\xB1"},                 // Ά -> α
-        {"Cyrillic", "\xD0\xAF" "blo", "\xD1\x8F"},               // Я -> я
+        {"PrecomposedAccent",
+         "\xC3\x89"
+         "clair",
+         "e"},  // É
+        {"CombiningAccent",
+         "E\xCC\x81"
+         "clair",
+         "e"},  // E + U+0301
+        {"SharpSFoldsToS",
+         "\xC3\x9F"
+         "e",
+         "s"},                                       // ß
+        {"DottedCapitalI", "\xC4\xB0stanbul", "i"},  // İ
+        {"Greek",
+         "\xCE\x86"
+         "lpha",
+         "\xCE\xB1"},  // Ά -> α
+        {"Cyrillic",
+         "\xD0\xAF"
+         "blo",
+         "\xD1\x8F"},  // Я -> я
         {"Digit", "1984", sdl::kOtherInitial},
         {"Symbol", "!Hey", sdl::kOtherInitial},
         {"LeadingSpace", " Space", sdl::kOtherInitial},
         {"Empty", "", sdl::kOtherInitial},
-        {"NotUtf8", "\xFF" "abc", sdl::kOtherInitial},
+        {"NotUtf8",
+         "\xFF"
+         "abc",
+         sdl::kOtherInitial},
         {"LoneCombiningMark", "\xCC\x81", sdl::kOtherInitial},
     };
     for (const InitialCase& c : cases) {
@@ -60,8 +78,16 @@ TEST(TitleInitial, FoldsCaseAndAccentsAndFilesTheRestUnderHash)
 }
 
 // Sorted by folded title: digits first, then a, e (three spellings), f, z.
-const std::vector<std::string> kTitles = {"007 Returns", "1984", "apple",      "Avocado", "\xC3\x89" "clair",
-                                          "eel",         "Egg",  "fig",        "Zebra"};
+const std::vector<std::string> kTitles = {"007 Returns",
+                                          "1984",
+                                          "apple",
+                                          "Avocado",
+                                          "\xC3\x89"
+                                          "clair",
+                                          "eel",
+                                          "Egg",
+                                          "fig",
+                                          "Zebra"};
 
 std::unique_ptr<sdl::ListWidget> SortedList(const std::vector<std::string>& titles)
 {
