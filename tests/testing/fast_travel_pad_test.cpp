@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/settings.h"
 #include "events/controller_settings.h"
+#include "motion/animation_clock.h"
+#include "motion/motion_settings.h"
 #include "narration/narrator.h"
 #include "narration/recording_speech.h"
 #include "resources/file_search.h"
@@ -179,6 +182,34 @@ TEST_P(FastTravelPad, NarrationSaysTheIndicatorsWordsThenTheItem)
                                                                 false}}));
     ASSERT_NE(list->ShownPositionIndicator(), nullptr);
     EXPECT_EQ(list->ShownPositionIndicator()->text, "5 of 9");
+}
+
+// On the test clock: shown through the rest, fading after it, gone once a frame has shown the
+// fade's end; no frame is asked for while it rests.
+TEST_P(FastTravelPad, TheIndicatorRestsThenFades)
+{
+    // The test main asks every test for reduced motion; this one moves, until it ends.
+    struct MotionOn {
+        MotionOn() { unsetenv("PADUI_REDUCED_MOTION"); }
+        ~MotionOn() { setenv("PADUI_REDUCED_MOTION", "1", 1); }
+        MotionOn(const MotionOn&) = delete;
+        MotionOn& operator=(const MotionOn&) = delete;
+    } motion;
+    Pull(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    app->AdvanceTime(sdl::MotionSettings.pageMs);  // the move's own glide is over
+    app->RunUntilIdle();
+    sdl::PositionIndicatorWidget* indicator = list->ShownPositionIndicator();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_EQ(indicator->text, "3 of 9");
+    EXPECT_FALSE(sdl::AnimationClock::Instance().Running());  // resting: no frames
+    app->AdvanceTime(indicator->restMs - sdl::MotionSettings.pageMs);
+    app->RunUntilIdle();
+    EXPECT_NE(list->ShownPositionIndicator(), nullptr);
+    EXPECT_TRUE(sdl::AnimationClock::Instance().Running());  // fading
+    app->AdvanceTime(indicator->fadeMs);
+    app->RunUntilIdle();
+    EXPECT_EQ(list->ShownPositionIndicator(), nullptr);
+    EXPECT_FALSE(sdl::AnimationClock::Instance().Running());
 }
 
 // 2,000 titles: 50 under "#", 77 under A, then B to Z.
