@@ -13,10 +13,12 @@ namespace sdl {
 
 namespace {
 
-// The first character of a title never needs more than its first bytes, with room for what
-// folding and decomposing make of them ("ß" folds to two letters, "É" decomposes to two).
-constexpr std::size_t kPrefixBytes = 32;
-constexpr int32_t kRoom = 4 * static_cast<int32_t>(kPrefixBytes);
+// Only the first code point counts (folding needs no context, and a decomposition starts with
+// its base letter): the longest UTF-8 sequence is four bytes; a sequence cut after them only
+// adds a U+FFFD behind it. The room holds what folding and decomposing make of them ("ß" folds
+// to two letters, "É" decomposes to two code points).
+constexpr std::size_t kPrefixBytes = 4;
+constexpr int32_t kRoom = 16;
 using Units = std::array<UChar, static_cast<std::size_t>(kRoom)>;
 
 // ICU's own test, as a bool: warnings are success.
