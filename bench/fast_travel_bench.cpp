@@ -25,6 +25,7 @@
 
 #include "motion/animation_clock.h"
 #include "widgets/list_widget.h"
+#include "widgets/title_index.h"
 #include "widgets/title_initial.h"
 
 namespace {
@@ -193,6 +194,13 @@ void CountPresses(const char* corpus)
         titles.size(), jumps, moves, jumps + moves, sdl::TitleInitial(titles.back()).c_str(), lastInitialStart + 1,
         last - lastInitialStart + 1, static_cast<int>(view.list.size.h / view.list.itemSize.h),
         presses[static_cast<std::size_t>(last)]);
+    std::string initials;
+    for (const sdl::TitleIndex::Group& group : sdl::TitleIndex([&titles](std::size_t i) {
+                                                   return titles[i];
+                                               }).Groups(static_cast<std::int32_t>(titles.size()))) {
+        initials += group.initial;
+    }
+    std::printf("presses: initials %s\n", initials.c_str());
     sdl::AnimationClock::Instance().SetTimeSource({});
 }
 
