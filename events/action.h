@@ -40,6 +40,9 @@ enum class Action : std::int32_t {
     /// trigger). Where nothing takes it, nothing happens.
     NextLetter = 24,
     PreviousLetter = 25,  ///< Jump to the first item of the previous initial (left trigger).
+    /// Open the jump-to-letter strip of a list sorted by title (a long press of a pad's
+    /// shoulder). Where nothing takes it, nothing happens.
+    LetterStrip = 26,
 };
 
 }  // namespace sdl

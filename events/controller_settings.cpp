@@ -14,12 +14,20 @@ std::vector<ControllerBinding> DefaultControllerBindings()
         {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Action::Right},
         {SDL_CONTROLLER_BUTTON_A, Action::Select},
         {SDL_CONTROLLER_BUTTON_B, Action::Back},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Action::PageUp},
-        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Action::PageDown},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Action::PageUp, false, Action::LetterStrip},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Action::PageDown, false, Action::LetterStrip},
         {SDL_CONTROLLER_BUTTON_X, Action::Delete, true},
         {SDL_CONTROLLER_BUTTON_Y, Action::Alternate},
         {SDL_CONTROLLER_BUTTON_START, Action::Submit},
         {SDL_CONTROLLER_BUTTON_BACK, Action::Back},
+    };
+}
+
+std::vector<ControllerTriggerBinding> DefaultControllerTriggerBindings()
+{
+    return {
+        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, Action::PreviousLetter},
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, Action::NextLetter},
     };
 }
 

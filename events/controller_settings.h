@@ -30,13 +30,27 @@ struct ControllerBinding {
     /// Held, the action repeats with the directions' timing (a keyboard's backspace);
     /// directions always repeat.
     bool repeats = false;
+    /// Held for ControllerSettings.longPressMs, the button gives this action too (after its
+    /// own, which came at the press); None: a long press is a press.
+    Action heldAction = Action::None;
+};
+
+/// A trigger (an analogue axis that rests at 0) and the action a pull past its threshold gives,
+/// once per pull: it acts again only after going back to the threshold or below.
+struct ControllerTriggerBinding {
+    std::int32_t axis = -1;          ///< an SDL_GameControllerAxis: the left or right trigger
+    Action action = Action::None;    ///< what a pull gives
+    std::int32_t threshold = 16000;  ///< travel (of 32767) a pull must pass
 };
 
 /// The standard layout: d-pad directions, A (the bottom face button) Select, B (the right one)
 /// Back, shoulders PageUp and PageDown, X (the left one) Delete (repeating while held), Y (the
 /// top one) Alternate, Start Submit (Select where nothing takes it), Back (the "view" button)
-/// Back. ControllerSettings.confirm = East swaps the bottom and right buttons.
+/// Back. ControllerSettings.confirm = East swaps the bottom and right buttons. Held, the
+/// shoulders also give LetterStrip.
 std::vector<ControllerBinding> DefaultControllerBindings();
+/// The triggers: the left one PreviousLetter, the right one NextLetter.
+std::vector<ControllerTriggerBinding> DefaultControllerTriggerBindings();
 
 /// The configuration of game controllers; the toolkit reads the one ControllerSettings.
 struct ControllerSettingsRecord {
@@ -53,8 +67,9 @@ struct ControllerSettingsRecord {
     /// Which face button gives Select and which gives Back, on every pad (by its position;
     /// events/controller_conventions.h). South keeps the table as it is.
     ConfirmButton confirm = ConfirmButton::South;
-    /// How long Select (Return, or the pad's confirm button) is held for Menu instead, where
-    /// the focused widget takes Menu (events/long_press.h).
+    /// How long a button is held for a long press, on the loop's clock: Select (Return, or the
+    /// pad's confirm button) gives Menu instead where the focused widget takes Menu
+    /// (events/long_press.h), and a binding's heldAction comes (ControllerBinding).
     std::int32_t longPressMs = 500;
     /// Only the pad of player 1 (player index 0) moves through the menus and acts; the other
     /// pads' buttons and sticks are ignored. Off: every pad drives them.
@@ -62,6 +77,8 @@ struct ControllerSettingsRecord {
     /// The light colour (0xRRGGBB) of each player's pad where it has a colour light, by player
     /// index; players beyond the list take its colours again from the start.
     std::vector<std::uint32_t> playerLightColors = {0x2060FF, 0xFF3030, 0x30D040, 0xFF40C0};
+    /// The triggers that give actions; a trigger not listed does nothing.
+    std::vector<ControllerTriggerBinding> triggers = DefaultControllerTriggerBindings();
 };
 
 /// The settings in force for the whole process.

@@ -101,6 +101,7 @@ void GameControllers::OnControllerEvent(const SDL_Event& event)
         OnButton(event.cbutton.which, event.cbutton.button, event.cbutton.state == SDL_PRESSED);
         break;
     case SDL_CONTROLLERAXISMOTION:
+        OnTrigger(event.caxis.which, event.caxis.axis, event.caxis.value);
         OnStick(event.caxis.which, event.caxis.axis, event.caxis.value);
         break;
     default:
@@ -202,6 +203,7 @@ void GameControllers::Remove(std::int32_t instanceId)
     for (std::int32_t button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
         static_cast<void>(LongPress::Instance().Released(LongPressPadSource(instanceId, button)));
     }
+    ReleaseLongPresses(instanceId);
     pads.erase(pad);
     Log("SDL Game controller %d removed\n", instanceId);
 }
@@ -226,15 +228,24 @@ bool GameControllers::Rumble(std::uint16_t low, std::uint16_t high, std::uint32_
     return taken;
 }
 
+void GameControllers::ReleaseLongPresses(std::int32_t instanceId)
+{
+    for (const ControllerBinding& binding : ControllerSettings.buttons) {
+        longPresses.Release(Source(instanceId, 2 + static_cast<int>(binding.button)));
+    }
+}
+
 void GameControllers::CloseAll()
 {
     repeater.ReleaseAll();
+    longPresses.ReleaseAll();
     pads.clear();
 }
 
 void GameControllers::ForgetAll()
 {
     repeater.ReleaseAll();
+    longPresses.ReleaseAll();
     for (auto& entry : pads) {
         static_cast<void>(entry.second.controller.release());
     }
@@ -253,11 +264,13 @@ void GameControllers::OpenPresent()
 void GameControllers::ReleaseHeld()
 {
     repeater.ReleaseAll();
+    longPresses.ReleaseAll();
     for (auto& entry : pads) {
         Pad& pad = entry.second;
         pad.stickDirection = Action::None;
         pad.stickX = 0;
         pad.stickY = 0;
+        pad.pulledTriggers = 0;
     }
 }
 
@@ -286,6 +299,39 @@ void GameControllers::OnButton(std::int32_t instanceId, std::int32_t button, boo
         OnSelectButton(instanceId, button, pressed);
     } else if (pressed) {
         QueueAction(binding->action);
+    }
+    if (binding->heldAction != Action::None) {
+        const std::int64_t source = Source(instanceId, 2 + static_cast<int>(button));
+        if (pressed) {
+            longPresses.Press(source, binding->heldAction);
+        } else {
+            longPresses.Release(source);
+        }
+    }
+}
+
+// A pull acts once; the trigger must come back to its threshold before it acts again.
+void GameControllers::OnTrigger(std::int32_t instanceId, std::int32_t axis, std::int16_t value)
+{
+    const auto found = pads.find(instanceId);
+    if (found == pads.end() || axis < 0 || axis >= 32 || (value > 0 && !Drives(instanceId))) {
+        return;
+    }
+    Pad& pad = found->second;
+    const std::uint32_t bit = 1u << static_cast<unsigned>(axis);
+    for (const ControllerTriggerBinding& trigger : ControllerSettings.triggers) {
+        if (trigger.axis != axis) {
+            continue;
+        }
+        const bool pulled = value > trigger.threshold;
+        const bool wasPulled = (pad.pulledTriggers & bit) != 0;
+        if (pulled && !wasPulled) {
+            pad.pulledTriggers |= bit;
+            QueueAction(trigger.action);
+        } else if (!pulled && wasPulled) {
+            pad.pulledTriggers &= ~bit;
+        }
+        return;
     }
 }
 

@@ -8,7 +8,10 @@
 /// place on the pad and ControllerSettings.confirm (events/controller_conventions.h): d-pad and
 /// left stick directions repeat like the hat handler's; the other bound buttons act once per
 /// press (Select may wait for the release where the focused widget takes Menu:
-/// events/long_press.h). A pad that
+/// events/long_press.h), and a binding's heldAction comes too once the button is held
+/// ControllerSettings.longPressMs (a shoulder opens a sorted list's letter strip); the triggers
+/// act once per pull past their threshold (ControllerSettings.triggers: the previous and next
+/// letter). A pad that
 /// JoystickSettings configures is left to the raw hat and button handlers, so nothing is
 /// delivered twice. A pad pulled out is closed and its held direction stops at once.
 ///
@@ -25,6 +28,7 @@
 #include "../app/native_handles.h"
 #include "direction_repeater.h"
 #include "event_manager.h"
+#include "long_press_watch.h"
 
 namespace sdl {
 
@@ -53,6 +57,8 @@ public:
     std::int32_t OpenedCount() const { return static_cast<std::int32_t>(pads.size()); }
     /// The repeat of the held direction, for tests that watch its timer.
     const DirectionRepeater& Repeater() const { return repeater; }
+    /// The long presses being timed, for tests that watch them.
+    const LongPressWatch& LongPresses() const { return longPresses; }
 
     /// Points SDL at the mappings file when one is found; call before SDL starts.
     static void UseMappingsFile();
@@ -79,6 +85,7 @@ private:
         Action stickDirection = Action::None;
         std::int16_t stickX = 0;
         std::int16_t stickY = 0;
+        std::uint32_t pulledTriggers = 0;  ///< bit per SDL_GameControllerAxis past its threshold
     };
 
     void Add(std::int32_t deviceIndex);
@@ -86,12 +93,15 @@ private:
     void OnButton(std::int32_t instanceId, std::int32_t button, bool pressed);
     static void OnSelectButton(std::int32_t instanceId, std::int32_t button, bool pressed);
     void OnStick(std::int32_t instanceId, std::int32_t axis, std::int16_t value);
+    void OnTrigger(std::int32_t instanceId, std::int32_t axis, std::int16_t value);
+    void ReleaseLongPresses(std::int32_t instanceId);
     static bool ConfiguredAsJoystick(std::int32_t instanceId);
     std::int32_t LowestFreePlayerIndex(std::int32_t joining) const;
     static bool Drives(std::int32_t instanceId);
 
     std::map<std::int32_t, Pad> pads;  ///< by joystick instance id
     DirectionRepeater repeater;
+    LongPressWatch longPresses;
 };
 
 }  // namespace sdl

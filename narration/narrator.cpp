@@ -11,6 +11,7 @@
 #include "narration/description.h"
 #include "narration/narration_settings.h"
 #include "narration/speech_factory.h"
+#include "widgets/announcements.h"
 #include "widgets/container.h"
 
 namespace sdl {
@@ -108,6 +109,7 @@ void Narrator::SetEnabled(bool on, bool announce)
     }
     enabled = on;
     NarrationSettings.enabled = on;
+    static_cast<void>(Announcements::Take());  // words posted while narration was off are old
     if (!speech) {
         return;
     }
@@ -217,7 +219,14 @@ void Narrator::Check()
         return;
     }
     const Seen now = Look();
-    if (now.screen != seen.screen) {
+    const std::string announced = Announcements::Take();
+    if (!announced.empty() && now.screen == seen.screen) {
+        // Words of a fast move ("128 of 2,000") come first and cut in; the item it reached follows.
+        Say(announced, true);
+        if (now.leaf != seen.leaf || now.name != seen.name) {
+            SayFocus(now, false);
+        }
+    } else if (now.screen != seen.screen) {
         const std::string title = now.screen != nullptr ? now.screen->GetAccessibleName() : std::string();
         if (!title.empty()) {
             Say(title, true);

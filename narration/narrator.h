@@ -8,7 +8,9 @@
 ///   read after the title instead, every shown widget with something to say, in reading
 ///   order (top to bottom, then left to right), the title's own label left out;
 /// - the focus on another widget: that widget (description.h), cutting off what was said;
-/// - the same widget with another value (a row's choice): the new value, cutting in as well.
+/// - the same widget with another value (a row's choice): the new value, cutting in as well;
+/// - words a widget posted (widgets/announcements.h: a list's place while it moves fast),
+///   cutting in, then the focused widget when it changed, queued behind them.
 /// Holding a controller's Back and Start together for NarrationSettings.toggleHoldMs turns
 /// narration on or off, said as "Narration on" / "Narration off".
 /// Before each utterance the narrator compares the rate, volume and language in force

@@ -10,6 +10,7 @@
 
 #include "app/log.h"
 #include "app/settings.h"
+#include "events/event_manager.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
 #include "motion/motion_settings.h"
@@ -133,13 +134,102 @@ bool ItemView::OnAction(Action action)
     case Action::Up:
     case Action::Down:
         return MovesAlong(action) && Step(action);
+    case Action::NextLetter:
+    case Action::PreviousLetter:
+        return fastTravel && Jump(fastTravel->LetterTarget(action, current, ItemCount()));
+    case Action::LetterStrip:
+        return OpenLetterStrip();
     default:
         return false;
     }
 }
 
+bool ItemView::HandleAction(Action action)
+{
+    if (LetterStripWidget* strip = OpenedLetterStrip(); strip != nullptr && strip->HandleAction(action)) {
+        redrawRequested = true;
+        return true;
+    }
+    return FocusContainer::HandleAction(action);
+}
+
+void ItemView::SetSortedByTitle(std::function<std::string(std::size_t index)> titleOf)
+{
+    if (!titleOf) {
+        fastTravel.reset();
+        return;
+    }
+    fastTravel = std::make_unique<FastTravel>(std::move(titleOf));
+    fastTravel->Strip().onJump = [this](std::int32_t index) { Jump(index); };
+}
+
+bool ItemView::OpenLetterStrip()
+{
+    if (!fastTravel || !fastTravel->OpenStrip(current, ItemCount())) {
+        return false;
+    }
+    redrawRequested = true;
+    return true;
+}
+
+LetterStripWidget* ItemView::OpenedLetterStrip() const
+{
+    return fastTravel && fastTravel->Strip().IsOpen() ? &fastTravel->Strip() : nullptr;
+}
+
+PositionIndicatorWidget* ItemView::ShownPositionIndicator() const
+{
+    return fastTravel && fastTravel->Indicator().Shown() ? &fastTravel->Indicator() : nullptr;
+}
+
+void ItemView::ReleaseCachedTextures()
+{
+    FocusContainer::ReleaseCachedTextures();
+    if (fastTravel) {
+        fastTravel->ReleaseTextures();
+    }
+}
+
+bool ItemView::Jump(std::int32_t target)
+{
+    if (target < 0 || target >= ItemCount() || target == current) {
+        UserFeedbackManager::Signal(kEndOfListEvent);
+        return true;
+    }
+    // A jump farther than a page shows at once: a glide draws (and makes) every item on its
+    // way, which would make a jump's cost grow with the list.
+    Glide glide = NextGlide(MotionSettings.pageMs);
+    if (std::abs(std::int64_t{target} - current) > PageStep()) {
+        glide = Glide{};
+    }
+    MoveTo(target, PagesHorizontally() ? kHorizontalScrollEvent : kVerticalScrollEvent, glide);
+    if (fastTravel) {
+        fastTravel->Indicator().Show(current, ItemCount(), ShownInitial(fastTravel->Titles().InitialAt(current)));
+    }
+    return true;
+}
+
+// A held direction (a move within twice the step's time of the last, as NextGlide tells it)
+// and a page move fast: the indicator shows where they are.
+void ItemView::AfterTravel(std::int32_t from, LoopClock::duration sinceLast, bool fast)
+{
+    if (!fastTravel) {
+        return;
+    }
+    if (stopAtLetters) {
+        fastTravel->Moved(from, current, sinceLast, lastMove);
+    }
+    if (fast) {
+        fastTravel->Indicator().Show(current, ItemCount());
+    }
+}
+
 bool ItemView::Step(Action direction)
 {
+    const LoopClock::time_point now = AnimationClock::Instance().Now();
+    if (fastTravel && stopAtLetters && fastTravel->Resting(now)) {
+        return true;  // a held direction rests on the initial it reached
+    }
     std::int32_t target = StepFrom(current, direction);
     if (target < 0 && wrap) {
         target = WrapFrom(current, direction);
@@ -152,8 +242,13 @@ bool ItemView::Step(Action direction)
         UserFeedbackManager::Signal(kEndOfListEvent);
         return true;
     }
+    const std::int32_t from = current;
+    const LoopClock::duration sinceLast = now - lastMove;
     MoveTo(target, IsVertical(direction) ? kVerticalScrollEvent : kHorizontalScrollEvent,
            NextGlide(MotionSettings.scrollMs));
+    AfterTravel(
+        from, sinceLast,
+        sinceLast > LoopClock::duration::zero() && sinceLast < 2 * std::chrono::milliseconds(MotionSettings.scrollMs));
     return true;
 }
 
@@ -164,8 +259,10 @@ bool ItemView::Page(std::int32_t delta)
         UserFeedbackManager::Signal(kEndOfListEvent);
         return true;
     }
+    const std::int32_t from = current;
     MoveTo(target, PagesHorizontally() ? kHorizontalScrollEvent : kVerticalScrollEvent,
            NextGlide(MotionSettings.pageMs));
+    AfterTravel(from, LoopClock::duration::zero(), true);
     return true;
 }
 
@@ -336,6 +433,11 @@ void ItemView::Draw(IRenderer& renderer)
             DrawItems(renderer);
         }
         DrawFocusSlide(renderer, FocusLayer::OverContent);
+        if (fastTravel) {
+            const Rect view = GetAbsoluteRect();
+            const ContentRect item = ItemRect(current);
+            fastTravel->Draw(renderer, view, view.y + static_cast<float>(item.y - scroll.y + item.h / 2.0));
+        }
     }
     renderer.SetClipRect(previous);
 }

@@ -31,9 +31,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "../feedback/feedback_tables.h"
+#include "fast_travel.h"
 #include "focus_container.h"
 
 namespace sdl {
@@ -129,6 +131,25 @@ public:
     /// heard of yet (the first one, bound before or after the items came).
     void PrepareForFrame() override;
 
+    /// Fast travel for items sorted by title (fast_travel.h): `titleOf` gives the title of the
+    /// item at an index, and the items must be in the order of their folded titles, so that the
+    /// items of each initial lie together. Then NextLetter and PreviousLetter jump by initial,
+    /// LetterStrip (a long press of a shoulder) opens the jump-to-letter strip, the position
+    /// indicator shows while the view moves fast (held moves, pages, jumps), and a held
+    /// direction stops at each initial (stopAtLetters). An empty function turns it all off.
+    void SetSortedByTitle(std::function<std::string(std::size_t index)> titleOf);
+    /// Opens the jump-to-letter strip over the view, the current item's initial chosen; false
+    /// when the view is not sorted by title or has no items.
+    bool OpenLetterStrip();
+    /// The jump-to-letter strip while it is open, else null.
+    LetterStripWidget* OpenedLetterStrip() const;
+    /// The position indicator while it shows, else null.
+    PositionIndicatorWidget* ShownPositionIndicator() const;
+    /// An open strip takes the actions first; otherwise as any focus container.
+    bool HandleAction(Action action) override;
+    /// The items' textures, and the strip's and the indicator's.
+    void ReleaseCachedTextures() override;
+
     std::function<void(std::int32_t index)> onSelect;  ///< Select on the current item (kSelectEvent)
     std::function<void()> onBack;                      ///< Back (kBackEvent); unset: Back goes on up
     /// Called once for each new current item, before the frame that shows it at the latest:
@@ -151,6 +172,9 @@ public:
     /// of its textures as it leaves sight.
     std::size_t textureBudgetBytes = 0;
     ScrollContext scrollContext = ScrollContext::OneItem;  ///< what shows around the current item
+    /// Sorted by title: a direction held faster than the base repeat rests on the first item of
+    /// each initial it reaches for one base repeat (fast_travel.h), so a stop there is possible.
+    bool stopAtLetters = true;
 
 protected:
     /// The item's rectangle relative to the start of the content (before scrolling).
@@ -213,6 +237,11 @@ private:
 
     bool Step(Action direction);
     bool Page(std::int32_t delta);
+    /// NextLetter, PreviousLetter and the strip's jump: to `target`, or the end-of-list
+    /// feedback when it is -1.
+    bool Jump(std::int32_t target);
+    /// After a move by the user that came `sinceLast` after the one before, from `from`.
+    void AfterTravel(std::int32_t from, LoopClock::duration sinceLast, bool fast);
     /// The glide of a move whose own time is `time`: eased, or even for a held direction.
     Glide NextGlide(std::int32_t timeMs);
     void MoveTo(std::int32_t index, FeedbackEvent event, const Glide& glide);
@@ -257,9 +286,10 @@ private:
     std::int32_t reported = -1;       ///< the current item onCurrentChanged last heard of; -1: none
     bool focusedWhenEmptied = false;  ///< held the focus when its last item went
     ItemFactory factory;
-    std::map<std::int32_t, MadeItem> made;  ///< data source: index -> item
-    Animated<ContentPoint> scrollLag;       ///< the scroll drawn minus `scroll`, easing to nothing
-    LoopClock::time_point lastMove;         ///< when the user last moved, on the animation clock
+    std::map<std::int32_t, MadeItem> made;   ///< data source: index -> item
+    Animated<ContentPoint> scrollLag;        ///< the scroll drawn minus `scroll`, easing to nothing
+    LoopClock::time_point lastMove;          ///< when the user last moved, on the animation clock
+    std::unique_ptr<FastTravel> fastTravel;  ///< sorted by title; null otherwise
 };
 
 }  // namespace sdl
