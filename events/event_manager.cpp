@@ -5,9 +5,11 @@
 
 #include "app/log.h"
 #include "app/settings.h"
+#include "events/controller_settings.h"
 #include "events/joystick_handlers.h"
 #include "events/key_map.h"
 #include "events/loop_services.h"
+#include "events/prompt_family.h"
 #include "events/text_input.h"
 #include "render/irenderer.h"
 #include "resources/image_texture_cache.h"
@@ -230,6 +232,8 @@ int EventManager::DispatchPending(Widget& widget)
 
 void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
 {
+    // Before anything acts on the input, so that what it draws shows the device just used.
+    Prompts().NoteInput(event, ControllerSettings.stickDeadZone);
     if (OfferToTextInput(event)) {
         redrawRequested = true;  // the field shows what it took
         return;

@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "../feedback/feedback_tables.h"
@@ -113,6 +114,9 @@ public:
     std::int32_t MadeItemCount() const { return static_cast<std::int32_t>(children.size()); }
 
     bool OnAction(Action action) override;
+    /// Select and Back where onSelect and onBack are set, for the current item (a list's row,
+    /// a grid's tile).
+    void DescribeActions(std::vector<ActionHint>& hints) const override;
     /// Draws only the items in sight, clipped to the view.
     void Draw(IRenderer& renderer) override;
     /// Moves the view's own children by the scroll; a data source's items are placed scrolled already.
@@ -151,6 +155,8 @@ public:
     /// of its textures as it leaves sight.
     std::size_t textureBudgetBytes = 0;
     ScrollContext scrollContext = ScrollContext::OneItem;  ///< what shows around the current item
+    /// The word the hint bar shows for Select on an item ("Open", "Play"); "Select" by default.
+    std::string selectWord = "Select";
 
 protected:
     /// The item's rectangle relative to the start of the content (before scrolling).

@@ -14,6 +14,11 @@
 
 namespace sdl {
 
+void ScreenWidget::DescribeActions(std::vector<ActionHint>& described) const
+{
+    described.insert(described.end(), hints.begin(), hints.end());
+}
+
 namespace {
 
 // Roles of widgets a player acts on: a title comes before them.

@@ -41,6 +41,12 @@ public:
     std::string GetAccessibleName() const override;
     /// Screen; a dialog says Dialog.
     AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Screen; }
+    /// The screen's own hints (hints, below), after those of the focused widget.
+    void DescribeActions(std::vector<ActionHint>& described) const override;
+
+    /// Actions the program gives the whole screen ("Search" on the pad's second face button),
+    /// shown in the hint bar after what the focused widget takes.
+    std::vector<ActionHint> hints;
 };
 
 }  // namespace sdl
