@@ -19,7 +19,7 @@ namespace {
 // Letters take half the picture's height, a keycap's name a little less; a name too wide for
 // its shape is set smaller until it fits.
 constexpr float kLetterShare = 0.5f;
-constexpr float kKeyNameShare = 0.42f;
+constexpr float kKeyNameShare = 0.5f;
 constexpr float kLabelWidthShare = 0.78f;  // of the shape's width, for names over a pill
 constexpr float kKeycapPadding = 0.6f;     // of the height, beside a key's name
 

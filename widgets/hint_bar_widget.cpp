@@ -15,7 +15,7 @@ namespace sdl {
 
 namespace {
 
-constexpr float kGlyphOverWords = 1.35f;  // the button's height over the words' line
+constexpr float kGlyphOverWords = 1.5f;   // the button's height over the words' line
 constexpr float kWordGap = 0.3f;          // between a button and its word, of the glyph height
 constexpr float kHintGap = 0.9f;          // between one hint and the next
 

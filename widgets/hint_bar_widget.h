@@ -50,7 +50,7 @@ public:
     void Layout() override;
     /// The row's width at its glyph height.
     Size GetNaturalSize() override;
-    /// The glyph height, a third more than the words' line.
+    /// The glyph height, half as much again as the words' line.
     std::int32_t GetPreferredHeight() override;
 
     /// The words' font; a blank file name takes the theme's caption size (else the default
