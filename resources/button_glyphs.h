@@ -3,7 +3,7 @@
 /// @file
 /// The picture of a button in each glyph family: which of the toolkit's SVG shapes (installed
 /// in the data folder "glyphs") and which letters or name go over it. The files are drawn in
-/// two colours, BODY (#2E3138, the button) and MARK (#F4F4F4, what is drawn on it), which
+/// two colours, BODY (\#2E3138, the button) and MARK (\#F4F4F4, what is drawn on it), which
 /// LoadGlyphSvg replaces with the colours asked for; the letters are drawn over the shape by
 /// the toolkit's text path, in the mark colour, since the SVG path draws no text.
 ///

@@ -72,6 +72,7 @@ FontSpec ButtonGlyphWidget::LabelFontAt(std::int32_t height) const
     font.height = std::max(1, height);
     font.color = Opaque(Settings.theme.glyphMarkColor, kGlyphMarkColor);
     font.bold = true;
+    font.useBoldFace = true;  // synthesised bold letters run together at these sizes
     return font;
 }
 

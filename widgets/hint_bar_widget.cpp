@@ -15,9 +15,9 @@ namespace sdl {
 
 namespace {
 
-constexpr float kGlyphOverWords = 1.5f;   // the button's height over the words' line
-constexpr float kWordGap = 0.3f;          // between a button and its word, of the glyph height
-constexpr float kHintGap = 0.9f;          // between one hint and the next
+constexpr float kGlyphOverWords = 1.5f;  // the button's height over the words' line
+constexpr float kWordGap = 0.3f;         // between a button and its word, of the glyph height
+constexpr float kHintGap = 0.9f;         // between one hint and the next
 
 int Rank(Action action)
 {
@@ -90,9 +90,11 @@ std::string HintBarWidget::SpokenText() const
 
 FontSpec HintBarWidget::WordFont() const
 {
-    if (!font.fileName.empty()) {
-        return font;
-    }
+    return font.fileName.empty() ? ThemeWordFont() : font;
+}
+
+FontSpec HintBarWidget::ThemeWordFont()
+{
     const Theme& theme = Settings.theme;
     FontSpec words = theme.defaultFont;
     if (theme.captionFont.height > 0) {
@@ -101,9 +103,14 @@ FontSpec HintBarWidget::WordFont() const
     return words;
 }
 
-std::int32_t HintBarWidget::GlyphHeight() const
+std::int32_t HintBarWidget::GlyphHeightFor(const FontSpec& words)
 {
-    return static_cast<std::int32_t>(std::lround(static_cast<float>(std::max(1, WordFont().height)) * kGlyphOverWords));
+    return static_cast<std::int32_t>(std::lround(static_cast<float>(std::max(1, words.height)) * kGlyphOverWords));
+}
+
+std::int32_t HintBarWidget::BandHeight()
+{
+    return GlyphHeightFor(ThemeWordFont()) + 2 * Settings.theme.gridUnit;
 }
 
 std::int32_t HintBarWidget::GetPreferredHeight()

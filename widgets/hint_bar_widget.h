@@ -53,6 +53,11 @@ public:
     /// The glyph height, half as much again as the words' line.
     std::int32_t GetPreferredHeight() override;
 
+    /// The height of the band a screen stack keeps for its bar at the bottom of the action-safe
+    /// area, and that its screens leave free: the glyph height of the theme's words and a grid
+    /// unit above and below.
+    static std::int32_t BandHeight();
+
     /// The words' font; a blank file name takes the theme's caption size (else the default
     /// font's) in the default font's colour.
     FontSpec font;
@@ -80,7 +85,9 @@ private:
     };
 
     FontSpec WordFont() const;
-    std::int32_t GlyphHeight() const;
+    static FontSpec ThemeWordFont();
+    static std::int32_t GlyphHeightFor(const FontSpec& words);
+    std::int32_t GlyphHeight() const { return GlyphHeightFor(WordFont()); }
     void Rebuild();
 
     WidgetRef<Widget> scope;

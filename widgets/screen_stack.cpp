@@ -281,7 +281,7 @@ void ScreenStack::PlaceHintBar()
     }
     const Rect area = ActionSafeArea(size);
     const Point origin = GetAbsolutePosition();
-    const auto height = static_cast<float>(hintBar->GetPreferredHeight() + 2 * Settings.theme.gridUnit);
+    const auto height = static_cast<float>(HintBarWidget::BandHeight());
     const Point at{origin.x + area.x, origin.y + area.y + area.h - height};
     if (hintBar->position.x != at.x || hintBar->position.y != at.y || hintBar->size.w != area.w ||
         hintBar->size.h != height) {

@@ -123,7 +123,7 @@ protected:
         app.RunUntilIdle();
         return pads.back();
     }
-    //QUIET padui_test::CapturedStdout quiet;
+    // QUIET padui_test::CapturedStdout quiet;
     std::vector<SDL_Joystick*> pads;
 };
 
@@ -316,8 +316,8 @@ TEST_F(Prompting, EveryGlyphDrawsInTheColoursAsked)
         SDL_FreeSurface(surface);
         free(pixels);  // NOLINT(cppcoreguidelines-no-malloc): the rasteriser's buffer
         EXPECT_GT(bodyPixels, 96 * 96 / 5) << "the button's body";
-        const bool marked = glyph.shape != "face" && glyph.shape != "keycap" && glyph.shape != "pill" && glyph.shape.rfind("shoulder", 0) != 0 &&
-                            glyph.shape.rfind("trigger", 0) != 0;
+        const bool marked = glyph.shape != "face" && glyph.shape != "keycap" && glyph.shape != "pill" &&
+                            glyph.shape.rfind("shoulder", 0) != 0 && glyph.shape.rfind("trigger", 0) != 0;
         if (marked) {
             EXPECT_GT(markPixels, 20) << "the mark drawn on it";
         }
@@ -395,7 +395,8 @@ TEST_F(HintBarTest, TheBarFollowsTheFocusAndDrawsOnlyWhenItChanges)
 
     app.SendKey(SDLK_RETURN);
     app.RunUntilIdle();
-    EXPECT_EQ(Bar().SpokenText(), "Done, Cancel, Delete") << "the field edits from the keyboard, which has no space key";
+    EXPECT_EQ(Bar().SpokenText(), "Done, Cancel, Delete")
+        << "the field edits from the keyboard, which has no space key";
     app.SendKey(SDLK_ESCAPE);
     app.RunUntilIdle();
     EXPECT_EQ(Bar().SpokenText(), "Edit, Back");

@@ -16,6 +16,7 @@
 #include "examples/menu/menu_look.h"
 #include "examples/menu/menu_screens.h"
 #include "render/itexture.h"
+#include "resources/button_glyphs.h"
 #include "resources/file_search.h"
 #include "testing/golden.h"
 #include "testing/golden_gtest.h"
@@ -176,6 +177,7 @@ protected:
     void SetUp() override
     {
         FontSearchPaths.push_back(padui_test::FontDir());
+        sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
         menu::MenuOptions options;
         options.variant = GetParam().variant;
         menu::ApplyMenuOptions(options);  // 1280 x 720, windowed
@@ -266,6 +268,7 @@ class TvMenuSafeArea : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(TvMenuSafeArea, FocusableWidgetsStayInsideTheActionSafeArea)
 {
     FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
     menu::MenuOptions options;
     options.width = GetParam().width;
     options.height = GetParam().height;
@@ -311,6 +314,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TvMenuSafeArea,
 TEST(TvMenuResize, WindowResizeLaysTheScreensOutAgain)
 {
     FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
     menu::MenuOptions options;
     menu::ApplyMenuOptions(options);  // 1280 x 720
     Settings.fullscreen = true;
@@ -370,6 +374,7 @@ class TvMenuGoldens : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(TvMenuGoldens, ThreeScreensMatchTheirGoldens)
 {
     FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
     menu::MenuOptions options;
     options.width = GetParam().width;
     options.height = GetParam().height;
