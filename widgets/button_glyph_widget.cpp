@@ -16,9 +16,10 @@ namespace sdl {
 
 namespace {
 
-// Letters take half the picture's height, a keycap's name a little less; a name too wide for
-// its shape is set smaller until it fits.
+// One letter takes half the picture's height, more letters (and a keycap's name) a little less;
+// a name too wide for its shape is set smaller until it fits.
 constexpr float kLetterShare = 0.5f;
+constexpr float kLettersShare = 0.4f;
 constexpr float kKeyNameShare = 0.5f;
 constexpr float kLabelWidthShare = 0.78f;  // of the shape's width, for names over a pill
 constexpr float kKeycapPadding = 0.6f;     // of the height, beside a key's name
@@ -37,7 +38,7 @@ bool Same(const ButtonGlyph& a, const ButtonGlyph& b)
 
 ButtonGlyphWidget::ButtonGlyphWidget(Action shown) : action(shown)
 {
-    listener = Prompts().AddListener([this](GlyphFamily /*family*/) { OnFamilyChanged(); });
+    listener = Prompts().AddListener([this](GlyphFamily /*family*/) { RedrawIfChanged(); });
 }
 
 ButtonGlyphWidget::~ButtonGlyphWidget()
@@ -48,15 +49,21 @@ ButtonGlyphWidget::~ButtonGlyphWidget()
 void ButtonGlyphWidget::SetAction(Action shown)
 {
     action = shown;
-    OnFamilyChanged();
+    RedrawIfChanged();
+}
+
+void ButtonGlyphWidget::SetGlyph(const ButtonGlyph& glyph)
+{
+    fixed = glyph;
+    RedrawIfChanged();
 }
 
 ButtonGlyph ButtonGlyphWidget::Glyph() const
 {
-    return GlyphForAction(Prompts().Family(), action);
+    return fixed.shape.empty() ? GlyphForAction(Prompts().Family(), action) : fixed;
 }
 
-void ButtonGlyphWidget::OnFamilyChanged()
+void ButtonGlyphWidget::RedrawIfChanged()
 {
     if (Same(Glyph(), drawn)) {
         return;  // the same button in both families (a d-pad arrow): nothing to draw again
@@ -131,7 +138,7 @@ void ButtonGlyphWidget::CreateCachedTextures(IRenderer& renderer)
     if (glyph.label.empty()) {
         return;
     }
-    const float share = glyph.stretches ? kKeyNameShare : kLetterShare;
+    const float share = glyph.stretches ? kKeyNameShare : glyph.label.size() > 1 ? kLettersShare : kLetterShare;
     FontSpec font = LabelFontAt(static_cast<std::int32_t>(std::lround(static_cast<float>(height) * share)));
     const auto room = static_cast<std::int32_t>(static_cast<float>(width) * kLabelWidthShare);
     const std::int32_t wide = MeasureTextWidth(font, glyph.label);

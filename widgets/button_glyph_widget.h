@@ -30,6 +30,9 @@ public:
     void SetAction(Action shown);
     /// The action whose button shows.
     Action GetAction() const { return action; }
+    /// Shows this picture, whatever the family and the action (a legend of a pad's buttons, a
+    /// screen that asks for one button); an empty glyph follows the action again.
+    void SetGlyph(const ButtonGlyph& glyph);
     /// The picture shown now: the family in force and the action's button in it.
     ButtonGlyph Glyph() const;
     /// The width the picture takes at `height` pixels (a keycap widens with its key's name).
@@ -49,11 +52,12 @@ public:
     FontSpec labelFont;
 
 private:
-    void OnFamilyChanged();
+    void RedrawIfChanged();
     FontSpec LabelFontAt(std::int32_t height) const;
 
     Action action = Action::None;
     std::int32_t listener = 0;
+    ButtonGlyph fixed;  ///< shown instead of the action's button when it has a shape
     ButtonGlyph drawn;  ///< what the cached textures show
 };
 

@@ -451,3 +451,117 @@ TEST_F(HintBarTest, PicturesOfEachFamily)
 }
 
 }  // namespace
+
+// Every button picture of a family in one row, on the TV look's light backdrop: the pictures
+// of docs/controllers.md (scripts/docs-screenshots copies them), and what they look like at a
+// small and a large size.
+class GlyphSheets : public Prompting {
+protected:
+    // The pad's buttons in the order a legend shows them.
+    static std::vector<sdl::ButtonGlyph> PadGlyphs(GlyphFamily family)
+    {
+        std::vector<sdl::ButtonGlyph> glyphs;
+        for (const int button :
+             {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
+              SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}) {
+            glyphs.push_back(sdl::GlyphForButton(family, button));
+        }
+        glyphs.push_back(sdl::GlyphForTrigger(family, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+        glyphs.push_back(sdl::GlyphForTrigger(family, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
+        for (const int button :
+             {SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_GUIDE,
+              SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDL_CONTROLLER_BUTTON_DPAD_UP,
+              SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT}) {
+            glyphs.push_back(sdl::GlyphForButton(family, button));
+        }
+        return glyphs;
+    }
+    static std::vector<sdl::ButtonGlyph> KeyGlyphs()
+    {
+        std::vector<sdl::ButtonGlyph> glyphs;
+        for (const SDL_Keycode key : {SDLK_RETURN, SDLK_ESCAPE, SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_PAGEUP,
+                                      SDLK_PAGEDOWN, SDLK_DELETE}) {
+            glyphs.push_back(sdl::GlyphForKey(key));
+        }
+        return glyphs;
+    }
+};
+
+TEST_F(GlyphSheets, EachFamilyAtTwoSizes)
+{
+    const struct {
+        GlyphFamily family;
+        const char* golden;
+    } rows[] = {
+        {GlyphFamily::Xbox, "glyphs-xbox.png"},         {GlyphFamily::PlayStation, "glyphs-playstation.png"},
+        {GlyphFamily::Nintendo, "glyphs-nintendo.png"}, {GlyphFamily::Neutral, "glyphs-neutral.png"},
+        {GlyphFamily::Keyboard, "glyphs-keyboard.png"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.golden);
+        FontSearchPaths.push_back(padui_test::FontDir());
+        sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);
+        Settings.windowWidth = 960;
+        Settings.windowHeight = 120;
+        Settings.theme = sdl::TvTheme(sdl::TvVariant::Light, 0.75f);
+        sdl::testing::HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "glyphs"});
+        auto& screen = app.Root().Add<sdl::ScreenWidget>();
+        const std::vector<sdl::ButtonGlyph> glyphs =
+            row.family == GlyphFamily::Keyboard ? KeyGlyphs() : PadGlyphs(row.family);
+        float x = 12.0f;
+        for (const sdl::ButtonGlyph& glyph : glyphs) {  // small, then the first ones large below
+            auto& small = screen.Add<sdl::ButtonGlyphWidget>();
+            small.SetGlyph(glyph);
+            small.SetPosition(sdl::Point{x, 8});
+            small.SetSize(sdl::Size{static_cast<float>(small.GlyphWidth(32)), 32});
+            x += small.size.w + 8.0f;
+        }
+        x = 12.0f;
+        for (std::size_t i = 0; i < 6 && i < glyphs.size(); ++i) {
+            auto& large = screen.Add<sdl::ButtonGlyphWidget>();
+            large.SetGlyph(glyphs[i]);
+            large.SetPosition(sdl::Point{x, 48});
+            large.SetSize(sdl::Size{static_cast<float>(large.GlyphWidth(64)), 64});
+            x += large.size.w + 12.0f;
+        }
+        app.RunUntilIdle();
+        EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, std::string(PADUI_GOLDEN_DIR) + "/" + row.golden));
+    }
+}
+
+// The shape is rasterised at the size it is drawn, not scaled from one size; a family change
+// that leaves the picture as it was (a d-pad arrow) draws nothing again.
+TEST_F(GlyphSheets, APictureIsDrawnAtItsSizeAndAgainOnlyWhenItChanges)
+{
+    FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);
+    sdl::testing::HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "glyphs"});
+    auto& screen = app.Root().Add<sdl::ScreenWidget>();
+    auto& select = screen.Add<sdl::ButtonGlyphWidget>(Action::Select);
+    auto& up = screen.Add<sdl::ButtonGlyphWidget>(Action::Up);
+    Prompts().Pin(GlyphFamily::Xbox);
+    for (const float side : {24.0f, 90.0f}) {
+        select.SetSize(sdl::Size{side, side});
+        select.ReleaseCachedTextures();
+        select.CreateCachedTextures(*sdl::CurrentRenderer);
+        ASSERT_EQ(select.cachedTextures.size(), 2u) << "the shape and its letter";
+        const sdl::Rect shape = select.cachedTextures[0].texture->GetRect();
+        EXPECT_EQ(shape.w, side);
+        EXPECT_EQ(shape.h, side);
+    }
+    up.SetSize(sdl::Size{40, 40});
+    app.RunUntilIdle();
+    ASSERT_FALSE(up.cachedTextures.empty());
+    const sdl::ITexture* arrow = up.cachedTextures[0].texture.get();
+    Prompts().Pin(GlyphFamily::PlayStation);
+    EXPECT_EQ(up.cachedTextures[0].texture.get(), arrow) << "the same arrow in both families";
+    EXPECT_TRUE(select.cachedTextures.empty()) << "A became Cross";
+    EXPECT_TRUE(sdl::redrawRequested);
+    app.RunUntilIdle();
+    EXPECT_EQ(select.Glyph().shape, "face-cross");
+    EXPECT_EQ(select.cachedTextures.size(), 1u) << "a symbol has no letter over it";
+    Prompts().Pin(GlyphFamily::Neutral);
+    Prompts().Pin(GlyphFamily::PlayStation);
+    app.RunUntilIdle();
+    EXPECT_EQ(up.cachedTextures[0].texture.get(), arrow);
+}
