@@ -119,7 +119,8 @@ void ButtonGlyphWidget::CreateCachedTextures(IRenderer& renderer)
     auto height = static_cast<std::int32_t>(size.h);
     std::int32_t width = GlyphWidth(height);
     if (width > static_cast<std::int32_t>(size.w)) {  // narrower than the picture: it shrinks whole
-        height = std::max(1, static_cast<std::int32_t>(std::lround(size.w * static_cast<float>(height) / width)));
+        height = std::max(
+            1, static_cast<std::int32_t>(std::lround(size.w * static_cast<float>(height) / static_cast<float>(width))));
         width = std::min(GlyphWidth(height), static_cast<std::int32_t>(size.w));
     }
     const Theme& theme = Settings.theme;

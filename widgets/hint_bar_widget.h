@@ -32,9 +32,9 @@ public:
     HintBarWidget(const HintBarWidget&) = delete;
     HintBarWidget& operator=(const HintBarWidget&) = delete;
 
-    /// Follows the focus under `scope` (a screen stack, a screen); null follows nothing. Not
+    /// Follows the focus under `watched` (a screen stack, a screen); null follows nothing. Not
     /// owned: the bar holds a weak handle and shows nothing once it is gone.
-    void Watch(Widget* scope);
+    void Watch(Widget* watched);
     /// Looks at the focus and the family now and shows what changed; the loop does it after
     /// each event.
     void Refresh();
