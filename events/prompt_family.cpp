@@ -84,11 +84,11 @@ void PromptFamily::NoteInput(const SDL_Event& event, std::int32_t deadZone)
         }
         break;
     case SDL_JOYBUTTONDOWN:
+        UseRawJoystick(event.jbutton.which);
+        break;
     case SDL_JOYHATMOTION:
-        // A game controller's raw events come with its controller events: only a pad used
-        // as a plain joystick counts here.
-        if (SDL_GameControllerFromInstanceID(event.jbutton.which) == nullptr) {
-            Follow(GlyphFamily::Neutral, event.jbutton.which);
+        if (event.jhat.value != SDL_HAT_CENTERED) {
+            UseRawJoystick(event.jhat.which);
         }
         break;
     default:
@@ -99,6 +99,15 @@ void PromptFamily::NoteInput(const SDL_Event& event, std::int32_t deadZone)
 void PromptFamily::UseKeyboard()
 {
     Follow(GlyphFamily::Keyboard, -1);
+}
+
+// A game controller's raw events come with its controller events: only a pad used as a plain
+// joystick (JoystickSettings) counts here, and it has no labels anyone can tell.
+void PromptFamily::UseRawJoystick(std::int32_t instanceId)
+{
+    if (SDL_GameControllerFromInstanceID(instanceId) == nullptr) {
+        Follow(GlyphFamily::Neutral, instanceId);
+    }
 }
 
 void PromptFamily::UsePad(std::int32_t instanceId)

@@ -76,6 +76,7 @@ public:
 
 private:
     void Follow(GlyphFamily family, std::int32_t pad);
+    void UseRawJoystick(std::int32_t instanceId);
     void Tell(GlyphFamily before);
 
     GlyphFamily followed = GlyphFamily::Keyboard;
