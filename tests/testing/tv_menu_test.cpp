@@ -25,6 +25,7 @@
 #include "tests/support/sdl_test_env.h"
 #include "widgets/button_widget.h"
 #include "widgets/choice_row_widget.h"
+#include "widgets/hint_bar_widget.h"
 #include "widgets/tile_widget.h"
 
 namespace {
@@ -348,7 +349,8 @@ TEST(TvMenuResize, WindowResizeLaysTheScreensOutAgain)
         const sdl::Widget& content = *screen->children.front();
         EXPECT_FLOAT_EQ(content.GetAbsolutePosition().x, safe.x);
         EXPECT_FLOAT_EQ(content.size.w, safe.w);
-        EXPECT_FLOAT_EQ(content.size.h, safe.h);
+        // The TV look's hint bar keeps its band at the bottom of the safe area.
+        EXPECT_FLOAT_EQ(content.size.h, safe.h - static_cast<float>(sdl::HintBarWidget::BandHeight()));
     }
     EXPECT_GT(column.size.w, 2.5f * widthBefore);
     // The root's background keeps its own size; an event without a size changes nothing.
