@@ -324,6 +324,26 @@ TEST_F(Prompting, EveryGlyphDrawsInTheColoursAsked)
     }
 }
 
+// A picture found nowhere: one logged line however often it is asked for, and a widget that
+// draws nothing for it and goes on.
+TEST_F(Prompting, AMissingPictureIsLoggedOnceAndDrawsNothing)
+{
+    sdl::testing::HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "glyphs"});
+    auto& screen = app.Root().Add<sdl::ScreenWidget>();
+    auto& glyph = screen.Add<sdl::ButtonGlyphWidget>();
+    glyph.SetGlyph(sdl::ButtonGlyph{"no-such-button", "Q"});
+    glyph.SetSize(sdl::Size{40, 40});
+    padui_test::CapturedStdout out;
+    EXPECT_EQ(sdl::LoadGlyphSvg("no-such-button", sdl::kGlyphBodyColor, sdl::kGlyphMarkColor), "");
+    app.RunUntilIdle();
+    glyph.ReleaseCachedTextures();
+    sdl::redrawRequested = true;
+    app.RunUntilIdle();
+    EXPECT_TRUE(glyph.cachedTextures.empty());
+    EXPECT_EQ(padui_test::CountOf(out.Text(), "Glyphs: no-such-button.svg found in no glyph folder"), 1);
+    EXPECT_FLOAT_EQ(sdl::GlyphAspect("no-such-button"), 1.0f);
+}
+
 // A TV screen stack two deep: a field and a button on the top screen, which also gives
 // "Search" to the pad's second face button.
 class HintBarTest : public Prompting {
