@@ -18,6 +18,7 @@ namespace {
 constexpr float kGlyphOverWords = 1.5f;  // the button's height over the words' line
 constexpr float kWordGap = 0.3f;         // between a button and its word, of the glyph height
 constexpr float kHintGap = 0.9f;         // between one hint and the next
+constexpr float kLiftOverWords = 0.1f;   // the buttons' rise over the words' line, of its height
 
 int Rank(Action action)
 {
@@ -154,7 +155,10 @@ void HintBarWidget::Layout()
     } else if (horizontalAlignment == HorizontalAlignment::Right) {
         x = size.w - natural.w;
     }
-    const float top = std::round((size.h - height) / 2.0f);
+    // The words' line keeps room for descenders below their letters: the buttons sit a little
+    // higher, level with the letters rather than with the line.
+    const float lift = std::round(static_cast<float>(WordFont().height) * kLiftOverWords);
+    const float top = std::round((size.h - height) / 2.0f) - lift;
     for (std::size_t index = 0; index + 1 < children.size(); index += 2) {
         auto* glyph = static_cast<ButtonGlyphWidget*>(children[index]);
         Widget* word = children[index + 1];
