@@ -17,11 +17,13 @@
 #include "events/long_press.h"
 #include "events/key_bindings.h"
 #include "events/loop_services.h"
+#include "events/prompt_family.h"
 #include "feedback/audio_settings.h"
 #include "motion/motion_settings.h"
 #include "narration/narration_settings.h"
 #include "narration/narrator.h"
 #include "render/render_factory.h"
+#include "resources/button_glyphs.h"
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
 
@@ -87,9 +89,11 @@ Application::~Application()
     KeyRebindings.Clear();
     ResetMotionSettings();
     ResetNarrationSettings();
+    Prompts().Reset();
     ResetSearchPaths(ImageSearchPaths);
     ResetSearchPaths(FontSearchPaths);
     ResetSearchPaths(SoundSearchPaths);
+    GlyphSearchPaths.clear();
     SDL_Quit();
     SDL_ResetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS);
     if (CurrentHatHandler == &joystick.HatHandler()) {

@@ -49,6 +49,12 @@ struct Theme {
     /// The text size the theme's fonts were made at (ApplyTextScale, app/text_scale.h): 1 at
     /// 100 %. Layouts that hold text grow their text's room by it.
     float textScale = 1.0f;
+    // Prompts (widgets/button_glyph_widget.h, widgets/hint_bar_widget.h).
+    sdl::Color glyphBodyColor = 0;  ///< 0xAARRGGBB of a prompt's button; alpha 0: the glyphs' own dark grey
+    sdl::Color glyphMarkColor = 0;  ///< letters and marks on it; alpha 0: the glyphs' own near white
+    /// Screen stacks show a hint bar at the bottom of the action-safe area: what the focused
+    /// widget and the screen take, with their buttons. The TV look turns it on.
+    bool showHintBar = false;
 };
 
 /// The window and the theme; the toolkit reads the one Settings.

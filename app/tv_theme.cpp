@@ -133,6 +133,10 @@ Theme TvTheme(TvVariant variant, float scale)
     theme.focusScale = kFocusScale;
     theme.textContrast = variant == TvVariant::HighContrast ? 7.0f : 4.5f;
     ApplyTextScale(theme, TextScale());
+    // Prompts: a light button on the dark backdrops, a dark one on the light backdrop.
+    theme.glyphBodyColor = variant == TvVariant::Light ? 0xFF2E3138 : 0xFFF1F3F4;
+    theme.glyphMarkColor = variant == TvVariant::Light ? 0xFFFFFFFF : 0xFF17181A;
+    theme.showHintBar = true;
     return theme;
 }
 
@@ -149,6 +153,9 @@ void ResetTvLook(Theme& theme)
     theme.scrimColor = 0;
     theme.chipColor = 0;
     theme.focusScale = 1.0f;
+    theme.glyphBodyColor = 0;
+    theme.glyphMarkColor = 0;
+    theme.showHintBar = false;
 }
 
 Rect ActionSafeArea(const Size& window)

@@ -7,10 +7,12 @@
 #include "app/log.h"
 #include "app/settings.h"
 #include "events/input_capture.h"
+#include "events/controller_settings.h"
 #include "events/joystick_handlers.h"
 #include "events/key_map.h"
 #include "events/long_press.h"
 #include "events/loop_services.h"
+#include "events/prompt_family.h"
 #include "events/text_input.h"
 #include "render/irenderer.h"
 #include "resources/image_texture_cache.h"
@@ -255,6 +257,8 @@ int EventManager::DispatchPending(Widget& widget)
 void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
 {
     const DispatchTargetScope target(widget);
+    // Before anything acts on the input, so that what it draws shows the device just used.
+    Prompts().NoteInput(event, ControllerSettings.stickDeadZone);
     if (OfferToInputCapture(event)) {
         return;  // a screen asking for a key or a button took it
     }

@@ -102,6 +102,16 @@ void Narrator::Say(const std::string& text, bool interrupt)
     speech->Say(text, interrupt);
 }
 
+bool Narrator::SayHints(const std::vector<ActionHint>& hints)
+{
+    const std::string words = HintWords(hints);
+    if (!enabled || !speech || words.empty()) {
+        return false;
+    }
+    Say(words, true);
+    return true;
+}
+
 void Narrator::SetEnabled(bool on, bool announce)
 {
     if (on && !speech) {

@@ -26,8 +26,10 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "../events/loop_services.h"
+#include "../widgets/action_hint.h"
 #include "speech.h"
 
 namespace sdl {
@@ -62,6 +64,10 @@ public:
     /// Looks at the focus now and says what changed since the last look; the loop calls it
     /// after each event.
     void Check();
+    /// Says the words of the hints, in their order ("Select, Back, Search"), cutting off what
+    /// was said: for a player who asks what can be done now. The words only, never the
+    /// buttons' names. False, with nothing said, while narration is off or with no hint.
+    bool SayHints(const std::vector<ActionHint>& hints);
 
     /// Right away while a look is due; else the moment a held chord completes; else never.
     LoopClock::time_point NextServiceTime(LoopClock::time_point now) const override;

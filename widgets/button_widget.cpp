@@ -30,6 +30,13 @@ bool ButtonWidget::HandleAction(Action action)
     return true;
 }
 
+void ButtonWidget::DescribeActions(std::vector<ActionHint>& hints) const
+{
+    if (onSelect) {
+        hints.push_back(ActionHint{Action::Select, "Select"});
+    }
+}
+
 void ButtonWidget::Draw(IRenderer& renderer)
 {
     if (!visible) {

@@ -24,6 +24,8 @@ public:
     bool IsFocusable() override { return focusable; }
     /// Select runs onSelect (when set) and signals kSelectEvent; every other action is left.
     bool HandleAction(Action action) override;
+    /// Select, when the button does something.
+    void DescribeActions(std::vector<ActionHint>& hints) const override;
     /// The fill (focus look or fillColor), the text, then the focus outline while focused.
     void Draw(IRenderer& renderer) override;
     /// The focus fill under the text, the focus ring over it.

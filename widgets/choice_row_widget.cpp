@@ -30,6 +30,13 @@ void ChoiceRowWidget::SetSelectedIndex(std::int32_t index)
     }
 }
 
+void ChoiceRowWidget::DescribeActions(std::vector<ActionHint>& hints) const
+{
+    if (values.size() > 1) {
+        hints.push_back(ActionHint{Action::Right, "Change"});
+    }
+}
+
 bool ChoiceRowWidget::HandleAction(Action action)
 {
     if ((action != Action::Left && action != Action::Right) || values.empty()) {

@@ -30,6 +30,8 @@ public:
     bool IsFocusable() override { return true; }
     /// Left and Right step the value, with sound and onChanged; every other action is left.
     bool HandleAction(Action action) override;
+    /// Right (and Left) to change the value, when the row has more than one.
+    void DescribeActions(std::vector<ActionHint>& hints) const override;
     /// The chosen value's chip, the texts, then the focus ring round the row while focused.
     void Draw(IRenderer& renderer) override;
     /// The focus fill under the texts, the focus ring over them.

@@ -105,6 +105,16 @@ void ItemView::SetCurrentIndex(std::int32_t index)
     ReportCurrent();
 }
 
+void ItemView::DescribeActions(std::vector<ActionHint>& hints) const
+{
+    if (onSelect) {
+        hints.push_back(ActionHint{Action::Select, selectWord});
+    }
+    if (onBack) {
+        hints.push_back(ActionHint{Action::Back, "Back"});
+    }
+}
+
 bool ItemView::OnAction(Action action)
 {
     if (ItemCount() == 0) {

@@ -115,6 +115,9 @@ public:
     std::int32_t MadeItemCount() const { return static_cast<std::int32_t>(children.size()); }
 
     bool OnAction(Action action) override;
+    /// Select and Back where onSelect and onBack are set, for the current item (a list's row,
+    /// a grid's tile).
+    void DescribeActions(std::vector<ActionHint>& hints) const override;
     /// Draws only the items in sight, clipped to the view.
     void Draw(IRenderer& renderer) override;
     /// Moves the view's own children by the scroll; a data source's items are placed scrolled already.
@@ -175,6 +178,8 @@ public:
     /// Sorted by title: a direction held faster than the base repeat rests on the first item of
     /// each initial it reaches for one base repeat (fast_travel.h), so a stop there is possible.
     bool stopAtLetters = true;
+    /// The word the hint bar shows for Select on an item ("Open", "Play"); "Select" by default.
+    std::string selectWord = "Select";
 
 protected:
     /// The item's rectangle relative to the start of the content (before scrolling).

@@ -100,6 +100,17 @@ bool OnScreenKeyboardWidget::HandleAction(Action action)
     return true;  // the keyboard holds the focus while it is open
 }
 
+void OnScreenKeyboardWidget::DescribeActions(std::vector<ActionHint>& hints) const
+{
+    if (zone != Zone::Field) {
+        hints.push_back(ActionHint{Action::Select, "Type"});
+    }
+    hints.push_back(ActionHint{Action::Delete, "Delete"});
+    hints.push_back(ActionHint{Action::Alternate, "Space"});
+    hints.push_back(ActionHint{Action::Submit, "Done"});
+    hints.push_back(ActionHint{Action::Back, "Close"});
+}
+
 // The face buttons and shoulders do the same wherever the highlight is.
 bool OnScreenKeyboardWidget::HandleEverywhere(Action action)
 {

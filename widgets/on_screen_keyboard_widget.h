@@ -47,6 +47,9 @@ public:
     bool IsFocusable() override { return true; }
     /// Every action while open: see the file comment.
     bool HandleAction(Action action) override;
+    /// Select types the highlighted key or suggestion; Delete, the space, Submit to finish
+    /// and Back to close work wherever the highlight is.
+    void DescribeActions(std::vector<ActionHint>& hints) const override;
     /// The rows of keys and the suggestions row (when shown), in pixels.
     std::int32_t GetPreferredHeight() override;
     /// The suggestions, the keys, the highlight (and a ring round the field in its zone).

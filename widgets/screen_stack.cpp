@@ -6,11 +6,13 @@
 
 #include "app/log.h"
 #include "app/settings.h"
+#include "app/tv_theme.h"
 #include "events/text_input.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
 #include "motion/motion_settings.h"
 #include "render/offset_renderer.h"
+#include "widgets/hint_bar_widget.h"
 
 namespace sdl {
 
@@ -18,6 +20,8 @@ ScreenStack::ScreenStack()
 {
     SetSize(Size{static_cast<float>(Settings.windowWidth), static_cast<float>(Settings.windowHeight)});
 }
+
+ScreenStack::~ScreenStack() = default;
 
 ScreenWidget& ScreenStack::Push(std::unique_ptr<ScreenWidget> screen)
 {
@@ -227,6 +231,7 @@ void ScreenStack::Draw(IRenderer& renderer)
     const float across = slide.Value();
     if (across == 0.0f) {
         FocusContainer::Draw(renderer);
+        DrawHintBar(renderer);
         return;
     }
     Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call): the screens are drawn here
@@ -246,6 +251,51 @@ void ScreenStack::Draw(IRenderer& renderer)
     for (Widget* child : children) {
         child->Draw(sliding);  // only the top one is visible
     }
+    DrawHintBar(renderer);  // it stays where it is while the screens slide under it
+}
+
+void ScreenStack::DrawHintBar(IRenderer& renderer)
+{
+    if (hintBar && visible) {
+        hintBar->Draw(renderer);
+    }
+}
+
+HintBarWidget* ScreenStack::GetHintBar() const
+{
+    return hintBar.get();
+}
+
+// The bar lies along the bottom of the action-safe area, placed from the window's corner: it is
+// no child of the stack, whose children are screens only.
+void ScreenStack::PlaceHintBar()
+{
+    if (!Settings.theme.showHintBar) {
+        hintBar.reset();
+        return;
+    }
+    if (!hintBar) {
+        hintBar = std::make_unique<HintBarWidget>();
+        hintBar->SetHorizontalAlignment(HorizontalAlignment::Center);
+        hintBar->Watch(this);
+    }
+    const Rect area = ActionSafeArea(size);
+    const Point origin = GetAbsolutePosition();
+    const auto height = static_cast<float>(HintBarWidget::BandHeight());
+    const Point at{origin.x + area.x, origin.y + area.y + area.h - height};
+    if (hintBar->position.x != at.x || hintBar->position.y != at.y || hintBar->size.w != area.w ||
+        hintBar->size.h != height) {
+        hintBar->SetPosition(at);
+        hintBar->SetSize(Size{area.w, height});
+        hintBar->Layout();
+    }
+}
+
+void ScreenStack::DescribeActions(std::vector<ActionHint>& hints) const
+{
+    if (Depth() > 1 || onBackAtRoot) {
+        hints.push_back(ActionHint{Action::Back, "Back"});
+    }
 }
 
 void ScreenStack::ReleaseCachedTextures()
@@ -254,10 +304,14 @@ void ScreenStack::ReleaseCachedTextures()
     if (leaving) {
         leaving->ReleaseCachedTextures();
     }
+    if (hintBar) {
+        hintBar->ReleaseCachedTextures();
+    }
 }
 
 void ScreenStack::PrepareForFrame()
 {
+    PlaceHintBar();
     if (outgoing != nullptr && !slide.Running()) {
         outgoing = nullptr;
         leaving.reset();

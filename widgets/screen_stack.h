@@ -37,11 +37,17 @@
 
 namespace sdl {
 
+class HintBarWidget;
+
 /// A stack of full-window screens, of which only the top one shows and takes actions.
 class ScreenStack : public FocusContainer {
 public:
     /// An empty stack; Back at the root does nothing until onBackAtRoot is set.
     ScreenStack();
+    /// Destroys the screens and the hint bar.
+    ~ScreenStack() override;
+    ScreenStack(const ScreenStack&) = delete;
+    ScreenStack& operator=(const ScreenStack&) = delete;
 
     /// Makes a screen of type T, pushes it and returns it; the stack owns it.
     template <typename T, typename... Args>
@@ -98,6 +104,12 @@ public:
     /// Takes `screen` off the stack wherever it stands, as Pop does the top one (destroyed once
     /// no action runs); a screen that is not on the stack is left alone.
     void Remove(ScreenWidget& screen);
+    /// Back, when it pops a screen or calls onBackAtRoot.
+    void DescribeActions(std::vector<ActionHint>& hints) const override;
+    /// The hint bar shown along the bottom of the action-safe area while the theme asks for
+    /// one (Theme::showHintBar; the TV look does), following the focus on the stack; null
+    /// otherwise, and before the first frame.
+    HintBarWidget* GetHintBar() const;
 
     /// While one exists, a screen popped from any stack around `widget` (the widget itself
     /// included) is destroyed only when the outermost such scope, or action, is over: for input
@@ -132,13 +144,16 @@ private:
     void LetGo(ScreenWidget& popped);
     /// The screen sliding out, while it still exists, or null.
     Widget* Outgoing() const;
+    void DrawHintBar(IRenderer& renderer);
+    void PlaceHintBar();
 
-    std::int32_t dispatchDepth = 0;      ///< actions given to the stack still running
-    std::vector<ScreenWidget*> popping;  ///< popped during an action, destroyed once it is done
-    Animated<float> slide;               ///< where the top screen is drawn, across; eases to 0
-    WidgetRef<Widget> outgoing;          ///< the screen sliding out, while it exists
-    float outgoingSide = 0.0f;           ///< -1: out to the left, +1: out to the right
-    std::unique_ptr<Widget> leaving;     ///< a popped screen kept while it slides out
+    std::int32_t dispatchDepth = 0;          ///< actions given to the stack still running
+    std::vector<ScreenWidget*> popping;      ///< popped during an action, destroyed once it is done
+    Animated<float> slide;                   ///< where the top screen is drawn, across; eases to 0
+    WidgetRef<Widget> outgoing;              ///< the screen sliding out, while it exists
+    float outgoingSide = 0.0f;               ///< -1: out to the left, +1: out to the right
+    std::unique_ptr<Widget> leaving;         ///< a popped screen kept while it slides out
+    std::unique_ptr<HintBarWidget> hintBar;  ///< while the theme shows one
 };
 
 }  // namespace sdl

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #include "widgets/screen_widget.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/settings.h"
@@ -10,9 +11,16 @@
 #include "motion/motion_settings.h"
 #include "render/irenderer.h"
 #include "widgets/focus.h"
+#include "widgets/hint_bar_widget.h"
 #include "widgets/label_widget.h"
+#include "widgets/screen_stack.h"
 
 namespace sdl {
+
+void ScreenWidget::DescribeActions(std::vector<ActionHint>& described) const
+{
+    described.insert(described.end(), hints.begin(), hints.end());
+}
 
 namespace {
 
@@ -88,13 +96,22 @@ void ScreenWidget::Draw(IRenderer& renderer)
     FocusContainer::Draw(renderer);
 }
 
+// On a stack that shows a hint bar, the band the bar takes at the bottom.
+float ScreenWidget::HintBand() const
+{
+    const bool onStack = dynamic_cast<const ScreenStack*>(parent) != nullptr;
+    return onStack && Settings.theme.showHintBar ? static_cast<float>(HintBarWidget::BandHeight()) : 0.0f;
+}
+
 void ScreenWidget::Layout()
 {
-    if (!Settings.fullscreen || children.size() != 1) {
+    const float band = HintBand();
+    if ((!Settings.fullscreen && band == 0.0f) || children.size() != 1) {
         FocusContainer::Layout();
         return;
     }
-    const Rect safe = ActionSafeArea(size);
+    Rect safe = Settings.fullscreen ? ActionSafeArea(size) : Rect{0.0f, 0.0f, size.w, size.h};
+    safe.h = std::max(0.0f, safe.h - band);
     Widget* child = children.front();
     child->SetSize(Size{safe.w, safe.h});
     child->SetPosition(Point{safe.x, safe.y});

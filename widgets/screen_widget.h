@@ -21,7 +21,9 @@ public:
     void Draw(IRenderer& renderer) override;
     /// Full screen, a screen with one child lays it inside the action-safe area (see
     /// ActionSafeArea), so nothing focusable sits where a television may crop the picture;
-    /// in a window the child fills the screen.
+    /// in a window the child fills the screen. On a screen stack that shows a hint bar
+    /// (Theme::showHintBar), the one child also leaves the bar's band free at the bottom
+    /// (HintBarWidget::BandHeight), full screen or not.
     void Layout() override;
     /// A direction nothing inside used moves the focus that way, or signals the end of the list.
     bool OnAction(Action action) override;
@@ -41,6 +43,15 @@ public:
     std::string GetAccessibleName() const override;
     /// Screen; a dialog says Dialog.
     AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Screen; }
+    /// The screen's own hints (hints, below), after those of the focused widget.
+    void DescribeActions(std::vector<ActionHint>& described) const override;
+
+    /// Actions the program gives the whole screen ("Search" on the pad's second face button),
+    /// shown in the hint bar after what the focused widget takes.
+    std::vector<ActionHint> hints;
+
+private:
+    float HintBand() const;
 };
 
 }  // namespace sdl

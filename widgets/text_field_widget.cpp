@@ -235,6 +235,18 @@ bool TextFieldWidget::ReplaceBeforeCaret(std::size_t begin, const std::string& r
     return true;
 }
 
+void TextFieldWidget::DescribeActions(std::vector<ActionHint>& hints) const
+{
+    if (!editing) {
+        hints.push_back(ActionHint{Action::Select, "Edit"});
+        return;
+    }
+    hints.push_back(ActionHint{Action::Select, "Done"});
+    hints.push_back(ActionHint{Action::Back, "Cancel"});
+    hints.push_back(ActionHint{Action::Delete, "Delete"});
+    hints.push_back(ActionHint{Action::Alternate, "Space"});
+}
+
 bool TextFieldWidget::HandleAction(Action action)
 {
     if (!editing) {

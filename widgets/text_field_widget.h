@@ -41,6 +41,9 @@ public:
     bool IsFocusable() override { return true; }
     /// Select starts editing; while editing see the file comment.
     bool HandleAction(Action action) override;
+    /// Select to edit; while editing, Select (or Submit) to finish, Back to stop, Delete, and
+    /// the space of the pad's second face button.
+    void DescribeActions(std::vector<ActionHint>& hints) const override;
     /// Keys, typed text and composition while editing.
     bool OnTextInputEvent(const SDL_Event& event) override;
     /// Its screen is no longer in front: editing ends with the text kept.

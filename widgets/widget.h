@@ -18,6 +18,7 @@
 #include "../events/action.h"
 #include "../render/render_types.h"
 #include "accessible.h"
+#include "action_hint.h"
 
 namespace sdl {
 
@@ -149,6 +150,11 @@ public:
     /// font); a box lays a child out at it in each direction where the child's size is 0. No
     /// wish (0 by 0) by default.
     virtual Size GetNaturalSize() { return Size{}; }
+    /// Adds the actions the widget takes now, each with the word that says what it does, for
+    /// the hint bar (widgets/hint_bar_widget.h). The focused widget is asked first, then each
+    /// container around it up to the screen stack; the first hint for an action wins. By
+    /// default a widget adds none.
+    virtual void DescribeActions(std::vector<ActionHint>& /*hints*/) const {}
 
     /// Whether the widget answers Menu (its context menu) now. Where the focused widget does, a
     /// held Select gives Menu instead (events/long_press.h); no by default.

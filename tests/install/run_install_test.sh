@@ -41,3 +41,9 @@ for sound in intro ok cancel scrollh scrollv scrollend; do
   [ "$(head -c 4 "$file" 2>/dev/null)" = "RIFF" ] || { echo "FAIL: $file is not installed as a WAV file"; exit 1; }
 done
 echo "PASS: the six default sounds are installed"
+
+glyphs=$(find "$prefix/share/padui/glyphs" -name '*.svg' 2>/dev/null | wc -l)
+[ "$glyphs" -eq "$(find "$here/../../glyphs" -name '*.svg' | wc -l)" ] && [ "$glyphs" -gt 20 ] ||
+  { echo "FAIL: $glyphs button pictures installed in $prefix/share/padui/glyphs"; exit 1; }
+grep -q '<svg ' "$prefix/share/padui/glyphs/face.svg" || { echo "FAIL: face.svg is no SVG file"; exit 1; }
+echo "PASS: the $glyphs button pictures of the prompts are installed"

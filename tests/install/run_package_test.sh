@@ -32,7 +32,8 @@ for path in ./$libdir/libpadui.a ./usr/include/padui/app/application.h ./usr/inc
   ./$libdir/cmake/padui/paduiConfig.cmake ./$libdir/pkgconfig/padui.pc ./usr/share/padui/fonts/Arimo-Regular.ttf \
   ./usr/share/padui/fonts/Arimo-Bold.ttf ./$libdir/libpadui_testing.a ./usr/include/padui/testing/headless_app.h \
   ./$libdir/pkgconfig/padui-testing.pc \
-  ./usr/share/padui/sounds/ok.wav ./usr/share/doc/libpadui-dev/copyright ./usr/share/doc/libpadui-dev/changelog.gz; do
+  ./usr/share/padui/sounds/ok.wav ./usr/share/padui/glyphs/face.svg ./usr/share/padui/glyphs/keycap.svg \
+  ./usr/share/doc/libpadui-dev/copyright ./usr/share/doc/libpadui-dev/changelog.gz; do
   grep -q " $path\( -> .*\)\?\$" <<<"$contents" || { echo "FAIL: the package lacks $path"; exit 1; }
 done
 # Release code: no debug information left in the archive.
@@ -41,7 +42,7 @@ dpkg-deb -x "$deb" "$root"
 if objdump -h "$root/$libdir/libpadui.a" | grep -q '\.debug_info'; then
   echo "FAIL: libpadui.a still carries debug information"; exit 1
 fi
-echo "PASS: $(basename "$deb") holds the stripped library, headers, CMake and pkg-config files, font, sounds, copyright"
+echo "PASS: $(basename "$deb") holds the stripped library, headers, CMake and pkg-config files, font, sounds, glyphs, copyright"
 
 # The packaged library looks for its data where the package puts it, so that a program built
 # anywhere against the installed package finds the default font and sounds.

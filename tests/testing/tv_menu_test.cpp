@@ -16,6 +16,7 @@
 #include "examples/menu/menu_look.h"
 #include "examples/menu/menu_screens.h"
 #include "render/itexture.h"
+#include "resources/button_glyphs.h"
 #include "resources/file_search.h"
 #include "testing/golden.h"
 #include "testing/golden_gtest.h"
@@ -24,6 +25,7 @@
 #include "tests/support/sdl_test_env.h"
 #include "widgets/button_widget.h"
 #include "widgets/choice_row_widget.h"
+#include "widgets/hint_bar_widget.h"
 #include "widgets/tile_widget.h"
 
 namespace {
@@ -176,6 +178,7 @@ protected:
     void SetUp() override
     {
         FontSearchPaths.push_back(padui_test::FontDir());
+        sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
         menu::MenuOptions options;
         options.variant = GetParam().variant;
         menu::ApplyMenuOptions(options);  // 1280 x 720, windowed
@@ -266,6 +269,7 @@ class TvMenuSafeArea : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(TvMenuSafeArea, FocusableWidgetsStayInsideTheActionSafeArea)
 {
     FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
     menu::MenuOptions options;
     options.width = GetParam().width;
     options.height = GetParam().height;
@@ -311,6 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TvMenuSafeArea,
 TEST(TvMenuResize, WindowResizeLaysTheScreensOutAgain)
 {
     FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
     menu::MenuOptions options;
     menu::ApplyMenuOptions(options);  // 1280 x 720
     Settings.fullscreen = true;
@@ -344,7 +349,8 @@ TEST(TvMenuResize, WindowResizeLaysTheScreensOutAgain)
         const sdl::Widget& content = *screen->children.front();
         EXPECT_FLOAT_EQ(content.GetAbsolutePosition().x, safe.x);
         EXPECT_FLOAT_EQ(content.size.w, safe.w);
-        EXPECT_FLOAT_EQ(content.size.h, safe.h);
+        // The TV look's hint bar keeps its band at the bottom of the safe area.
+        EXPECT_FLOAT_EQ(content.size.h, safe.h - static_cast<float>(sdl::HintBarWidget::BandHeight()));
     }
     EXPECT_GT(column.size.w, 2.5f * widthBefore);
     // The root's background keeps its own size; an event without a size changes nothing.
@@ -370,6 +376,7 @@ class TvMenuGoldens : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(TvMenuGoldens, ThreeScreensMatchTheirGoldens)
 {
     FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
     menu::MenuOptions options;
     options.width = GetParam().width;
     options.height = GetParam().height;
