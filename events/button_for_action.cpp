@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "events/controller_settings.h"
 #include "events/key_map.h"
 
 namespace sdl {
@@ -24,16 +23,6 @@ std::size_t Preference(std::int32_t keycode)
 }
 
 }  // namespace
-
-std::int32_t ButtonForAction(Action action)
-{
-    for (const ControllerBinding& binding : ControllerSettings.buttons) {
-        if (binding.action == action) {
-            return binding.button;
-        }
-    }
-    return -1;
-}
 
 std::int32_t KeyForAction(Action action)
 {

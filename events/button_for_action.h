@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: Zlib
 #pragma once
 /// @file
-/// Which button or key gives an action now: the reverse of the controller's button table
-/// (ControllerSettings.buttons) and of the key map, for prompts that show the player what to
-/// press. Each lookup is one function, so that a change of which button gives an action
-/// changes every prompt with it.
+/// Which key gives an action now: the reverse of the key map, for prompts that show the player
+/// what to press. The pad's side is ButtonForAction in controller_conventions.h, the lookup pad
+/// buttons are dispatched with, so a prompt always names the button that acts.
 
 #include <cstdint>
 
 #include "action.h"
 
 namespace sdl {
-
-/// The standard controller button (an SDL_GameControllerButton) that gives `action`: the
-/// first binding for it in ControllerSettings.buttons; -1 when no button gives it.
-std::int32_t ButtonForAction(Action action);
 
 /// The key (an SDL keycode) that gives `action` in the key map: Return, Escape, the arrows,
 /// Page Up / Down and Delete before any other key for the same action, then the lowest

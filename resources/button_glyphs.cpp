@@ -11,6 +11,8 @@
 
 #include "app/log.h"
 #include "events/button_for_action.h"
+#include "events/controller_conventions.h"
+#include "events/prompt_family.h"
 #include "resources/file_search.h"
 #include "resources/installed_data.h"
 
@@ -114,6 +116,18 @@ const std::string& GlyphText(const std::string& shape)
     return text;
 }
 
+// The type of the pad the player last used, when it is of the family shown; otherwise a pad
+// that names its buttons by place.
+SDL_GameControllerType TypeOfPadInHand(GlyphFamily family)
+{
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(Prompts().LastPad());
+    if (pad == nullptr) {
+        return SDL_CONTROLLER_TYPE_UNKNOWN;
+    }
+    const SDL_GameControllerType type = SDL_GameControllerGetType(pad);
+    return GlyphFamilyOfControllerType(type) == family ? type : SDL_CONTROLLER_TYPE_UNKNOWN;
+}
+
 }  // namespace
 
 ButtonGlyph GlyphForButton(GlyphFamily family, std::int32_t button)
@@ -187,8 +201,18 @@ ButtonGlyph GlyphForAction(GlyphFamily family, Action action)
     if (family == GlyphFamily::Keyboard) {
         return GlyphForKey(KeyForAction(action));
     }
-    const std::int32_t button = ButtonForAction(action);
-    return button < 0 ? ButtonGlyph{} : GlyphForButton(family, button);
+    const SDL_GameControllerType type = TypeOfPadInHand(family);
+    SDL_GameControllerButton button = ButtonForAction(action, type);
+    if (button == SDL_CONTROLLER_BUTTON_INVALID) {
+        return {};
+    }
+    // The pictures name face buttons by place (SDL's A is the bottom one there); a Nintendo pad
+    // with SDL's label setting calls its right button A.
+    const FaceButtonPosition position = PositionOfButton(button, type);
+    if (position != FaceButtonPosition::None) {
+        button = ButtonAtPosition(position, SDL_CONTROLLER_TYPE_XBOXONE);
+    }
+    return GlyphForButton(family, button);
 }
 
 std::string LoadGlyphSvg(const std::string& shape, Color body, Color mark)

@@ -37,8 +37,9 @@ ButtonGlyph GlyphForTrigger(GlyphFamily family, std::int32_t axis);
 /// A keycap with the key's name as SDL gives it (SDL_GetKeyName).
 ButtonGlyph GlyphForKey(std::int32_t keycode);
 /// The picture of what gives `action` now in the family: the key of the key map for the
-/// keyboard (KeyForAction), else the button of the controller table (ButtonForAction). An
-/// empty glyph when nothing gives it.
+/// keyboard (KeyForAction), else the button that gives it on the pad in hand (ButtonForAction
+/// in events/controller_conventions.h: ControllerSettings.confirm and the pad's own button
+/// places applied). An empty glyph when nothing gives it.
 ButtonGlyph GlyphForAction(GlyphFamily family, Action action);
 
 /// The colour BODY stands for in the files.

@@ -15,6 +15,7 @@
 #include "app/settings.h"
 #include "app/tv_theme.h"
 #include "events/button_for_action.h"
+#include "events/controller_conventions.h"
 #include "events/controller_settings.h"
 #include "events/event_manager.h"
 #include "events/prompt_family.h"
@@ -215,11 +216,12 @@ TEST_F(Prompting, APinnedFamilyStaysWhateverThePlayerUsesUntilUnpinned)
 
 TEST_F(Prompting, TheButtonAndKeyForAnActionComeFromTheTablesInForce)
 {
-    EXPECT_EQ(sdl::ButtonForAction(Action::Select), SDL_CONTROLLER_BUTTON_A);
-    EXPECT_EQ(sdl::ButtonForAction(Action::Back), SDL_CONTROLLER_BUTTON_B) << "B before the View button";
-    EXPECT_EQ(sdl::ButtonForAction(Action::Alternate), SDL_CONTROLLER_BUTTON_Y);
-    EXPECT_EQ(sdl::ButtonForAction(Action::PageDown), SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-    EXPECT_EQ(sdl::ButtonForAction(Action::Quit), -1);
+    const SDL_GameControllerType pad = SDL_CONTROLLER_TYPE_XBOXONE;
+    EXPECT_EQ(sdl::ButtonForAction(Action::Select, pad), SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(sdl::ButtonForAction(Action::Back, pad), SDL_CONTROLLER_BUTTON_B) << "B before the View button";
+    EXPECT_EQ(sdl::ButtonForAction(Action::Alternate, pad), SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(sdl::ButtonForAction(Action::PageDown, pad), SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_EQ(sdl::ButtonForAction(Action::Quit, pad), SDL_CONTROLLER_BUTTON_INVALID);
     EXPECT_EQ(sdl::KeyForAction(Action::Select), SDLK_RETURN);
     EXPECT_EQ(sdl::KeyForAction(Action::Back), SDLK_ESCAPE);
     EXPECT_EQ(sdl::KeyForAction(Action::Left), SDLK_LEFT);
@@ -233,9 +235,33 @@ TEST_F(Prompting, TheButtonAndKeyForAnActionComeFromTheTablesInForce)
             binding.button = SDL_CONTROLLER_BUTTON_A;
         }
     }
-    EXPECT_EQ(sdl::ButtonForAction(Action::Select), SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(sdl::ButtonForAction(Action::Select, pad), SDL_CONTROLLER_BUTTON_B);
     EXPECT_EQ(sdl::GlyphForAction(GlyphFamily::Xbox, Action::Select).label, "B");
     EXPECT_EQ(sdl::GlyphForAction(GlyphFamily::PlayStation, Action::Select).shape, "face-circle");
+    sdl::ResetControllerSettings();
+
+    // The confirm setting moves the prompts with the buttons.
+    sdl::ControllerSettings.confirm = sdl::ConfirmButton::East;
+    EXPECT_EQ(sdl::GlyphForAction(GlyphFamily::Xbox, Action::Select).label, "B");
+    EXPECT_EQ(sdl::GlyphForAction(GlyphFamily::Xbox, Action::Back).label, "A");
+    EXPECT_EQ(sdl::GlyphForAction(GlyphFamily::PlayStation, Action::Select).shape, "face-circle");
+    sdl::ResetControllerSettings();
+}
+
+// A Nintendo pad under SDL's label setting calls its right button A: the prompt for Select is
+// still the bottom button, labelled B on that pad.
+TEST_F(Prompting, APadInHandIsPromptedByItsButtonsPlaces)
+{
+    sdl::testing::HeadlessApp app;
+    SDL_Joystick* joystick = Attach(kPads[4], app);
+    ASSERT_NE(joystick, nullptr);
+    ASSERT_EQ(Prompts().Family(), GlyphFamily::Nintendo);
+    ASSERT_TRUE(sdl::UsesNintendoLabels(SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO));
+    EXPECT_EQ(sdl::GlyphForAction(GlyphFamily::Nintendo, Action::Select).label, "B");
+    EXPECT_EQ(sdl::GlyphForAction(GlyphFamily::Nintendo, Action::Back).label, "A");
+    sdl::ControllerSettings.confirm = sdl::ConfirmButton::East;
+    EXPECT_EQ(sdl::GlyphForAction(GlyphFamily::Nintendo, Action::Select).label, "A");
+    EXPECT_EQ(sdl::GlyphForAction(GlyphFamily::Nintendo, Action::Back).label, "B");
     sdl::ResetControllerSettings();
 }
 
