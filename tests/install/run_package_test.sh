@@ -15,7 +15,7 @@ deb=$(find "$scratch/package" -maxdepth 1 -name '*.deb')
 [ -n "$deb" ] || { echo "FAIL: scripts/package made no .deb"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-croscore libfribidi-dev \
-  libfontconfig-dev; do
+  libfontconfig-dev libicu-dev; do
   [[ "$depends" == *"$needed"* ]] || { echo "FAIL: Depends lacks $needed: $depends"; exit 1; }
 done
 # Fonts for other scripts are recommended: a program may ship its own.

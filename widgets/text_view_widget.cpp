@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: Zlib
+#include "widgets/text_view_widget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/settings.h"
+#include "render/irenderer.h"
+#include "render/rect_math.h"
+#include "widgets/focus.h"
+
+namespace sdl {
+
+namespace {
+// Room kept at the right for the position bar and a gap before the text.
+constexpr std::int32_t kPositionRoom = 12;
+}  // namespace
+
+TextViewWidget::TextViewWidget()
+{
+    textStyle.insets.right = kPositionRoom;
+}
+
+std::int32_t TextViewWidget::LinesPerPage()
+{
+    const std::int32_t skip = Paragraph().LineSkip();
+    const double inner = static_cast<double>(size.h) - textStyle.insets.top - textStyle.insets.bottom;
+    if (skip <= 0 || !(inner > 0.0)) {
+        return 1;
+    }
+    return static_cast<std::int32_t>(std::clamp(std::floor(inner / skip), 1.0, 1e9));
+}
+
+std::int32_t TextViewWidget::LastFirstLine()
+{
+    return std::max(0, LineCount() - LinesPerPage());
+}
+
+void TextViewWidget::Scroll(std::int32_t line)
+{
+    firstLine = line;
+    cachedTextures.clear();
+    const std::vector<ParagraphLine>& lines = Paragraph().LayoutFor(MaximumTextWidth()).Lines();
+    shownFrom = static_cast<std::size_t>(line) < lines.size() ? lines[static_cast<std::size_t>(line)].begin : 0;
+}
+
+void TextViewWidget::ScrollToLine(std::int32_t line)
+{
+    Scroll(std::clamp(line, 0, LastFirstLine()));
+}
+
+bool TextViewWidget::HandleAction(Action action)
+{
+    std::int64_t step = 0;
+    switch (action) {
+    case Action::Up:
+        step = -1;
+        break;
+    case Action::Down:
+        step = 1;
+        break;
+    case Action::PageUp:
+        step = -LinesPerPage();
+        break;
+    case Action::PageDown:
+        step = LinesPerPage();
+        break;
+    default:
+        return false;
+    }
+    const std::int32_t last = LastFirstLine();
+    const std::int32_t now = std::clamp(firstLine, 0, last);
+    const auto target = static_cast<std::int32_t>(std::clamp<std::int64_t>(now + step, 0, last));
+    if (target == now) {
+        return false;  // at the end already: the focus may move on
+    }
+    Scroll(target);
+    return true;
+}
+
+void TextViewWidget::CreateCachedTextures(IRenderer& renderer)
+{
+    const std::int32_t width = MaximumTextWidth();
+    if (text.empty() || width < 1) {
+        return;
+    }
+    ParagraphText& lines = Paragraph();
+    const std::size_t count = lines.LayoutFor(width).Lines().size();
+    const std::int32_t page = LinesPerPage();
+    if (firstLine != std::clamp(firstLine, 0, LastFirstLine())) {
+        Scroll(std::clamp(firstLine, 0, LastFirstLine()));  // the text or the size changed
+    }
+    const std::int32_t skip = lines.LineSkip();
+    float top = static_cast<float>(textStyle.insets.top) - static_cast<float>(std::int64_t{firstLine} * skip);
+    if (count <= static_cast<std::size_t>(page)) {
+        const auto blockHeight = static_cast<float>(static_cast<std::int64_t>(count) * skip);
+        top = AlignContent(Rect{0.0f, 0.0f, static_cast<float>(width), blockHeight}, textStyle.insets).y;
+    }
+    const auto first = static_cast<std::size_t>(firstLine);
+    // The line below the last whole one shows in part.
+    const std::size_t last = std::min(count, first + static_cast<std::size_t>(page) + 1);
+    for (std::size_t index = first; index < last; ++index) {
+        PlacedLine placed = PlaceLine(renderer, width, index, top);
+        if (placed.texture) {
+            cachedTextures.push_back(CachedTexture{placed.offset, std::move(placed.texture)});
+        }
+    }
+    // A page either way stays made, so that scrolling back and on draws at once.
+    const std::size_t margin = static_cast<std::size_t>(page);
+    lines.ReleaseTexturesOutside(first > margin ? first - margin : 0, last + margin);
+}
+
+std::string TextViewWidget::GetAccessibleValue() const
+{
+    return shownFrom < text.size() ? text.substr(shownFrom) : text;
+}
+
+// The box between the top and bottom insets, across the whole width (a letter may reach a
+// little past the width its line was measured in).
+Rect TextViewWidget::TextClip() const
+{
+    const Rect box = GetAbsoluteRect();
+    const auto top = static_cast<float>(textStyle.insets.top);
+    const auto bottom = static_cast<float>(textStyle.insets.bottom);
+    return Rect{box.x, box.y + top, box.w, std::max(0.0f, box.h - top - bottom)};
+}
+
+void TextViewWidget::Draw(IRenderer& renderer)
+{
+    if (!visible) {
+        return;
+    }
+    if (focused && !FocusLookMoving(*this)) {
+        DrawFocusBackground(renderer);
+    }
+    if (cachedTextures.empty()) {
+        CreateCachedTextures(renderer);
+    }
+    Rect clip = TextClip();
+    const Rect previous = renderer.SetClipRect(clip);
+    if (previous.w > 0.0f && previous.h > 0.0f) {
+        clip = Intersection(clip, previous);  // inside a list that clips already
+        renderer.SetClipRect(clip);
+    }
+    // An empty clip rectangle would switch clipping off: then no line shows.
+    if (clip.w > 0.0f && clip.h > 0.0f) {
+        const Point origin = GetAbsolutePosition();
+        for (const CachedTexture& entry : cachedTextures) {
+            renderer.DrawTexture(*entry.texture, Point{origin.x + entry.offset.x, origin.y + entry.offset.y});
+        }
+    }
+    renderer.SetClipRect(previous);
+    DrawPosition(renderer);
+    const Theme& theme = Settings.theme;
+    if (drawOutline && (theme.showOutlines || forceOutline)) {
+        renderer.DrawRect(GetAbsoluteRect(), theme.outlineColor);
+    }
+}
+
+void TextViewWidget::DrawPosition(IRenderer& renderer)
+{
+    if (!showPosition || text.empty()) {
+        return;
+    }
+    const std::int32_t count = LineCount();
+    const std::int32_t page = LinesPerPage();
+    const std::int32_t last = LastFirstLine();
+    if (count <= page || last <= 0) {
+        return;
+    }
+    const Rect box = GetAbsoluteRect();
+    const float bar =
+        std::min(box.h, std::max(kMinimumBar, box.h * static_cast<float>(page) / static_cast<float>(count)));
+    const float y =
+        box.y + (box.h - bar) * static_cast<float>(std::clamp(firstLine, 0, last)) / static_cast<float>(last);
+    renderer.FillRectBlended(Rect{box.x + box.w - positionWidth, std::round(y), positionWidth, std::round(bar)},
+                             positionColor);
+}
+
+}  // namespace sdl
