@@ -141,8 +141,9 @@ std::size_t ParagraphLayout::BreakLongWord(const Segment& segment, std::size_t f
     return at;
 }
 
-// Greedy: each line takes the segments that fit after its first one; the pieces' widths are
-// added up, and the line kept is measured whole (and shortened should that be wider).
+// Greedy: each line takes the segments that fit after its first one. The pieces' widths are
+// added up; where the sum says a piece is too much, the line with it is measured whole, which
+// decides; and the line kept is measured whole (and shortened should that be wider).
 void ParagraphLayout::LayOutParagraph(const std::vector<Segment>& segments, std::size_t paragraphBegin,
                                       std::size_t paragraphEnd)
 {
@@ -159,10 +160,17 @@ void ParagraphLayout::LayOutParagraph(const std::vector<Segment>& segments, std:
         for (; next < segments.size(); ++next) {
             const Segment& segment = segments[next];
             const std::int32_t shown = Measure(segment.start, segment.shownEnd);
-            if (sum + shown > width) {
-                break;
+            if (sum + shown <= width) {
+                sum += shown;
+            } else {
+                // The sum is near, not exact: the line decides, measured as it would be drawn.
+                const std::int32_t whole = Measure(at, segment.shownEnd);
+                if (whole > width) {
+                    break;
+                }
+                sum = whole;
             }
-            sum += shown + Measure(segment.shownEnd, segment.end);
+            sum += Measure(segment.shownEnd, segment.end);
             shownEnd = segment.shownEnd;
         }
         std::int32_t lineWidth = Measure(at, shownEnd);

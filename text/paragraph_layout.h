@@ -9,9 +9,10 @@
 ///
 /// The layout only measures: it asks an ITextMetrics for widths and draws nothing, so the same
 /// rules serve the widgets (measuring with their fonts) and the tests (with fixed widths). It
-/// measures each piece between two break opportunities once, adds the pieces up while they
-/// fit, and measures each line it keeps as a whole, so that kerning across pieces can never
-/// make a line wider than the width.
+/// measures each piece between two break opportunities once and adds the pieces up; a line is
+/// measured whole where the sum says it is full and once it is kept, so that kerning across
+/// pieces neither breaks a line that fits (a text laid out in its own unbroken width stays one
+/// line) nor makes one wider than the width.
 
 #include <cstddef>
 #include <cstdint>
