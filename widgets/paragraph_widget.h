@@ -9,6 +9,8 @@
 /// right-to-left one, decided for each text between newlines by its first strong letter) and
 /// the widget's vertical alignment places the block of lines in its height. With `maxLines`
 /// the last line shown ends in "..." (textStyle.ellipsis, on by default) when text is left out.
+/// As with a label, only the width limits the text: lines below the widget's height are drawn
+/// (a TextViewWidget scrolls and clips instead).
 ///
 /// Its height follows its width: HeightForWidth tells it for any width, and its natural size
 /// (what a box gives a child that has no size of its own) is as wide as its longest line

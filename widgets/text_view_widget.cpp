@@ -8,17 +8,20 @@
 #include "render/irenderer.h"
 #include "render/rect_math.h"
 #include "widgets/focus.h"
+#include "widgets/focus_ring.h"
 
 namespace sdl {
 
 namespace {
-// Room kept at the right for the position bar and a gap before the text.
-constexpr std::int32_t kPositionRoom = 12;
+// Room kept around the text for the focus ring, and at the right for the position bar, which
+// stands this far from the right edge, inside the ring.
+constexpr Insets kRoom{8, 6, 18, 6};
+constexpr float kPositionFromEdge = 6.0f;
 }  // namespace
 
 TextViewWidget::TextViewWidget()
 {
-    textStyle.insets.right = kPositionRoom;
+    textStyle.insets = kRoom;
 }
 
 std::int32_t TextViewWidget::LinesPerPage()
@@ -130,9 +133,6 @@ void TextViewWidget::Draw(IRenderer& renderer)
     if (!visible) {
         return;
     }
-    if (focused && !FocusLookMoving(*this)) {
-        DrawFocusBackground(renderer);
-    }
     if (cachedTextures.empty()) {
         CreateCachedTextures(renderer);
     }
@@ -151,11 +151,23 @@ void TextViewWidget::Draw(IRenderer& renderer)
     }
     renderer.SetClipRect(previous);
     DrawPosition(renderer);
+    if (focused && !FocusLookMoving(*this)) {
+        DrawFocusRing(renderer, GetAbsoluteRect());
+    }
     const Theme& theme = Settings.theme;
     if (drawOutline && (theme.showOutlines || forceOutline)) {
         renderer.DrawRect(GetAbsoluteRect(), theme.outlineColor);
     }
 }
+
+void TextViewWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
+{
+    if (layer == FocusLayer::OverContent) {
+        DrawFocusRing(renderer, rect);
+    }
+}
+
+void TextViewWidget::DrawFocusBackground(IRenderer& /*renderer*/) {}
 
 void TextViewWidget::DrawPosition(IRenderer& renderer)
 {
@@ -168,13 +180,14 @@ void TextViewWidget::DrawPosition(IRenderer& renderer)
     if (count <= page || last <= 0) {
         return;
     }
-    const Rect box = GetAbsoluteRect();
+    // Along the text's height, at the right edge inside the focus ring.
+    const Rect track = TextClip();
     const float bar =
-        std::min(box.h, std::max(kMinimumBar, box.h * static_cast<float>(page) / static_cast<float>(count)));
+        std::min(track.h, std::max(kMinimumBar, track.h * static_cast<float>(page) / static_cast<float>(count)));
     const float y =
-        box.y + (box.h - bar) * static_cast<float>(std::clamp(firstLine, 0, last)) / static_cast<float>(last);
-    renderer.FillRectBlended(Rect{box.x + box.w - positionWidth, std::round(y), positionWidth, std::round(bar)},
-                             positionColor);
+        track.y + (track.h - bar) * static_cast<float>(std::clamp(firstLine, 0, last)) / static_cast<float>(last);
+    const float x = track.x + track.w - kPositionFromEdge - positionWidth;
+    renderer.FillRectBlended(Rect{x, std::round(y), positionWidth, std::round(bar)}, positionColor);
 }
 
 }  // namespace sdl

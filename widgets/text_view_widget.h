@@ -8,8 +8,9 @@
 /// way it moves from any widget. Only the lines in sight are drawn (clipped to the box inside
 /// its insets) and only they have textures: a line's texture is made when it comes into
 /// sight and let go once it is more than a page away. While there is more text than shows, a
-/// thin bar at the right edge (inside the right inset, which is wide enough for it by default)
-/// tells where the lines shown lie in the whole text.
+/// thin bar near the right edge (inside the right inset, which is wide enough for it by
+/// default) tells where the lines shown lie in the whole text. The focus shows as the theme's focus ring
+/// over the text, not as a fill under it, which would take the text's contrast.
 ///
 /// Narration says its accessibleName (a title the program gives it) and then its text from the
 /// first line shown on; after a scroll, the text from the new first line (see narrator.h).
@@ -25,15 +26,18 @@ namespace sdl {
 /// Text longer than its box, scrolled by lines and pages (see the file's comment).
 class TextViewWidget : public ParagraphWidget {
 public:
-    /// Takes its font from the theme; the right inset leaves room for the position bar.
+    /// Takes its font from the theme; the insets leave room for the focus ring and, at the
+    /// right, the position bar.
     TextViewWidget();
 
     /// True: it scrolls while it has the focus.
     bool IsFocusable() override { return true; }
     /// Up, Down, Page Up and Page Down while they scroll; nothing else.
     bool HandleAction(Action action) override;
-    /// The focus fill, the lines in sight (clipped), the position bar, the outline.
+    /// The lines in sight (clipped), the position bar, the focus ring, the outline.
     void Draw(IRenderer& renderer) override;
+    /// The theme's focus ring over the text: a fill under it would take the text's contrast.
+    void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
     /// The textures of the lines in sight, placed for the scroll.
     void CreateCachedTextures(IRenderer& renderer) override;
     /// The program's name for it (a title), or nothing: its text is its value.
@@ -54,6 +58,10 @@ public:
     float positionWidth = 4.0f;                 ///< the bar's width in pixels
     Color positionColor = 0x80FFFFFF;           ///< 0xAARRGGBB, blended over what lies below
     static constexpr float kMinimumBar = 8.0f;  ///< the bar is never shorter than this
+
+protected:
+    /// Nothing: the text stays on what lies below it; the ring shows the focus.
+    void DrawFocusBackground(IRenderer& renderer) override;
 
 private:
     void Scroll(std::int32_t line);

@@ -39,6 +39,7 @@ protected:
         FontSearchPaths.push_back(padui_test::FontDir());
         renderer.textSizesFromFont = true;
         view.SetPosition(sdl::Point{20, 10});
+        view.textStyle.insets = Insets{0, 0, 12, 0};
         view.SetText(ThirtyLines());
         skip = TTF_FontLineSkip(GetStyledFont(view.textStyle.font));
         // Five whole lines and a part of the sixth.
@@ -165,7 +166,8 @@ TEST_F(TextViewTest, ThePositionBarFollowsTheScroll)
         return fills.empty() ? sdl::Rect{} : fills.back().rect;
     };
     const sdl::Rect top = barOf();
-    EXPECT_EQ(top.x, 20.0f + 300.0f - view.positionWidth);
+    EXPECT_GT(top.x, 20.0f + 300.0f - 12.0f);
+    EXPECT_LT(top.x + top.w, 20.0f + 300.0f);
     EXPECT_EQ(top.w, view.positionWidth);
     EXPECT_EQ(top.y, 10.0f);
     EXPECT_NEAR(top.h, view.size.h * 5.0f / 30.0f, 1.0f);
