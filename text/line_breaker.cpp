@@ -9,15 +9,20 @@
 namespace sdl {
 
 struct LineBreaker::Iterator {
-    UBreakIterator* breaks = nullptr;
+    explicit Iterator(UBreakIterator* opened) : breaks(opened) {}
     ~Iterator() { ubrk_close(breaks); }
+    Iterator(const Iterator&) = delete;
+    Iterator& operator=(const Iterator&) = delete;
+    Iterator(Iterator&&) = delete;
+    Iterator& operator=(Iterator&&) = delete;
+    UBreakIterator* breaks;
 };
 
 LineBreaker::LineBreaker()
 {
     UErrorCode status = U_ZERO_ERROR;
     UBreakIterator* breaks = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
-    if (U_FAILURE(status) || breaks == nullptr) {
+    if (U_FAILURE(status) != 0 || breaks == nullptr) {
         static bool reported = false;
         if (!reported) {
             reported = true;
@@ -27,8 +32,7 @@ LineBreaker::LineBreaker()
         ubrk_close(breaks);
         return;
     }
-    iterator = std::make_unique<Iterator>();
-    iterator->breaks = breaks;
+    iterator = std::make_unique<Iterator>(breaks);
 }
 
 LineBreaker::~LineBreaker() = default;
@@ -65,7 +69,7 @@ std::vector<LineBreak> LineBreaker::Breaks(const std::string& text)
     // Offsets of a UTF-8 UText are byte offsets: no conversion to UTF-16 and back.
     UText* utf8 = utext_openUTF8(nullptr, line.data(), static_cast<std::int64_t>(line.size()), &status);
     ubrk_setUText(iterator->breaks, utf8, &status);
-    if (U_FAILURE(status)) {
+    if (U_FAILURE(status) != 0) {
         utext_close(utf8);
         return NewlinesOnly(line);
     }

@@ -67,11 +67,11 @@ struct ParagraphLayout::Segment {
     std::size_t end = 0;
 };
 
-ParagraphLayout::ParagraphLayout(const std::string& text, std::int32_t lineWidth, StringUtils::ITextMetrics& measurer,
+ParagraphLayout::ParagraphLayout(const std::string& text, std::int32_t width, StringUtils::ITextMetrics& metrics,
                                  std::int32_t maxLines, bool ellipsis)
-    : source(text.substr(0, text.find('\0'))), width(lineWidth), metrics(measurer)
+    : source(text.substr(0, text.find('\0'))), maximum(width), widths(metrics)
 {
-    if (width < 1 || source.empty()) {
+    if (maximum < 1 || source.empty()) {
         return;
     }
     // One line more than is shown tells whether the text goes on, and what the ellipsis cuts.
@@ -107,7 +107,7 @@ std::int32_t ParagraphLayout::Measure(std::size_t begin, std::size_t end)
     }
     int measured = 0;
     int height = 0;
-    metrics.MeasureText(source.substr(begin, end - begin), measured, height);
+    widths.MeasureText(source.substr(begin, end - begin), measured, height);
     return measured;
 }
 
@@ -125,10 +125,10 @@ std::size_t ParagraphLayout::BreakLongWord(const Segment& segment, std::size_t f
                                            std::size_t paragraphEnd)
 {
     std::size_t at = from;
-    while (at < segment.shownEnd && Measure(at, segment.shownEnd) > width && lines.size() < linesWanted) {
+    while (at < segment.shownEnd && Measure(at, segment.shownEnd) > maximum && lines.size() < linesWanted) {
         const std::string word = source.substr(at, segment.shownEnd - at);
         const std::vector<std::size_t> cuts = StringUtils::GraphemeCutPositions(word);
-        std::size_t length = StringUtils::FitTextToWidth(metrics, word, width, false, cuts).size();
+        std::size_t length = StringUtils::FitTextToWidth(widths, word, maximum, false, cuts).size();
         if (length == 0) {
             length = cuts.size() > 1 ? cuts[1] : word.size();
         }
@@ -160,12 +160,12 @@ void ParagraphLayout::LayOutParagraph(const std::vector<Segment>& segments, std:
         for (; next < segments.size(); ++next) {
             const Segment& segment = segments[next];
             const std::int32_t shown = Measure(segment.start, segment.shownEnd);
-            if (sum + shown <= width) {
+            if (sum + shown <= maximum) {
                 sum += shown;
             } else {
                 // The sum is near, not exact: the line decides, measured as it would be drawn.
                 const std::int32_t whole = Measure(at, segment.shownEnd);
-                if (whole > width) {
+                if (whole > maximum) {
                     break;
                 }
                 sum = whole;
@@ -174,7 +174,7 @@ void ParagraphLayout::LayOutParagraph(const std::vector<Segment>& segments, std:
             shownEnd = segment.shownEnd;
         }
         std::int32_t lineWidth = Measure(at, shownEnd);
-        while (lineWidth > width && next > first + 1) {
+        while (lineWidth > maximum && next > first + 1) {
             --next;
             shownEnd = segments[next - 1].shownEnd;
             lineWidth = Measure(at, shownEnd);
@@ -198,24 +198,24 @@ void ParagraphLayout::EndWithEllipsis()
                                    ? source.substr(last.begin, next.end - last.begin)
                                    : last.text + " " + next.text;
     std::string fitted =
-        StringUtils::FitTextToWidth(metrics, joined, width, true, StringUtils::GraphemeCutPositions(joined));
+        StringUtils::FitTextToWidth(widths, joined, maximum, true, StringUtils::GraphemeCutPositions(joined));
     if (fitted == joined) {
         const std::string dotted = last.text + kEllipsis;
         int dottedWidth = 0;
         int height = 0;
-        metrics.MeasureText(dotted, dottedWidth, height);
-        if (dottedWidth <= width) {
+        widths.MeasureText(dotted, dottedWidth, height);
+        if (dottedWidth <= maximum) {
             fitted = dotted;
         } else {
             std::vector<std::size_t> cuts = StringUtils::GraphemeCutPositions(last.text);
             cuts.push_back(dotted.size());
-            fitted = StringUtils::FitTextToWidth(metrics, dotted, width, true, cuts);
+            fitted = StringUtils::FitTextToWidth(widths, dotted, maximum, true, cuts);
         }
     }
     last.text = fitted;
     int fittedWidth = 0;
     int height = 0;
-    metrics.MeasureText(fitted, fittedWidth, height);
+    widths.MeasureText(fitted, fittedWidth, height);
     last.width = fittedWidth;
 }
 

@@ -71,8 +71,8 @@ private:
     std::int32_t Measure(std::size_t begin, std::size_t end);
 
     std::string source;
-    std::int32_t width;
-    StringUtils::ITextMetrics& metrics;
+    std::int32_t maximum;               ///< the width lines may take
+    StringUtils::ITextMetrics& widths;  ///< borrowed for the constructor's work only
     std::vector<ParagraphLine> lines;
     bool cut = false;
     std::size_t linesWanted = 0;  ///< the maximum and one more, which tells whether text goes on

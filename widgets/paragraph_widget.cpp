@@ -116,22 +116,30 @@ ParagraphWidget::PlacedLine ParagraphWidget::PlaceLine(IRenderer& renderer, std:
     return PlacedLine{line.texture, Point{x, y}};
 }
 
-void ParagraphWidget::CreateCachedTextures(IRenderer& renderer)
+float ParagraphWidget::AlignedTop(std::size_t count)
+{
+    const auto blockHeight = static_cast<float>(static_cast<std::int64_t>(count) * Paragraph().LineSkip());
+    return AlignContent(Rect{0.0f, 0.0f, static_cast<float>(MaximumTextWidth()), blockHeight}, textStyle.insets).y;
+}
+
+void ParagraphWidget::AddLineTextures(IRenderer& renderer, std::size_t first, std::size_t last, float top)
 {
     const std::int32_t width = MaximumTextWidth();
-    if (text.empty() || width < 1) {
-        return;
-    }
-    ParagraphText& lines = Paragraph();
-    const std::size_t count = lines.LayoutFor(width).Lines().size();
-    const auto blockHeight = static_cast<float>(static_cast<std::int64_t>(count) * lines.LineSkip());
-    const float top = AlignContent(Rect{0.0f, 0.0f, static_cast<float>(width), blockHeight}, textStyle.insets).y;
-    for (std::size_t index = 0; index < count; ++index) {
+    for (std::size_t index = first; index < last; ++index) {
         PlacedLine placed = PlaceLine(renderer, width, index, top);
         if (placed.texture) {
             cachedTextures.push_back(CachedTexture{placed.offset, std::move(placed.texture)});
         }
     }
+}
+
+void ParagraphWidget::CreateCachedTextures(IRenderer& renderer)
+{
+    if (text.empty() || MaximumTextWidth() < 1) {
+        return;
+    }
+    const std::size_t count = static_cast<std::size_t>(LineCount());
+    AddLineTextures(renderer, 0, count, AlignedTop(count));
 }
 
 void ParagraphWidget::ReleaseCachedTextures()

@@ -17,6 +17,7 @@
 /// unbroken, no wider than its parent, and as high as its lines at the width it has (at that
 /// natural width while it has none). The widget's horizontalAlignment is not used.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -68,15 +69,23 @@ public:
 protected:
     /// The paragraph as it is set now (text, font, line limit), for the widgets built on it.
     ParagraphText& Paragraph();
+    /// Where a block of `count` lines starts below the widget's corner, placed in the height
+    /// by the vertical alignment.
+    float AlignedTop(std::size_t count);
+    /// Adds the textures of lines [first, last) at the width the widget has to cachedTextures
+    /// (making those not made yet), for a block of lines that starts `top` below the corner.
+    void AddLineTextures(IRenderer& renderer, std::size_t first, std::size_t last, float top);
+
+private:
+    /// The width the lines get when the widget has `widgetWidth`.
+    std::int32_t TextWidthFor(float widgetWidth) const;
     /// Where line `index` of the layout for `width` is drawn, relative to the widget's
-    /// corner, with its texture; the block of lines starts `top` pixels below the corner.
+    /// corner, with its texture.
     struct PlacedLine {
         TexturePtr texture;
         Point offset;
     };
     PlacedLine PlaceLine(IRenderer& renderer, std::int32_t width, std::size_t index, float top);
-    /// The width the lines get when the widget has `widgetWidth`.
-    std::int32_t TextWidthFor(float widgetWidth) const;
 
     ParagraphText paragraph;  ///< the layouts and the lines' textures
 };

@@ -83,34 +83,24 @@ bool TextViewWidget::HandleAction(Action action)
 
 void TextViewWidget::CreateCachedTextures(IRenderer& renderer)
 {
-    const std::int32_t width = MaximumTextWidth();
-    if (text.empty() || width < 1) {
+    if (text.empty() || MaximumTextWidth() < 1) {
         return;
     }
-    ParagraphText& lines = Paragraph();
-    const std::size_t count = lines.LayoutFor(width).Lines().size();
-    const std::int32_t page = LinesPerPage();
     if (firstLine != std::clamp(firstLine, 0, LastFirstLine())) {
         Scroll(std::clamp(firstLine, 0, LastFirstLine()));  // the text or the size changed
     }
-    const std::int32_t skip = lines.LineSkip();
-    float top = static_cast<float>(textStyle.insets.top) - static_cast<float>(std::int64_t{firstLine} * skip);
-    if (count <= static_cast<std::size_t>(page)) {
-        const auto blockHeight = static_cast<float>(static_cast<std::int64_t>(count) * skip);
-        top = AlignContent(Rect{0.0f, 0.0f, static_cast<float>(width), blockHeight}, textStyle.insets).y;
-    }
+    const auto count = static_cast<std::size_t>(LineCount());
+    const auto page = static_cast<std::size_t>(LinesPerPage());
     const auto first = static_cast<std::size_t>(firstLine);
+    // Text that fits is placed by the vertical alignment; text that scrolls starts at the top.
+    const float top = count <= page
+                          ? AlignedTop(count)
+                          : static_cast<float>(textStyle.insets.top - std::int64_t{firstLine} * Paragraph().LineSkip());
     // The line below the last whole one shows in part.
-    const std::size_t last = std::min(count, first + static_cast<std::size_t>(page) + 1);
-    for (std::size_t index = first; index < last; ++index) {
-        PlacedLine placed = PlaceLine(renderer, width, index, top);
-        if (placed.texture) {
-            cachedTextures.push_back(CachedTexture{placed.offset, std::move(placed.texture)});
-        }
-    }
+    const std::size_t last = std::min(count, first + page + 1);
+    AddLineTextures(renderer, first, last, top);
     // A page either way stays made, so that scrolling back and on draws at once.
-    const std::size_t margin = static_cast<std::size_t>(page);
-    lines.ReleaseTexturesOutside(first > margin ? first - margin : 0, last + margin);
+    Paragraph().ReleaseTexturesOutside(first > page ? first - page : 0, last + page);
 }
 
 std::string TextViewWidget::GetAccessibleValue() const

@@ -6,6 +6,7 @@
 #include "text/line_breaker.h"
 
 #include <gtest/gtest.h>
+#include <unicode/utf8.h>
 
 #include <cstdio>
 #include <fstream>
@@ -15,25 +16,6 @@
 #include <vector>
 
 namespace {
-
-void AppendUtf8(std::string& text, char32_t value)
-{
-    if (value < 0x80) {
-        text += static_cast<char>(value);
-    } else if (value < 0x800) {
-        text += static_cast<char>(0xC0 | (value >> 6));
-        text += static_cast<char>(0x80 | (value & 0x3F));
-    } else if (value < 0x10000) {
-        text += static_cast<char>(0xE0 | (value >> 12));
-        text += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (value & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (value >> 18));
-        text += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (value & 0x3F));
-    }
-}
 
 // One line of the file: the code points (as written there) and the byte offsets of the breaks.
 struct BreakCase {
@@ -57,7 +39,10 @@ std::vector<BreakCase> ReadCases(const std::string& path)
                 parsed.breaks.push_back(parsed.text.size());
             } else if (field != "\xC3\x97") {  // × is no break
                 parsed.codePoints += (parsed.codePoints.empty() ? "" : " ") + field;
-                AppendUtf8(parsed.text, static_cast<char32_t>(std::stoul(field, nullptr, 16)));
+                const auto value = static_cast<UChar32>(std::stoul(field, nullptr, 16));
+                std::size_t length = parsed.text.size();
+                parsed.text.resize(length + U8_LENGTH(value));
+                U8_APPEND_UNSAFE(parsed.text.data(), length, value);
             }
         }
         if (!parsed.text.empty()) {

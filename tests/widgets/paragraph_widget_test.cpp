@@ -53,13 +53,7 @@ protected:
     {
         renderer.calls.clear();
         widget.Draw(renderer);
-        std::vector<padui_test::Call> found;
-        for (const padui_test::Call& call : renderer.calls) {
-            if (call.op == op) {
-                found.push_back(call);
-            }
-        }
-        return found;
+        return renderer.CallsOf(op);
     }
 
     padui_test::SdlSession session;
