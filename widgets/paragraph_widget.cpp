@@ -138,7 +138,7 @@ void ParagraphWidget::CreateCachedTextures(IRenderer& renderer)
     if (text.empty() || MaximumTextWidth() < 1) {
         return;
     }
-    const std::size_t count = static_cast<std::size_t>(LineCount());
+    const auto count = static_cast<std::size_t>(LineCount());
     AddLineTextures(renderer, 0, count, AlignedTop(count));
 }
 
