@@ -86,9 +86,8 @@ void TextViewWidget::CreateCachedTextures(IRenderer& renderer)
     if (text.empty() || MaximumTextWidth() < 1) {
         return;
     }
-    if (firstLine != std::clamp(firstLine, 0, LastFirstLine())) {
-        Scroll(std::clamp(firstLine, 0, LastFirstLine()));  // the text or the size changed
-    }
+    // Kept inside the text as it is now (the text or the size may have changed since).
+    Scroll(std::clamp(firstLine, 0, LastFirstLine()));
     const auto count = static_cast<std::size_t>(LineCount());
     const auto page = static_cast<std::size_t>(LinesPerPage());
     const auto first = static_cast<std::size_t>(firstLine);

@@ -187,6 +187,20 @@ TEST_F(TextViewTest, NarrationReadsFromTheFirstLineShown)
     EXPECT_EQ(said.substr(0, std::string("Licence, Line 6\nLine 7").size()), "Licence, Line 6\nLine 7");
     view.accessibleName.clear();
     EXPECT_EQ(sdl::DescribeWidget(view).substr(0, 6), "Line 6");
+    // Another text of as many lines: the view stays at its line, and says the new text from there.
+    std::string rows;
+    for (int i = 1; i <= 30; ++i) {
+        rows += "Row number " + std::to_string(i) + "\n";
+    }
+    view.SetText(rows);
+    Drawn("DrawTexture");
+    EXPECT_EQ(view.FirstLine(), 5);
+    EXPECT_EQ(sdl::DescribeWidget(view).substr(0, 13), "Row number 6\n");
+    // A shorter one: the view shows it from its top, and says all of it.
+    view.SetText("One\nTwo");
+    Drawn("DrawTexture");
+    EXPECT_EQ(view.FirstLine(), 0);
+    EXPECT_EQ(sdl::DescribeWidget(view), "One\nTwo");
 }
 
 }  // namespace
