@@ -122,6 +122,9 @@ void TextViewWidget::Draw(IRenderer& renderer)
     if (!visible) {
         return;
     }
+    if (focused && !FocusLookMoving(*this)) {
+        DrawFocusBackground(renderer);
+    }
     if (cachedTextures.empty()) {
         CreateCachedTextures(renderer);
     }
@@ -141,7 +144,7 @@ void TextViewWidget::Draw(IRenderer& renderer)
     renderer.SetClipRect(previous);
     DrawPosition(renderer);
     if (focused && !FocusLookMoving(*this)) {
-        DrawFocusRing(renderer, GetAbsoluteRect());
+        DrawFocusLook(renderer, GetAbsoluteRect(), FocusLayer::OverContent);
     }
     const Theme& theme = Settings.theme;
     if (drawOutline && (theme.showOutlines || forceOutline)) {
@@ -149,14 +152,29 @@ void TextViewWidget::Draw(IRenderer& renderer)
     }
 }
 
+namespace {
+// A theme without a focus ring shows the focus with its fill, as for any widget.
+bool HasFocusRing()
+{
+    return Settings.theme.focusOutlineWidth > 0;
+}
+}  // namespace
+
 void TextViewWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
 {
-    if (layer == FocusLayer::OverContent) {
+    if (!HasFocusRing()) {
+        Widget::DrawFocusLook(renderer, rect, layer);
+    } else if (layer == FocusLayer::OverContent) {
         DrawFocusRing(renderer, rect);
     }
 }
 
-void TextViewWidget::DrawFocusBackground(IRenderer& /*renderer*/) {}
+void TextViewWidget::DrawFocusBackground(IRenderer& renderer)
+{
+    if (!HasFocusRing()) {
+        Widget::DrawFocusBackground(renderer);
+    }
+}
 
 void TextViewWidget::DrawPosition(IRenderer& renderer)
 {

@@ -60,7 +60,7 @@ public:
     static constexpr float kMinimumBar = 8.0f;  ///< the bar is never shorter than this
 
 protected:
-    /// Nothing: the text stays on what lies below it; the ring shows the focus.
+    /// Nothing where the theme has a focus ring: the text stays on what lies below it.
     void DrawFocusBackground(IRenderer& renderer) override;
 
 private:

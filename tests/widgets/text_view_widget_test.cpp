@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,26 @@ TEST_F(TextViewTest, ThePositionBarFollowsTheScroll)
     }
     view.SetSize(sdl::Size{300, static_cast<float>(40 * skip)});
     EXPECT_TRUE(Drawn("FillRect").empty());  // all of it shows: no bar
+}
+
+// The theme's ring over the text where it has one; its fill under the text where it has none.
+TEST_F(TextViewTest, FocusIsARingOverTheTextOrTheThemesFill)
+{
+    view.SetFocused(true);
+    Settings.theme.focusOutlineWidth = 3;
+    renderer.calls.clear();
+    view.Draw(renderer);
+    const std::vector<std::string> ringed = renderer.Ops();
+    const auto firstText = std::find(ringed.begin(), ringed.end(), "DrawTexture");
+    ASSERT_NE(firstText, ringed.end());
+    EXPECT_EQ(std::find(ringed.begin(), firstText, "FillRect"), firstText);  // nothing under the text
+    EXPECT_EQ(ringed.back(), "DrawRect");                                    // the ring, over the text
+    Settings.theme.focusOutlineWidth = 0;
+    renderer.calls.clear();
+    view.Draw(renderer);
+    ASSERT_FALSE(renderer.calls.empty());
+    EXPECT_EQ(renderer.calls.front().op, "FillRect");
+    EXPECT_EQ(renderer.calls.front().color, Settings.theme.focusColor);
 }
 
 TEST_F(TextViewTest, NarrationReadsFromTheFirstLineShown)
