@@ -58,6 +58,8 @@ public:
     int Width(std::vector<ShapedRunWidth>& known) const;
     /// Height of the line: the highest ascent above the baseline plus the deepest descent.
     int Height() const { return ascent + descent; }
+    /// How far below the line's top its baseline lies: the highest ascent of its runs.
+    int Ascent() const { return ascent; }
     /// The line on a transparent ARGB surface the caller frees; null when nothing could be drawn.
     SDL_Surface* Render(const FontSpec& fontSpec) const;
 

@@ -2,6 +2,7 @@
 #include "resources/text_texture.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include "app/native_handles.h"
 #include "render/irenderer.h"
@@ -25,15 +26,21 @@ std::string FitShapedText(const FontSpec& fontSpec, TTF_Font* font, const std::s
 }
 
 sdl::ITexture* RenderShapedText(sdl::IRenderer& renderer, const FontSpec& fontSpec, TTF_Font* font,
-                                const std::string& text, int paragraphLevel)
+                                const std::string& text, int paragraphLevel, std::int32_t* baseline = nullptr)
 {
     const ShapedLine line(fontSpec, font, text, paragraphLevel);
     const sdl::SurfaceHandle surface(line.Render(fontSpec));
     sdl::ITexture* texture = surface ? renderer.CopySurfaceToTexture(*surface) : nullptr;
     if (texture == nullptr) {
+        if (baseline != nullptr) {
+            *baseline = TTF_FontAscent(font);
+        }
         // A renderer that cannot take a surface still shows the text, unshaped.
         // NOLINTNEXTLINE(readability-redundant-string-cstr)
         return renderer.RenderTextToTexture(font, text.c_str(), fontSpec.color);
+    }
+    if (baseline != nullptr) {
+        *baseline = line.Ascent();
     }
     return texture;
 }
@@ -72,6 +79,25 @@ sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& fontS
     // The text goes only up to its first NUL byte.
     // NOLINTNEXTLINE(readability-redundant-string-cstr)
     return renderer.RenderTextToTexture(font, fitted.c_str(), fontSpec.color);
+}
+
+sdl::ITexture* RenderTextLine(sdl::IRenderer& renderer, const FontSpec& fontSpec, const std::string& text,
+                              int paragraphLevel, std::int32_t* baseline)
+{
+    TTF_Font* font = text.empty() ? nullptr : GetStyledFont(fontSpec);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    // In a right-to-left paragraph even a line of Latin letters is ordered by the algorithm:
+    // its punctuation and numbers follow the paragraph's direction.
+    if (paragraphLevel == 1 || ShapedLine::NeedsShaping(font, text)) {
+        return RenderShapedText(renderer, fontSpec, font, text, paragraphLevel, baseline);
+    }
+    if (baseline != nullptr) {
+        *baseline = TTF_FontAscent(font);
+    }
+    // NOLINTNEXTLINE(readability-redundant-string-cstr)
+    return renderer.RenderTextToTexture(font, text.c_str(), fontSpec.color);
 }
 
 std::int32_t MeasureTextWidth(const FontSpec& fontSpec, const std::string& text)

@@ -25,4 +25,12 @@ std::int32_t MeasureTextWidth(const FontSpec& fontSpec, const std::string& text)
 sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& fontSpec, const std::string& text,
                                  std::int32_t maximumWidth, bool ellipsis);
 
+/// One line of a paragraph, already laid out (nothing is fitted), drawn as CreateTextTexture
+/// draws a text: the plain string where the font draws it whole left to right, else the shaped
+/// line, in the direction of its paragraph (0 left to right, 1 right to left), which the line's
+/// own first letter need not have. A new texture the caller owns, or null (empty text, no font).
+/// `baseline`, when given, receives how far below the texture's top the line's baseline lies.
+sdl::ITexture* RenderTextLine(sdl::IRenderer& renderer, const FontSpec& fontSpec, const std::string& text,
+                              int paragraphLevel, std::int32_t* baseline = nullptr);
+
 }  // namespace padui_names

@@ -85,7 +85,7 @@ void BoxWidget::Place(Widget& child, const Size& wished, float cursor, float len
     child.Layout();
 }
 
-void BoxWidget::Layout()
+bool BoxWidget::LayOutOnce()
 {
     std::vector<Widget*> shown;
     std::copy_if(children.begin(), children.end(), std::back_inserter(shown), [](Widget* c) { return c->visible; });
@@ -120,14 +120,30 @@ void BoxWidget::Layout()
         cursor += length + spacing;
     }
     std::vector<LaidOutChild> now;
+    bool asksAgain = false;
     for (size_t i = 0; i < children.size(); ++i) {
         Widget* child = children[i];
         const bool asks = own[i].w <= 0.0f || own[i].h <= 0.0f;
-        now.push_back(
-            LaidOutChild{child, child->size, child->visible, own[i], asks ? child->GetNaturalSize() : Size{}});
+        const Size natural = asks ? child->GetNaturalSize() : Size{};
+        const auto at = std::find(shown.begin(), shown.end(), child);
+        if (asks && at != shown.end()) {
+            const Size& used = wished[static_cast<size_t>(at - shown.begin())];
+            asksAgain = asksAgain || (own[i].h <= 0.0f && Wished(*child, own[i]).h != used.h);
+        }
+        now.push_back(LaidOutChild{child, child->size, child->visible, own[i], natural});
     }
     laidOut.swap(now);
     layoutDue = false;
+    return asksAgain;
+}
+
+// Text that wraps asks for a height that depends on the width it is given: once it has the
+// width, the box asks again and places the children once more.
+void BoxWidget::Layout()
+{
+    if (LayOutOnce()) {
+        LayOutOnce();
+    }
 }
 
 void BoxWidget::OnSizeChanged(const Size& /*newSize*/)

@@ -6,10 +6,11 @@
 /// length left over is shared by the factors), and across the box either stretched or aligned.
 /// A child's own size is the one the program gave it; where that is 0 the box uses what the
 /// child asks for (its preferred height along a column, else its natural size, such as a
-/// label's text). Aligned, a child keeps its own size across the box, also when the box has
-/// none yet or is narrower (it then sticks out, centred or at its edge, like aligned content).
-/// It lays out again when its own size changes, and before the next frame when a child was
-/// added, hidden, shown or resized (see PrepareFrame): nobody needs to call Layout by hand.
+/// label's text). A child whose height follows its width (a paragraph) is asked again once it
+/// has its width, and the children are placed once more. Aligned, a child keeps its own size across the box, also when
+/// the box has none yet or is narrower (it then sticks out, centred or at its edge, like aligned content). It lays out
+/// again when its own size changes, and before the next frame when a child was added, hidden, shown or resized (see
+/// PrepareFrame): nobody needs to call Layout by hand.
 
 #include <cstdint>
 #include <map>
@@ -61,6 +62,9 @@ private:
     float SpareLength(const std::vector<Widget*>& shown, const std::vector<Size>& wished, float along) const;
     void Place(Widget& child, const Size& wished, float cursor, float length, float crossStart, float across) const;
     bool ChildrenChangedSinceLayout();
+    /// One pass of Layout; true when a child that asked for its height asks for another now
+    /// that it has its width.
+    bool LayOutOnce();
 
     std::map<const Widget*, float> stretch;
     /// Each child as the last layout saw it.

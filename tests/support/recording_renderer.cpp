@@ -6,6 +6,7 @@
 #include <string>
 
 #include <algorithm>
+#include <iterator>
 
 namespace padui_test {
 
@@ -134,6 +135,14 @@ std::vector<std::string> RecordingRenderer::Ops() const
 int RecordingRenderer::Count(const std::string& op) const
 {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const Call& call) { return call.op == op; }));
+}
+
+std::vector<Call> RecordingRenderer::CallsOf(const std::string& op) const
+{
+    std::vector<Call> found;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(found),
+                 [&](const Call& call) { return call.op == op; });
+    return found;
 }
 
 }  // namespace padui_test

@@ -64,6 +64,8 @@ public:
     // The recorded operation names, in order.
     std::vector<std::string> Ops() const;
     int Count(const std::string& op) const;
+    // The recorded calls of one operation, in order.
+    std::vector<Call> CallsOf(const std::string& op) const;
 
     std::vector<Call> calls;
     // Size of the textures made by RenderTextToTexture: text width per byte, and height.
