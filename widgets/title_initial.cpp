@@ -2,12 +2,14 @@
 #include "widgets/title_initial.h"
 
 #include <unicode/uchar.h>
-#include <unicode/unorm2.h>
+#include <unicode/utf8.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "text/text_match.h"
 
 namespace sdl {
 
@@ -68,25 +70,19 @@ bool IsMark(UChar32 c)
 
 }  // namespace
 
-// Folded first, then decomposed: a folding may itself give a letter with a mark ("İ" folds to
-// "i" and a combining dot). A decomposed character starts with its base letter; a title that
-// starts with a mark has no letter first.
+// The initial is the first letter of the title as matching folds it (text/text_match.h), so a
+// list's letters and its search agree; a title that starts with anything but a letter, or with
+// a mark, is filed under kOtherInitial.
 std::string TitleInitial(const std::string& title)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    Units text{};
-    Units folded{};
-    Units decomposed{};
-    const int32_t length = ToUtf16(title, text, status);
-    const int32_t foldedLength = u_strFoldCase(folded.data(), kRoom, text.data(), length, U_FOLD_CASE_DEFAULT, &status);
-    const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
-    const int32_t decomposedLength =
-        Succeeded(status) ? unorm2_normalize(nfd, folded.data(), foldedLength, decomposed.data(), kRoom, &status) : 0;
-    const UChar32 first = Succeeded(status) ? FirstCodePoint(decomposed, decomposedLength, status) : U_SENTINEL;
-    if (first == U_SENTINEL || !Succeeded(status) || IsMark(first) || u_isalpha(first) == 0) {
+    const std::string folded = FoldedInitial(title);
+    std::int32_t offset = 0;
+    UChar32 first = U_SENTINEL;
+    U8_NEXT(folded.data(), offset, static_cast<std::int32_t>(folded.size()), first);
+    if (folded.empty() || first < 0 || IsMark(first) || u_isalpha(first) == 0) {
         return kOtherInitial;
     }
-    return ToUtf8(first);
+    return folded.substr(0, static_cast<std::size_t>(offset));
 }
 
 std::string ShownInitial(const std::string& initial)

@@ -19,6 +19,7 @@
 #include "examples/menu/menu_look.h"
 #include "examples/menu/menu_screens.h"
 #include "render/itexture.h"
+#include "resources/button_glyphs.h"
 #include "resources/file_search.h"
 #include "resources/text_texture.h"
 #include "testing/golden.h"
@@ -130,7 +131,9 @@ std::set<std::string> CutTexts(sdl::Widget& screen)
             }
         } else if (auto* row = dynamic_cast<sdl::ChoiceRowWidget*>(&widget)) {
             what = row->Label();
-            if (widget.cachedTextures.size() < 1 + row->Values().size()) {
+            // A row the list has scrolled out of sight draws nothing yet; one drawn must show all.
+            const std::size_t drawn = widget.cachedTextures.size();
+            if (drawn != 0 && drawn < 1 + row->Values().size()) {
                 cut.insert("values left out: " + what);
             }
         } else if (auto* field = dynamic_cast<sdl::TextFieldWidget*>(&widget)) {
@@ -175,6 +178,7 @@ protected:
         menu::ApplyMenuOptions(options);
         menu::ForgetChoices();
         FontSearchPaths.push_back(padui_test::FontDir());  // each application puts the list back when it goes
+        sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
         HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "padui menu"});
         auto& stack = app.Root().Add<sdl::ScreenStack>();
         menu::StartMenu(stack);
