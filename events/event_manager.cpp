@@ -6,8 +6,8 @@
 
 #include "app/log.h"
 #include "app/settings.h"
-#include "events/input_capture.h"
 #include "events/controller_settings.h"
+#include "events/input_capture.h"
 #include "events/joystick_handlers.h"
 #include "events/key_map.h"
 #include "events/long_press.h"
