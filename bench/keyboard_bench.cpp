@@ -44,7 +44,7 @@
 #include "widgets/screen_stack.h"
 #include "widgets/screen_widget.h"
 #include "widgets/text_field_widget.h"
-#include "widgets/word_suggestions.h"
+#include "text/word_suggestions.h"
 
 namespace {
 

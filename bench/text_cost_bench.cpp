@@ -23,7 +23,7 @@
 
 #include "bench/bench_support.h"
 #include "resources/font_cache.h"
-#include "resources/font_fallback.h"
+#include "text/font_fallback.h"
 #include "resources/text_texture.h"
 #include "widgets/container.h"
 #include "widgets/label_widget.h"

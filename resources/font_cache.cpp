@@ -5,7 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "app/log.h"
-#include "resources/bold_face.h"
+#include "text/bold_face.h"
 #include "resources/file_search.h"
 #include "resources/installed_data.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "resources/text_fitting.h"
-#include "resources/unicode_text.h"
+#include "text/unicode_text.h"
 #include "text/line_breaker.h"
 
 namespace sdl {

@@ -6,7 +6,7 @@
 #include "app/log.h"
 #include "render/irenderer.h"
 #include "resources/font_cache.h"
-#include "resources/shaped_line.h"
+#include "text/shaped_line.h"
 #include "resources/text_texture.h"
 #include "widgets/widget.h"
 

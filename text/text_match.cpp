@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <array>
 
-#include "resources/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace sdl {
 

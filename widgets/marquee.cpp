@@ -11,7 +11,7 @@
 #include "render/irenderer.h"
 #include "render/itexture.h"
 #include "render/rect_math.h"
-#include "resources/shaped_line.h"
+#include "text/shaped_line.h"
 #include "resources/text_texture.h"
 
 namespace sdl {

@@ -26,7 +26,7 @@
 
 #include "keyboard_layouts.h"
 #include "widget.h"
-#include "word_suggestions.h"
+#include "../text/word_suggestions.h"
 
 namespace sdl {
 

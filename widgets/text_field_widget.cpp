@@ -15,7 +15,7 @@
 #include "render/irenderer.h"
 #include "render/itexture.h"
 #include "render/rect_math.h"
-#include "resources/shaped_line.h"
+#include "text/shaped_line.h"
 #include "resources/text_texture.h"
 #include "widgets/dialog_widget.h"
 #include "widgets/focus_ring.h"

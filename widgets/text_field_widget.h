@@ -20,7 +20,7 @@
 
 #include "../events/text_input.h"
 #include "keyboard_layouts.h"
-#include "text_edit_buffer.h"
+#include "../text/text_edit_buffer.h"
 #include "text_window.h"
 #include "widget.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "widgets/text_edit_buffer.h"
+#include "text/text_edit_buffer.h"
 
 namespace sdl {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../app/style.h"
-#include "i_text_metrics.h"
+#include "../resources/i_text_metrics.h"
 
 /// SDL_ttf's font, only declared so that this header pulls in no SDL_ttf header.
 typedef struct _TTF_Font TTF_Font;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Zlib
-#include "widgets/word_suggestions.h"
+#include "text/word_suggestions.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Zlib
-#include "resources/font_fallback.h"
+#include "text/font_fallback.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -11,7 +11,7 @@
 #include "app/native_handles.h"
 #include "app/settings.h"
 #include "resources/font_cache.h"
-#include "resources/unicode_text.h"
+#include "text/unicode_text.h"
 
 inline namespace padui_names {  // linker names of padui's own: see app/log.h
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Zlib
-#include "resources/shaped_line.h"
+#include "text/shaped_line.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -11,8 +11,8 @@
 
 #include "app/log.h"
 #include "app/native_handles.h"
-#include "resources/font_fallback.h"
-#include "resources/unicode_text.h"
+#include "text/font_fallback.h"
+#include "text/unicode_text.h"
 
 inline namespace padui_names {  // linker names of padui's own: see app/log.h
 

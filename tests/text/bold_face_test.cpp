@@ -2,7 +2,7 @@
 // Bold text is drawn with the family's own bold face where it has one (beside the font, or
 // through fontconfig), and synthesised by SDL_ttf only where it has none.
 
-#include "resources/bold_face.h"
+#include "text/bold_face.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>

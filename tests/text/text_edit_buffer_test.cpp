@@ -3,9 +3,9 @@
 // inserted text is cleaned of malformed UTF-8 and control characters, and the maximum length
 // cuts an insertion at the last whole character that fits.
 
-#include "widgets/text_edit_buffer.h"
+#include "text/text_edit_buffer.h"
 
-#include "resources/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <gtest/gtest.h>
 

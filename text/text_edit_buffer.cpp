@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: Zlib
-#include "widgets/text_edit_buffer.h"
+#include "text/text_edit_buffer.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "resources/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace sdl {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // Unicode properties come from ICU, never from tables of our own. Most labels are ASCII: they
 // are answered without touching ICU, so Latin text costs what it cost before.
-#include "resources/unicode_text.h"
+#include "text/unicode_text.h"
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Zlib
-#include "resources/bold_face.h"
+#include "text/bold_face.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>

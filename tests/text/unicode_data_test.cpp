@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // then entries with a later word that begins with it, shortest first; the earliest word start
 // that completes wins, so titles with spaces complete as a whole.
 
-#include "widgets/word_suggestions.h"
+#include "text/word_suggestions.h"
 
 #include <gtest/gtest.h>
 
