@@ -39,12 +39,12 @@
 #include "render/irenderer.h"
 #include "resources/file_search.h"
 #include "testing/headless_app.h"
+#include "text/word_suggestions.h"
 #include "widgets/keyboard_layouts.h"
 #include "widgets/on_screen_keyboard_widget.h"
 #include "widgets/screen_stack.h"
 #include "widgets/screen_widget.h"
 #include "widgets/text_field_widget.h"
-#include "text/word_suggestions.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 
 #include "bench/bench_support.h"
 #include "resources/font_cache.h"
-#include "text/font_fallback.h"
 #include "resources/text_texture.h"
+#include "text/font_fallback.h"
 #include "widgets/container.h"
 #include "widgets/label_widget.h"
 

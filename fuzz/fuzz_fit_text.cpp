@@ -17,10 +17,10 @@
 #include "app/native_handles.h"
 #include "fuzz/fuzz_support.h"
 #include "resources/font_cache.h"
-#include "text/shaped_line.h"
 #include "resources/text_fitting.h"
 #include "resources/text_metrics.h"
 #include "resources/text_texture.h"
+#include "text/shaped_line.h"
 #include "text/unicode_text.h"
 
 namespace {

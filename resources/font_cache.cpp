@@ -5,9 +5,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include "app/log.h"
-#include "text/bold_face.h"
 #include "resources/file_search.h"
 #include "resources/installed_data.h"
+#include "text/bold_face.h"
 
 inline namespace padui_names {  // linker names of padui's own: see app/log.h
 

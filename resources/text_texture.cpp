@@ -7,9 +7,9 @@
 #include "app/native_handles.h"
 #include "render/irenderer.h"
 #include "resources/font_cache.h"
-#include "text/shaped_line.h"
 #include "resources/text_fitting.h"
 #include "resources/text_metrics.h"
+#include "text/shaped_line.h"
 #include "text/unicode_text.h"
 
 inline namespace padui_names {  // linker names of padui's own: see app/log.h

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "resources/text_fitting.h"
-#include "text/unicode_text.h"
 #include "text/line_breaker.h"
+#include "text/unicode_text.h"
 
 namespace sdl {
 

@@ -6,8 +6,8 @@
 #include "app/log.h"
 #include "render/irenderer.h"
 #include "resources/font_cache.h"
-#include "text/shaped_line.h"
 #include "resources/text_texture.h"
+#include "text/shaped_line.h"
 #include "widgets/widget.h"
 
 namespace sdl {

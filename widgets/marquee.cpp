@@ -11,8 +11,8 @@
 #include "render/irenderer.h"
 #include "render/itexture.h"
 #include "render/rect_math.h"
-#include "text/shaped_line.h"
 #include "resources/text_texture.h"
+#include "text/shaped_line.h"
 
 namespace sdl {
 

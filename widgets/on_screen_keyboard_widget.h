@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "../text/word_suggestions.h"
 #include "keyboard_layouts.h"
 #include "widget.h"
-#include "../text/word_suggestions.h"
 
 namespace sdl {
 

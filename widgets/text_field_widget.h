@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "../events/text_input.h"
-#include "keyboard_layouts.h"
 #include "../text/text_edit_buffer.h"
+#include "keyboard_layouts.h"
 #include "text_window.h"
 #include "widget.h"
 

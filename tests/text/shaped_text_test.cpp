@@ -13,12 +13,12 @@
 #include "app/settings.h"
 #include "resources/file_search.h"
 #include "resources/font_cache.h"
-#include "text/font_fallback.h"
-#include "text/shaped_line.h"
 #include "resources/text_fitting.h"
 #include "resources/text_texture.h"
-#include "text/unicode_text.h"
 #include "tests/support/sdl_test_env.h"
+#include "text/font_fallback.h"
+#include "text/shaped_line.h"
+#include "text/unicode_text.h"
 
 namespace {
 
