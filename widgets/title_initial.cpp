@@ -78,7 +78,8 @@ std::string TitleInitial(const std::string& title)
     const std::string folded = FoldedInitial(title);
     std::int32_t offset = 0;
     UChar32 first = U_SENTINEL;
-    U8_NEXT(folded.data(), offset, static_cast<std::int32_t>(folded.size()), first);
+    const char* bytes = folded.c_str();
+    U8_NEXT(bytes, offset, static_cast<std::int32_t>(folded.size()), first);
     if (folded.empty() || first < 0 || IsMark(first) || u_isalpha(first) == 0) {
         return kOtherInitial;
     }
