@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: Zlib
+#include "widgets/card_rows_widget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "app/log.h"
+#include "app/settings.h"
+#include "feedback/feedback_events.h"
+#include "feedback/user_feedback_manager.h"
+
+namespace sdl {
+
+CardRowsWidget::CardRowsWidget() : titleFont(Settings.theme.defaultFont)
+{
+    rows = &Add<ListWidget>(Orientation::Vertical);
+    // The rows in sight and the next one the way the player goes: a row's cards are many
+    // widgets and pictures, so rows out of sight are not kept.
+    rows->itemsKeptAround = 0;
+    rows->loadAhead = 1;
+    rows->onCurrentChanged = [this](std::int32_t row) { ReportCard(row); };
+}
+
+float CardRowsWidget::TitleStrip() const
+{
+    return std::ceil(static_cast<float>(std::max(titleFont.height, 0)) * 1.5f);
+}
+
+float CardRowsWidget::GrowthRoom() const
+{
+    return std::ceil(cardSize.h * std::max(Settings.theme.focusScale - 1.0f, 0.0f) * 0.5f);
+}
+
+float CardRowsWidget::RowHeight() const
+{
+    return TitleStrip() + 2.0f * GrowthRoom() + cardSize.h;
+}
+
+void CardRowsWidget::AddRow(const std::string& title, std::int32_t count, ItemView::ItemFactory makeCard)
+{
+    if (fromSource) {
+        Log("CardRowsWidget::AddRow: refused, the rows come from a data source, row=%s\n", title.c_str());
+        return;
+    }
+    addedRows.push_back(CardRow{title, std::max(0, count), std::move(makeCard)});
+    const auto added = static_cast<std::int32_t>(addedRows.size());
+    if (added == 1) {
+        UseRows(added);
+    } else {
+        rows->ItemsInserted(added - 1, 1);
+    }
+}
+
+void CardRowsWidget::SetDataSource(std::int32_t rowCount, RowSource describeRow)
+{
+    addedRows.clear();
+    source = std::move(describeRow);
+    fromSource = true;
+    UseRows(std::max(0, rowCount));
+}
+
+void CardRowsWidget::UseRows(std::int32_t rowCount)
+{
+    places.clear();
+    reportedRow = -1;
+    reportedIndex = -1;
+    rows->spacing = rowSpacing;
+    rows->itemSize = Size{rows->size.w, RowHeight()};
+    rows->SetDataSource(rowCount, [this](std::int32_t row) { return MakeRow(row); });
+}
+
+std::unique_ptr<Widget> CardRowsWidget::MakeRow(std::int32_t row)
+{
+    CardRow described = fromSource ? (source ? source(row) : CardRow{}) : addedRows[static_cast<std::size_t>(row)];
+    auto made = std::make_unique<CardRowWidget>(described.title, titleFont, TitleStrip(), TitleStrip() + GrowthRoom());
+    ListWidget& cards = made->Cards();
+    cards.itemSize = cardSize;
+    cards.spacing = cardSpacing;
+    cards.loadAhead = cardLoadAhead;
+    cards.textureBudgetBytes = rowTextureBudgetBytes;
+    if (onSelect) {
+        cards.onSelect = [this, row](std::int32_t index) { onSelect(row, index); };
+    }
+    cards.SetDataSource(std::max(0, described.count), std::move(described.makeCard));
+    cards.SetCurrentIndex(CurrentIndexIn(row));
+    if (cards.ItemCount() > 0) {
+        places[row] = cards.CurrentIndex();  // clamped to the cards the row has now
+    }
+    // Bound last: setting up the row is no move of the player's.
+    cards.onCurrentChanged = [this, row](std::int32_t index) { RowCurrentChanged(row, index); };
+    return made;
+}
+
+std::int32_t CardRowsWidget::CurrentIndexIn(std::int32_t row) const
+{
+    const auto place = places.find(row);
+    return place == places.end() ? 0 : place->second;
+}
+
+void CardRowsWidget::RowCurrentChanged(std::int32_t row, std::int32_t index)
+{
+    places[row] = index;
+    if (row == CurrentRow()) {
+        ReportCard(row);
+    }
+}
+
+void CardRowsWidget::ReportCard(std::int32_t row)
+{
+    const std::int32_t index = CurrentIndexIn(row);
+    if (!onCurrentChanged || (row == reportedRow && index == reportedIndex)) {
+        return;
+    }
+    reportedRow = row;
+    reportedIndex = index;
+    onCurrentChanged(row, index);
+}
+
+void CardRowsWidget::SetCurrent(std::int32_t row, std::int32_t index)
+{
+    if (RowCount() == 0) {
+        return;
+    }
+    const std::int32_t clampedRow = std::clamp(row, 0, RowCount() - 1);
+    places[clampedRow] = std::max(0, index);
+    if (CardRowWidget* made = RowAt(clampedRow)) {
+        made->Cards().SetCurrentIndex(index);
+    }
+    rows->SetCurrentIndex(clampedRow);
+    ReportCard(clampedRow);
+}
+
+CardRowWidget* CardRowsWidget::RowAt(std::int32_t row) const
+{
+    return dynamic_cast<CardRowWidget*>(rows->ItemAt(row));
+}
+
+std::int32_t CardRowsWidget::MadeCardCount() const
+{
+    std::int32_t cards = 0;
+    for (Widget* child : rows->children) {
+        if (const auto* row = dynamic_cast<const CardRowWidget*>(child)) {
+            cards += row->Cards().MadeItemCount();
+        }
+    }
+    return cards;
+}
+
+void CardRowsWidget::OnSizeChanged(const Size& newSize)
+{
+    // The rows as wide as the list, so that its clip leaves room on both sides for the
+    // focused card's growth at a row's ends too.
+    rows->itemSize = Size{newSize.w, RowHeight()};
+    rows->SetPosition(Point{});
+    rows->SetSize(newSize);
+}
+
+bool CardRowsWidget::OnAction(Action action)
+{
+    if ((action != Action::Left && action != Action::Right) || RowCount() == 0) {
+        return false;
+    }
+    UserFeedbackManager::Signal(kEndOfListEvent);
+    return true;
+}
+
+void CardRowsWidget::Layout()
+{
+    OnSizeChanged(size);
+}
+
+}  // namespace sdl
