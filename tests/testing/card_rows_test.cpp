@@ -175,7 +175,8 @@ TEST_P(CardRows, RowMadeAgainComesBackToItsCard)
     EXPECT_LE(card.x + card.w, view.x + view.w);
 }
 
-// 2,000 rows of 10,000 cards: what exists is what is in sight and next to it, not what there is.
+// 2,000 rows of 10,000 cards: what exists is what is in sight and next to it, not what there is;
+// once the moves are drawn, an idle screen draws no frame.
 // A row is 1.5 x 27 (title) + 2 x 4 (growth) + 112 = 161 px, 177 with the spacing: 680 px show
 // four rows (the fourth cut). 200 + 16 px cards: 1200 px show six cards.
 TEST_P(CardRows, OnlyRowsAndCardsNearSightExist)
@@ -206,6 +207,8 @@ TEST_P(CardRows, OnlyRowsAndCardsNearSightExist)
     EXPECT_EQ(rows->MadeRowCount(), rowsInSight + 1);
     EXPECT_EQ(rows->RowAt(100)->Cards().MadeItemCount(), kCardsInSight + 3 * kKept);
     EXPECT_EQ(rows->MadeCardCount(), (rowsInSight + 1) * (kCardsInSight + kKept) + 2 * kKept);
+    // Still, the screen draws nothing more.
+    EXPECT_EQ(app->RunUntilIdle(), 0);
 }
 
 struct Said {
