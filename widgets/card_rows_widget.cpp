@@ -12,9 +12,28 @@
 
 namespace sdl {
 
+class CardRowsWidget::RowList : public ListWidget {
+public:
+    explicit RowList(const CardRowsWidget& rowsWidget) : ListWidget(Orientation::Vertical), owner(rowsWidget) {}
+
+protected:
+    // A row without cards takes no focus: Up and Down go on to the next row that has some.
+    std::int32_t StepFrom(std::int32_t index, Action direction) const override
+    {
+        std::int32_t step = ListWidget::StepFrom(index, direction);
+        while (step >= 0 && owner.RowIsEmpty(step)) {
+            step = ListWidget::StepFrom(step, direction);
+        }
+        return step;
+    }
+
+private:
+    const CardRowsWidget& owner;
+};
+
 CardRowsWidget::CardRowsWidget() : titleFont(Settings.theme.defaultFont)
 {
-    rows = &Add<ListWidget>(Orientation::Vertical);
+    rows = &Add<RowList>(*this);
     // The rows in sight and the next one the way the player goes: a row's cards are many
     // widgets and pictures, so rows out of sight are not kept.
     rows->itemsKeptAround = 0;
@@ -129,6 +148,42 @@ void CardRowsWidget::SetCurrent(std::int32_t row, std::int32_t index)
     }
     rows->SetCurrentIndex(clampedRow);
     ReportCard(clampedRow);
+}
+
+std::int32_t CardRowsWidget::RowCount() const
+{
+    return rows->ItemCount();
+}
+
+std::int32_t CardRowsWidget::CurrentRow() const
+{
+    return rows->CurrentIndex();
+}
+
+std::int32_t CardRowsWidget::MadeRowCount() const
+{
+    return rows->MadeItemCount();
+}
+
+std::size_t CardRowsWidget::HeldCardTextureBytes() const
+{
+    return rows->HeldItemTextureBytes();
+}
+
+ListWidget& CardRowsWidget::Rows()
+{
+    return *rows;
+}
+
+bool CardRowsWidget::RowIsEmpty(std::int32_t row) const
+{
+    if (const CardRowWidget* made = RowAt(row)) {
+        return made->Cards().ItemCount() == 0;
+    }
+    if (!fromSource) {
+        return addedRows[static_cast<std::size_t>(row)].count <= 0;
+    }
+    return !source || source(row).count <= 0;
 }
 
 CardRowWidget* CardRowsWidget::RowAt(std::int32_t row) const

@@ -3,7 +3,8 @@
 /// @file
 /// Rows of cards, as a TV's home screen shows them: a vertical list of titled rows, each a
 /// horizontal list of cards (tiles). Left and Right move along a row (and stop at its ends), Up
-/// and Down between rows (and leave the rows past the first and the last, as lists do);
+/// and Down between rows, over rows without cards (and leave the rows past the first and the
+/// last, as lists do);
 /// each row keeps its own place, so coming back to a row lands on the card it was left on. The
 /// focused card grows by the theme's focus scale (the TV look of TileWidget), and each row
 /// leaves room above and below its cards for that growth. Entering a row says its title
@@ -55,9 +56,9 @@ public:
     void SetDataSource(std::int32_t rowCount, RowSource describeRow);
 
     /// How many rows there are, made or not.
-    std::int32_t RowCount() const { return rows->ItemCount(); }
+    std::int32_t RowCount() const;
     /// The focused row's index (the current one while the focus is elsewhere); -1 with no rows.
-    std::int32_t CurrentRow() const { return rows->CurrentIndex(); }
+    std::int32_t CurrentRow() const;
     /// The card a row is on (its remembered place), 0 for a row never moved along.
     std::int32_t CurrentIndexIn(std::int32_t row) const;
     /// Makes `row` current and puts it on `index` (both clamped); the focus follows when the
@@ -66,15 +67,15 @@ public:
     /// The row at an index while it exists, else null.
     CardRowWidget* RowAt(std::int32_t row) const;
     /// How many rows exist right now.
-    std::int32_t MadeRowCount() const { return rows->MadeItemCount(); }
+    std::int32_t MadeRowCount() const;
     /// How many cards exist right now, in all the rows made.
     std::int32_t MadeCardCount() const;
     /// Bytes of textures the cards of the rows made hold now.
-    std::size_t HeldCardTextureBytes() const { return rows->HeldItemTextureBytes(); }
+    std::size_t HeldCardTextureBytes() const;
     /// A row's height with the geometry fields as they are now.
     float RowHeight() const;
     /// The vertical list of the rows (for its scroll context, or how many rows are kept).
-    ListWidget& Rows() { return *rows; }
+    ListWidget& Rows();
 
     /// The rows' list over the whole widget.
     void OnSizeChanged(const Size& newSize) override;
@@ -98,7 +99,12 @@ public:
     std::size_t rowTextureBudgetBytes = 0;  ///< each row's ItemView::textureBudgetBytes
 
 private:
+    /// The rows' vertical list, which steps over rows without cards.
+    class RowList;
+
     float TitleStrip() const;
+    /// Whether a row has no card, made or not (a row not made is asked of its source).
+    bool RowIsEmpty(std::int32_t row) const;
     /// Pixels the focused card grows by on each side, vertically.
     float GrowthRoom() const;
     std::unique_ptr<Widget> MakeRow(std::int32_t row);
@@ -106,7 +112,7 @@ private:
     void ReportCard(std::int32_t row);
     void UseRows(std::int32_t rowCount);
 
-    ListWidget* rows = nullptr;  ///< the only child, owned
+    RowList* rows = nullptr;  ///< the only child, owned
     RowSource source;
     std::vector<CardRow> addedRows;               ///< the rows given by AddRow
     bool fromSource = false;                      ///< the rows come from SetDataSource

@@ -145,6 +145,19 @@ TEST_P(CardRows, KeysMoveAlongAndBetweenRowsEachRowKeepingItsPlace)
     app->SendKey(SDLK_RETURN);
     app->RunUntilIdle();
     EXPECT_EQ(selected, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 4}}));
+
+    // A row without cards is stepped over, both ways.
+    rows->SetDataSource(4, [](std::int32_t row) {
+        return sdl::CardRow{"Row", row == 1 || row == 2 ? 0 : 5, Captioned(row)};
+    });
+    app->RunUntilIdle();
+    ASSERT_EQ(Focused(), std::make_pair(0, 0));
+    app->SendKey(SDLK_DOWN);
+    app->RunUntilIdle();
+    EXPECT_EQ(Focused(), std::make_pair(3, 0));
+    app->SendKey(SDLK_UP);
+    app->RunUntilIdle();
+    EXPECT_EQ(Focused(), std::make_pair(0, 0));
 }
 
 // Rows far out of sight are destroyed; made again, a row is back on the card it was left on
