@@ -6,12 +6,13 @@
 namespace sdl {
 
 CardRowWidget::CardRowWidget(const std::string& title, const FontSpec& titleFont, float titleHeight, float cardsTop)
-    : titleStrip(titleHeight), cardsOffset(cardsTop)
+    : titleLabel(&Add<LabelWidget>()),
+      cards(&Add<ListWidget>(Orientation::Horizontal)),
+      titleStrip(titleHeight),
+      cardsOffset(cardsTop)
 {
-    titleLabel = &Add<LabelWidget>();
     titleLabel->textStyle.font = titleFont;
     titleLabel->SetText(title);
-    cards = &Add<ListWidget>(Orientation::Horizontal);
     accessibleName = title;
 }
 

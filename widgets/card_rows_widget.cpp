@@ -31,9 +31,8 @@ private:
     const CardRowsWidget& owner;
 };
 
-CardRowsWidget::CardRowsWidget() : titleFont(Settings.theme.defaultFont)
+CardRowsWidget::CardRowsWidget() : titleFont(Settings.theme.defaultFont), rows(&Add<RowList>(*this))
 {
-    rows = &Add<RowList>(*this);
     // The rows in sight and the next one the way the player goes: a row's cards are many
     // widgets and pictures, so rows out of sight are not kept.
     rows->itemsKeptAround = 0;
