@@ -274,8 +274,9 @@ TEST_P(CardRows, EnteringARowSaysItsTitleThenTheCard)
     }
 }
 
-// Three rows at 1080p in the TV look: titles over the cards, the focused card of the second row
-// grown, the first row left on its third card. Covers are pictures of one colour each.
+// Three rows at 1080p in the TV look's three variants: titles over the cards, the focused card of
+// the second row grown, the first row left on its third card. Covers are pictures of one colour
+// each.
 TEST_P(CardRows, ThreeRowsAt1080pInTheTvLook)
 {
     padui_test::TempDir covers;
@@ -283,11 +284,15 @@ TEST_P(CardRows, ThreeRowsAt1080pInTheTvLook)
     for (std::size_t i = 0; i < kColours.size(); ++i) {
         padui_test::WriteSolidPng(covers.File("cover" + std::to_string(i) + ".png"), 64, 36, kColours[i]);
     }
-    ImageSearchPaths.push_back(covers.Path());
-    Settings.windowWidth = 1920;
-    Settings.windowHeight = 1080;
-    Settings.theme = sdl::TvTheme(sdl::TvVariant::Dark, 1.0f);
-    {
+    const std::pair<sdl::TvVariant, const char*> variants[] = {{sdl::TvVariant::Dark, ""},
+                                                               {sdl::TvVariant::Light, "-light"},
+                                                               {sdl::TvVariant::HighContrast, "-high-contrast"}};
+    for (const auto& [variant, suffix] : variants) {
+        Settings.windowWidth = 1920;
+        Settings.windowHeight = 1080;
+        Settings.theme = sdl::TvTheme(variant, 1.0f);
+        ResetSearchPaths(ImageSearchPaths);  // an application that ends may have put them back
+        ImageSearchPaths.push_back(covers.Path());
         HeadlessApp app(HeadlessOptions{GetParam(), "rows"});
         auto& home = app.Root().Add<sdl::ScreenWidget>();
         auto& shelf = home.Add<sdl::CardRowsWidget>();
@@ -308,7 +313,9 @@ TEST_P(CardRows, ThreeRowsAt1080pInTheTvLook)
         shelf.SetCurrent(0, 2);
         shelf.SetCurrent(1, 1);
         app.RunUntilIdle();
-        EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, std::string(PADUI_GOLDEN_DIR) + "/card-rows-1080p.png"));
+        EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(
+            app, std::string(PADUI_GOLDEN_DIR) + "/card-rows-1080p" + suffix + ".png"))
+            << sdl::TvVariantName(variant);
     }
     ResetSearchPaths(ImageSearchPaths);
 }
