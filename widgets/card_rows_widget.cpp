@@ -97,9 +97,6 @@ std::unique_ptr<Widget> CardRowsWidget::MakeRow(std::int32_t row)
     cards.spacing = cardSpacing;
     cards.loadAhead = cardLoadAhead;
     cards.textureBudgetBytes = rowTextureBudgetBytes;
-    if (onSelect) {
-        cards.onSelect = [this, row](std::int32_t index) { onSelect(row, index); };
-    }
     cards.SetDataSource(std::max(0, described.count), std::move(described.makeCard));
     cards.SetCurrentIndex(CurrentIndexIn(row));
     if (cards.ItemCount() > 0) {
@@ -210,13 +207,33 @@ void CardRowsWidget::OnSizeChanged(const Size& newSize)
     rows->SetSize(newSize);
 }
 
+// The rows' and the cards' lists have no onSelect of their own, so Select comes up to here.
 bool CardRowsWidget::OnAction(Action action)
 {
-    if ((action != Action::Left && action != Action::Right) || RowCount() == 0) {
+    if (RowCount() == 0) {
+        return false;
+    }
+    if (action == Action::Select) {
+        if (!onSelect) {
+            return false;
+        }
+        const std::int32_t row = CurrentRow();
+        onSelect(row, CurrentIndexIn(row));
+        UserFeedbackManager::Signal(kSelectEvent);
+        return true;
+    }
+    if (action != Action::Left && action != Action::Right) {
         return false;
     }
     UserFeedbackManager::Signal(kEndOfListEvent);
     return true;
+}
+
+void CardRowsWidget::DescribeActions(std::vector<ActionHint>& hints) const
+{
+    if (onSelect) {
+        hints.push_back(ActionHint{Action::Select, selectWord});
+    }
 }
 
 void CardRowsWidget::Layout()

@@ -20,7 +20,7 @@
 ///
 /// Geometry (pixels): a row is its title strip (one and a half lines of titleFont), the room the
 /// focused card grows into, the cards (cardSize), and that room again below; rowSpacing apart.
-/// The fields are read when a row is made; change them before giving the rows.
+/// The geometry fields are read when a row is made; change them before giving the rows.
 
 #include <cstddef>
 #include <cstdint>
@@ -81,11 +81,14 @@ public:
     void OnSizeChanged(const Size& newSize) override;
     /// The same as a size change: the rows' list takes the widget's size.
     void Layout() override;
-    /// Left and Right that a row's end stopped: the end-of-list feedback, and the focus stays
-    /// in the row (the nearest card of another row is no neighbour).
+    /// Select on the focused card calls onSelect (kSelectEvent) when it is set. Left and Right
+    /// that a row's end stopped: the end-of-list feedback, and the focus stays in the row (the
+    /// nearest card of another row is no neighbour).
     bool OnAction(Action action) override;
+    /// Select, with selectWord, while onSelect is set.
+    void DescribeActions(std::vector<ActionHint>& hints) const override;
 
-    /// Select on a card: its row and its index in the row.
+    /// Select on a card: its row and its index in the row; unset, Select goes on up.
     std::function<void(std::int32_t row, std::int32_t index)> onSelect;
     /// Called once for each new focused card (its row and index), the first one included,
     /// before the frame that shows it at the latest: for a details area that follows the focus.
@@ -97,6 +100,7 @@ public:
     FontSpec titleFont;                     ///< the rows' titles
     std::int32_t cardLoadAhead = 0;         ///< each row's ItemView::loadAhead
     std::size_t rowTextureBudgetBytes = 0;  ///< each row's ItemView::textureBudgetBytes
+    std::string selectWord = "Select";      ///< the hint bar's word for Select on a card ("Play")
 
 private:
     /// The rows' vertical list, which steps over rows without cards.

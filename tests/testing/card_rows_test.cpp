@@ -29,6 +29,7 @@
 #include "tests/support/sdl_test_env.h"
 #include "widgets/card_rows_widget.h"
 #include "widgets/focus.h"
+#include "widgets/hint_bar_widget.h"
 #include "widgets/screen_widget.h"
 #include "widgets/tile_widget.h"
 
@@ -136,15 +137,23 @@ TEST_P(CardRows, KeysMoveAlongAndBetweenRowsEachRowKeepingItsPlace)
         {0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {0, 2}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 0}, {0, 2}};
     EXPECT_EQ(changes, told);
 
-    std::vector<std::pair<std::int32_t, std::int32_t>> selected;
-    rows->onSelect = [&](std::int32_t row, std::int32_t index) { selected.emplace_back(row, index); };
+    // Select reaches onSelect with the card's row and index, also when it was set after the
+    // rows were made; the hint bar offers it with its word.
     rows->SetDataSource(2, [](std::int32_t row) { return sdl::CardRow{"Row", 10, Captioned(row)}; });
     rows->SetCurrent(1, 4);
     app->RunUntilIdle();
     EXPECT_EQ(Focused(), std::make_pair(1, 4));
+    EXPECT_TRUE(sdl::HintBarWidget::Collect(*screen, sdl::GlyphFamily::Xbox).empty());
+    std::vector<std::pair<std::int32_t, std::int32_t>> selected;
+    rows->onSelect = [&](std::int32_t row, std::int32_t index) { selected.emplace_back(row, index); };
+    rows->selectWord = "Play";
     app->SendKey(SDLK_RETURN);
     app->RunUntilIdle();
     EXPECT_EQ(selected, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 4}}));
+    const std::vector<sdl::ActionHint> hints = sdl::HintBarWidget::Collect(*screen, sdl::GlyphFamily::Xbox);
+    ASSERT_EQ(hints.size(), 1U);
+    EXPECT_EQ(hints[0].action, sdl::Action::Select);
+    EXPECT_EQ(hints[0].word, "Play");
 
     // A row without cards is stepped over, both ways.
     rows->SetDataSource(4, [](std::int32_t row) {
