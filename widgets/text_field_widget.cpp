@@ -16,6 +16,7 @@
 #include "render/itexture.h"
 #include "render/rect_math.h"
 #include "resources/text_texture.h"
+#include "text/search_query.h"
 #include "text/shaped_line.h"
 #include "widgets/dialog_widget.h"
 #include "widgets/focus_ring.h"
@@ -87,6 +88,7 @@ std::int32_t TextFieldWidget::GetPreferredHeight()
 void TextFieldWidget::SetText(const std::string& newText)
 {
     buffer.SetText(newText);
+    query = SearchQuery(buffer.Text());  // the program's own text: it searches for it itself
     view.Reset();
     composition.clear();
     if (keyboard != nullptr) {
@@ -136,9 +138,7 @@ void TextFieldWidget::EndEditing(bool keepText)
     if (!keepText && buffer.Text() != textBefore) {
         buffer.SetText(textBefore);
         view.Reset();
-        if (onChanged) {
-            onChanged(buffer.Text());
-        }
+        TellChanged();
     }
 }
 
@@ -184,8 +184,20 @@ void TextFieldWidget::Changed()
     if (keyboard != nullptr) {
         keyboard->UpdateSuggestions();
     }
+    TellChanged();
+}
+
+void TextFieldWidget::TellChanged()
+{
     if (onChanged) {
         onChanged(buffer.Text());
+    }
+    std::string now = SearchQuery(buffer.Text());
+    if (now != query) {
+        query = std::move(now);
+        if (onQueryChanged) {
+            onQueryChanged(query);
+        }
     }
 }
 

@@ -76,6 +76,9 @@ public:
     void Submit();
     /// Whether the field is being edited.
     bool Editing() const { return editing; }
+    /// The text's query form (SearchQuery, text/search_query.h): the words without the white
+    /// space around them, one space between them.
+    const std::string& Query() const { return query; }
     /// The on-screen keyboard open for this field, or null (also once its screen is gone,
     /// whoever removed it: typing goes on with physical keys).
     OnScreenKeyboardWidget* Keyboard() const { return keyboard; }
@@ -118,6 +121,10 @@ public:
     /// not reach the theme's textContrast against what lies behind it (a dialog's panel, the
     /// theme's backdrop), in the dimmest colour toward the text's that does.
     Color edgeColor = 0;
+    /// A search field's callback: told the query form of the text (Query()) after a change the
+    /// player makes, Back's putting the old text back included, only when that form changed.
+    /// A chosen suggestion's trailing space, or a second space between words, tells nothing.
+    std::function<void(const std::string& query)> onQueryChanged;
 
 private:
     std::string ShownPiece(std::size_t from, std::size_t to) const;
@@ -126,6 +133,7 @@ private:
     void CaretMoved();
     bool OnKeyDown(std::int32_t keycode);
     void Changed();
+    void TellChanged();
     void MeasureCaret(const std::string& shown);
     void OpenKeyboard();
     void CloseKeyboard();
@@ -135,6 +143,7 @@ private:
 
     TextEditBuffer buffer;
     std::string textBefore;   ///< what Back puts back
+    std::string query;        ///< the text's query form, as onQueryChanged was last told it
     std::string composition;  ///< the input method's text being composed
     bool editing = false;
     WidgetRef<OnScreenKeyboardWidget> keyboard;  ///< on its own screen of the stack; not owned

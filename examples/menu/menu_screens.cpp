@@ -162,15 +162,6 @@ sdl::LabelWidget& Title(sdl::BoxWidget& box, const std::string& text)
     return title;
 }
 
-std::string TrimSpaces(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 void LogoWidget::CreateCachedTextures(sdl::IRenderer& renderer)
@@ -378,9 +369,10 @@ LibraryScreen::LibraryScreen()
         titles.push_back(CoverTitle(i));
     }
     search->SetSuggestionWords(std::move(titles));
-    search->onChanged = [this](const std::string& text) { Filter(text); };
+    search->onQueryChanged = [this](const std::string& query) { Filter(query); };
 
     grid = &column.Add<sdl::GridWidget>(5);
+    grid->placement = sdl::GridPlacement::Center;  // under the centred title
     grid->itemSize = m.cover;
     grid->spacing = m.coverSpacing;
     column.SetStretch(*grid, 1);
@@ -388,21 +380,13 @@ LibraryScreen::LibraryScreen()
     noMatch->SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
     noMatch->visible = false;
     column.SetStretch(*noMatch, 1);
+    SetFirstFocus(*grid);  // the covers, though the search field comes first in child order
     Filter("");
 }
 
-sdl::Widget* LibraryScreen::FocusEntry()
+void LibraryScreen::Filter(const std::string& query)
 {
-    if (activeChild == nullptr && grid->ItemCount() > 0) {
-        return grid->FocusEntry();
-    }
-    sdl::Widget* entry = ScreenWidget::FocusEntry();
-    return entry != nullptr ? entry : search;
-}
-
-void LibraryScreen::Filter(const std::string& text)
-{
-    const std::string wanted = sdl::TextMatch::Fold(TrimSpaces(text));
+    const std::string wanted = sdl::TextMatch::Fold(query);
     std::vector<int> matching;
     for (int i = 0; i < kCovers; ++i) {
         if (sdl::TextMatch(CoverTitle(i)).FindFolded(wanted)) {
@@ -421,7 +405,7 @@ void LibraryScreen::Filter(const std::string& text)
     grid->visible = !shown.empty();
     noMatch->visible = shown.empty();
     if (shown.empty()) {
-        noMatch->SetText("No game has \"" + TrimSpaces(text) + "\" in its title");
+        noMatch->SetText("No game has \"" + query + "\" in its title");
         if (gridHadFocus) {
             sdl::MoveFocus(*this, *search);
         }
