@@ -82,8 +82,9 @@ bool ScreenWidget::OnAction(Action action)
         return true;
     }
     const Rect shownBefore = ShownFocusRect(*from);
+    const Widget* fromLook = &FocusLookOwner(*from);  // before the move: `from` may go with it
     MoveFocus(*this, *to);
-    SlideFocus(from, *to, shownBefore, std::chrono::milliseconds(MotionSettings.focusMs));
+    SlideFocus(fromLook, *to, shownBefore, std::chrono::milliseconds(MotionSettings.focusMs));
     UserFeedbackManager::Signal(vertical ? kVerticalScrollEvent : kHorizontalScrollEvent);
     return true;
 }

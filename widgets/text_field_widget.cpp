@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/settings.h"
+#include "app/tv_theme.h"
 #include "events/event_manager.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
@@ -19,6 +20,7 @@
 #include "text/search_query.h"
 #include "text/shaped_line.h"
 #include "widgets/dialog_widget.h"
+#include "widgets/focus.h"
 #include "widgets/focus_ring.h"
 #include "widgets/keyboard_screen.h"
 #include "widgets/on_screen_keyboard_widget.h"
@@ -31,6 +33,7 @@ namespace {
 constexpr const char* kDot = "\xE2\x80\xA2";  // U+2022 BULLET, one for each character of a password
 constexpr float kCaretWidth = 2.0f;
 constexpr std::int32_t kMaxTextureWidth = 8192;  // what every GPU takes
+constexpr float kTvPaddingUnits = 16.0f;         // two of the TV look's grid steps
 // Above the theme's ratio, so that rounding in the blending never takes a colour under it.
 constexpr float kContrastMargin = 0.25f;
 
@@ -66,6 +69,7 @@ TextFieldWidget::TextFieldWidget(const std::string& placeholderText)
         boxColor = theme.cardColor & 0xFFFFFFu;
         caretColor = font.color & 0xFFFFFFu;
         placeholderColor = ColorWithContrast(boxColor, caretColor, {boxColor}, theme.textContrast + kContrastMargin);
+        padding = static_cast<float>(LayoutPixels(kTvPaddingUnits, theme.layoutScale));
     }
 }
 
@@ -501,7 +505,7 @@ void TextFieldWidget::Draw(IRenderer& renderer)
         renderer.FillRect(Rect{x, top, kCaretWidth, textHeight}, caretColor);
     }
     renderer.SetClipRect(previous);
-    if (focused) {
+    if (focused && &FocusLookOwner(*this) == this) {  // a row around it may show the focus instead
         DrawFocusRing(renderer, box);
     }
 }

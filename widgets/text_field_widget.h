@@ -101,13 +101,13 @@ public:
     /// The text; in password mode only how many characters it has ("8 characters").
     std::string GetAccessibleValue() const override;
 
-    std::string placeholder;                        ///< shown dimmed while the field is empty
-    bool password = false;                          ///< shows a dot for each character, never the text
-    FontSpec font;                                  ///< the text's font; the theme's default font when made
-    Color boxColor = 0x202020;                      ///< behind the text
-    Color placeholderColor = 0x909090;              ///< the placeholder's text
-    Color caretColor = 0xFFFFFF;                    ///< the caret and the composition's underline
-    float padding = 8.0f;                           ///< between the box's edges and the text
+    std::string placeholder;            ///< shown dimmed while the field is empty
+    bool password = false;              ///< shows a dot for each character, never the text
+    FontSpec font;                      ///< the text's font; the theme's default font when made
+    Color boxColor = 0x202020;          ///< behind the text
+    Color placeholderColor = 0x909090;  ///< the placeholder's text
+    Color caretColor = 0xFFFFFF;        ///< the caret and the composition's underline
+    float padding = 8.0f;  ///< between the box's edges and the text; in the TV look 16 layout units when made
     LetterOrder letterOrder = LetterOrder::Qwerty;  ///< the on-screen keyboard's letters
     /// The language of the on-screen keyboard's accents page ("de", "fr"); empty: the language
     /// the system prefers.
