@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/settings.h"
+#include "events/event_manager.h"
 #include "render/irenderer.h"
 #include "render/itexture.h"
 #include "resources/text_texture.h"
@@ -22,6 +23,7 @@ void LabelledRowWidget::SetCaption(const std::string& text)
     caption = text;
     cachedTextures.clear();
     Layout();
+    redrawRequested = true;
 }
 
 float LabelledRowWidget::WantedFieldWidth() const
