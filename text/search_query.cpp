@@ -8,6 +8,18 @@
 
 namespace sdl {
 
+namespace {
+
+// The code point at byte `at`, moving `at` past it; negative for a malformed byte.
+UChar32 NextCodePoint(std::string_view text, std::int32_t& at)
+{
+    UChar32 c = 0;
+    U8_NEXT(text, at, static_cast<std::int32_t>(text.size()), c);
+    return c;
+}
+
+}  // namespace
+
 std::string SearchQuery(std::string_view text)
 {
     std::string query;
@@ -16,8 +28,7 @@ std::string SearchQuery(std::string_view text)
     const auto length = static_cast<std::int32_t>(text.size());
     for (std::int32_t at = 0; at < length;) {
         const std::int32_t begin = at;
-        UChar32 c = 0;
-        U8_NEXT(text.data(), at, length, c);
+        const UChar32 c = NextCodePoint(text, at);
         if (c >= 0 && u_isUWhiteSpace(c) != 0) {
             spaceBefore = true;
             continue;

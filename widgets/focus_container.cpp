@@ -108,10 +108,10 @@ float FocusContainer::SlidingFocusGrowth(const Widget& widget) const
 
 // The highlight is drawn at the target's laid-out rectangle plus a lag that eases to nothing.
 // A slide that goes on from this container's own slide keeps its steps, so it keeps its speed.
-void FocusContainer::SlideFocus(const Widget* previous, Widget& newFocus, const Rect& from,
+void FocusContainer::SlideFocus(const Widget* previous, Widget& focusedNow, const Rect& from,
                                 LoopClock::duration duration, const CubicBezier& curve)
 {
-    Widget& target = FocusLookOwner(newFocus);
+    Widget& target = FocusLookOwner(focusedNow);
     if (MotionReduced() || duration <= LoopClock::duration::zero()) {
         return;
     }

@@ -53,11 +53,11 @@ public:
 
 protected:
     /// The focus moved from `previous` (which may be gone by now: it is only compared; the
-    /// FocusLookOwner of the widget that had the focus, taken while it was there) to `target`,
+    /// FocusLookOwner of the widget that had the focus, taken while it was there) to `focusedNow`,
     /// where `from` is where its look showed before the move (ShownFocusRect, taken before
-    /// anything moved): the look slides from there to the FocusLookOwner of `target` over
+    /// anything moved): the look slides from there to the FocusLookOwner of `focusedNow` over
     /// `duration`.
-    void SlideFocus(const Widget* previous, Widget& target, const Rect& from, LoopClock::duration duration,
+    void SlideFocus(const Widget* previous, Widget& focusedNow, const Rect& from, LoopClock::duration duration,
                     const CubicBezier& curve = MotionSettings.easing);
     /// Draws one part of the moving highlight while it moves and its widget still has the focus.
     void DrawFocusSlide(IRenderer& renderer, FocusLayer layer);

@@ -8,8 +8,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -41,18 +44,17 @@ constexpr float kRowTop = 160.0f;
 
 std::uint32_t PixelAt(const SDL_Surface& frame, float x, float y)
 {
-    const auto* row = static_cast<const std::uint8_t*>(frame.pixels) + static_cast<int>(y) * frame.pitch;
-    return *reinterpret_cast<const std::uint32_t*>(row + static_cast<int>(x) * 4) & 0xFFFFFFu;
+    const auto* row = static_cast<const std::uint8_t*>(frame.pixels) +
+                      static_cast<std::ptrdiff_t>(y) * static_cast<std::ptrdiff_t>(frame.pitch);
+    return *reinterpret_cast<const std::uint32_t*>(row + static_cast<std::ptrdiff_t>(x) * 4) & 0xFFFFFFu;
 }
 
 bool Near(std::uint32_t a, std::uint32_t b)
 {
-    for (const int shift : {16, 8, 0}) {
-        if (std::abs(static_cast<int>((a >> shift) & 0xFFu) - static_cast<int>((b >> shift) & 0xFFu)) > 8) {
-            return false;
-        }
-    }
-    return true;
+    const auto channel = [](std::uint32_t colour, int shift) { return static_cast<int>((colour >> shift) & 0xFFu); };
+    const int shifts[] = {16, 8, 0};
+    return std::all_of(std::begin(shifts), std::end(shifts),
+                       [&](int shift) { return std::abs(channel(a, shift) - channel(b, shift)) <= 8; });
 }
 
 class LabelledRows : public ::testing::TestWithParam<std::string> {
