@@ -77,11 +77,7 @@ void ButtonWidget::CreateCachedTextures(IRenderer& renderer)
 
 void ButtonWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
 {
-    if (layer == FocusLayer::UnderContent) {
-        DrawFocusFill(renderer, rect);
-    } else {
-        DrawFocusRing(renderer, rect);
-    }
+    DrawMenuFocusLook(renderer, rect, layer);
 }
 
 }  // namespace sdl

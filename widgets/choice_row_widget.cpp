@@ -90,11 +90,7 @@ void ChoiceRowWidget::DrawFocusBackground(IRenderer& renderer)
 
 void ChoiceRowWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
 {
-    if (layer == FocusLayer::UnderContent) {
-        DrawFocusFill(renderer, rect);
-    } else {
-        DrawFocusRing(renderer, rect);
-    }
+    DrawMenuFocusLook(renderer, rect, layer);
 }
 
 void ChoiceRowWidget::DrawChosenChip(IRenderer& renderer) const

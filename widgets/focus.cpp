@@ -309,8 +309,28 @@ Widget* FindFocusInDirection(Widget& scope, Widget& from, Action direction)
     return target;
 }
 
+const Widget& FocusLookOwner(const Widget& widget)
+{
+    const Widget* owner = &widget;
+    for (const Widget* above = widget.parent; above != nullptr; above = above->parent) {
+        const auto* container = dynamic_cast<const FocusContainer*>(above);
+        if (container != nullptr && container->DrawsFocusLookOf(widget)) {
+            owner = above;
+        }
+    }
+    return *owner;
+}
+
+Widget& FocusLookOwner(Widget& widget)
+{
+    return const_cast<Widget&>(FocusLookOwner(static_cast<const Widget&>(widget)));  // NOLINT: the same tree
+}
+
 bool FocusLookMoving(const Widget& widget)
 {
+    if (&FocusLookOwner(widget) != &widget) {
+        return true;
+    }
     for (const Widget* above = widget.parent; above != nullptr; above = above->parent) {
         const auto* container = dynamic_cast<const FocusContainer*>(above);
         if (container != nullptr && container->SlidesFocusTo(widget)) {
@@ -334,8 +354,9 @@ float FocusGrowth(const Widget& widget)
     return widget.focused ? 1.0f : 0.0f;
 }
 
-Rect ShownFocusRect(const Widget& widget)
+Rect ShownFocusRect(const Widget& focusedWidget)
 {
+    const Widget& widget = FocusLookOwner(focusedWidget);
     Rect shown = widget.GetAbsoluteRect();
     for (const Widget* above = widget.parent; above != nullptr; above = above->parent) {
         const auto* container = dynamic_cast<const FocusContainer*>(above);

@@ -67,16 +67,26 @@ constexpr float kMinorAxisWeight = 2.0f;
 /// list's glide included) towards the new widget's laid-out rectangle; a move mid-way goes on
 /// from where the highlight is, with no jump. Reduced motion: nothing slides.
 
-/// True while a container above `widget` draws its focus look as a moving highlight.
+/// True while something above `widget` draws its focus look: a container's moving highlight,
+/// or a row that shows the look of the widget inside it (FocusLookOwner).
 bool FocusLookMoving(const Widget& widget);
+
+/// The widget whose focus look shows while `widget` has the focus: the outermost container
+/// above it that draws the focus look of what is inside it (FocusContainer::DrawsFocusLookOf,
+/// a LabelledRowWidget for its field), else `widget` itself. The moving highlight slides to
+/// and from that widget's rectangle and draws its look.
+Widget& FocusLookOwner(Widget& widget);
+/// The same for a widget that is only looked at.
+const Widget& FocusLookOwner(const Widget& widget);
 
 /// How far `widget` has grown into its focused look now (the TV look's focus scale), from 0 to
 /// 1: 1 with the focus and 0 without, and on the way while a moving highlight arrives at it or
 /// leaves it, in step with the highlight. Reduced motion: 0 or 1 at once.
 float FocusGrowth(const Widget& widget);
 
-/// Where the focus look of `widget` shows now, in window coordinates: where a highlight moving
-/// to it is, else the widget's rectangle as drawn (moved by any list still gliding above it).
+/// Where the focus look of `widget` (that is, of its FocusLookOwner) shows now, in window
+/// coordinates: where a highlight moving to it is, else the rectangle as drawn (moved by any
+/// list still gliding above it).
 Rect ShownFocusRect(const Widget& widget);
 
 }  // namespace sdl

@@ -108,9 +108,10 @@ float FocusContainer::SlidingFocusGrowth(const Widget& widget) const
 
 // The highlight is drawn at the target's laid-out rectangle plus a lag that eases to nothing.
 // A slide that goes on from this container's own slide keeps its steps, so it keeps its speed.
-void FocusContainer::SlideFocus(const Widget* previous, Widget& target, const Rect& from, LoopClock::duration duration,
-                                const CubicBezier& curve)
+void FocusContainer::SlideFocus(const Widget* previous, Widget& focusedNow, const Rect& from,
+                                LoopClock::duration duration, const CubicBezier& curve)
 {
+    Widget& target = FocusLookOwner(focusedNow);
     if (MotionReduced() || duration <= LoopClock::duration::zero()) {
         return;
     }
@@ -146,8 +147,12 @@ void FocusContainer::DrawFocusSlide(IRenderer& renderer, FocusLayer layer)
         return;
     }
     Widget* leaf = FocusedLeaf(*this);
-    if (leaf == slideTarget) {
-        leaf->DrawFocusLook(renderer, SlidingFocusRect(*leaf), layer);
+    if (leaf == nullptr) {
+        return;
+    }
+    Widget& owner = FocusLookOwner(*leaf);
+    if (&owner == slideTarget) {
+        owner.DrawFocusLook(renderer, SlidingFocusRect(owner), layer);
     }
 }
 

@@ -30,6 +30,9 @@ public:
     /// Whether the container moves the focus to the nearest widget on the screen when its
     /// children cannot move it further (screens).
     virtual bool MovesFocusGeometrically() const { return false; }
+    /// Whether this container draws the focus look of `widget`, a widget inside it, in place of
+    /// the widget's own (a labelled row shows its field's focus as its own); no by default.
+    virtual bool DrawsFocusLookOf(const Widget& /*widget*/) const { return false; }
     /// How far the children are drawn from where they are laid out at this moment (a list
     /// gliding to its new scroll, a screen sliding in); nothing by default.
     virtual Point DrawOffset() const { return Point{}; }
@@ -49,10 +52,12 @@ public:
     float SlidingFocusGrowth(const Widget& widget) const;
 
 protected:
-    /// The focus moved from `previous` (which may be gone by now: it is only compared) to
-    /// `target`, where `from` is where its look showed before the move (ShownFocusRect, taken
-    /// before anything moved): the look slides from there to `target` over `duration`.
-    void SlideFocus(const Widget* previous, Widget& target, const Rect& from, LoopClock::duration duration,
+    /// The focus moved from `previous` (which may be gone by now: it is only compared; the
+    /// FocusLookOwner of the widget that had the focus, taken while it was there) to `focusedNow`,
+    /// where `from` is where its look showed before the move (ShownFocusRect, taken before
+    /// anything moved): the look slides from there to the FocusLookOwner of `focusedNow` over
+    /// `duration`.
+    void SlideFocus(const Widget* previous, Widget& focusedNow, const Rect& from, LoopClock::duration duration,
                     const CubicBezier& curve = MotionSettings.easing);
     /// Draws one part of the moving highlight while it moves and its widget still has the focus.
     void DrawFocusSlide(IRenderer& renderer, FocusLayer layer);

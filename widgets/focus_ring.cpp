@@ -39,6 +39,15 @@ void DrawFocusFill(IRenderer& renderer, const Rect& rect)
     }
 }
 
+void DrawMenuFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
+{
+    if (layer == FocusLayer::UnderContent) {
+        DrawFocusFill(renderer, rect);
+    } else {
+        DrawFocusRing(renderer, rect);
+    }
+}
+
 Rect FocusScaled(const Rect& rect)
 {
     return FocusScaled(rect, 1.0f);

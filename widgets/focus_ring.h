@@ -5,6 +5,7 @@
 /// the rectangle's edge inwards, so that what lies inside stays visible; and its focus fill.
 
 #include "../render/render_types.h"
+#include "widget.h"
 
 namespace sdl {
 
@@ -16,6 +17,10 @@ void DrawFocusRing(IRenderer& renderer, const Rect& rect);
 
 /// Fills `rect` with the theme's focus fill, with rounded corners under the TV look.
 void DrawFocusFill(IRenderer& renderer, const Rect& rect);
+
+/// The focus look of the menu's rows and buttons, one layer of it: the fill under the content,
+/// the ring over it.
+void DrawMenuFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer);
 
 /// `rect` grown about its centre by the TV look's focus scale (unchanged at scale 1).
 Rect FocusScaled(const Rect& rect);

@@ -20,6 +20,22 @@ Size GridWidget::Cell() const
     return Size{width, width};
 }
 
+// The room the columns leave is measured with every column, not with the items there are, so a
+// short last row (or a filter that leaves three covers) keeps the columns where they were.
+double GridWidget::ColumnX(std::int32_t column) const
+{
+    const Size cell = Cell();
+    const double pitch = static_cast<double>(cell.w) + spacing;
+    const double room = static_cast<double>(size.w) - (Columns() * pitch - spacing);
+    if (placement == GridPlacement::Start || room <= 0.0) {
+        return column * pitch;
+    }
+    if (placement == GridPlacement::Fill && Columns() > 1) {
+        return std::round(column * (pitch + room / (Columns() - 1)));
+    }
+    return std::floor(room / 2.0) + column * pitch;
+}
+
 double GridWidget::RowPitch() const
 {
     return std::max(1.0, static_cast<double>(Cell().h) + spacing);
@@ -30,7 +46,7 @@ ContentRect GridWidget::ItemRect(std::int32_t index) const
     const Size cell = Cell();
     const std::int32_t column = index % Columns();
     const std::int32_t row = index / Columns();
-    return ContentRect{column * (static_cast<double>(cell.w) + spacing), row * RowPitch(), cell.w, cell.h};
+    return ContentRect{ColumnX(column), row * RowPitch(), cell.w, cell.h};
 }
 
 void GridWidget::PlaceChildren()
@@ -114,9 +130,9 @@ std::pair<std::int32_t, std::int32_t> GridWidget::VisibleRangeAt(const ContentPo
 ContentPoint GridWidget::ContentEnd() const
 {
     const Size cell = Cell();
-    const auto shown = static_cast<double>(std::min(ItemCount(), Columns()));
-    return ContentPoint{shown * (static_cast<double>(cell.w) + spacing) - spacing,
-                        (static_cast<double>(LastRow()) + 1) * RowPitch() - spacing};
+    const std::int32_t shown = std::min(ItemCount(), Columns());
+    const double right = shown > 0 ? ColumnX(shown - 1) + cell.w : -static_cast<double>(spacing);
+    return ContentPoint{right, (static_cast<double>(LastRow()) + 1) * RowPitch() - spacing};
 }
 
 // Whole rows: the top of the view is always the top of a row.

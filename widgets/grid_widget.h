@@ -4,10 +4,22 @@
 /// Rows of `columns` equal cells (covers, tiles), filled row by row. The four directions move in
 /// two dimensions; Down from a row above a shorter last row lands on the last item. It scrolls a
 /// whole row at a time, so rows are never cut at the top. A page is the rows that fit.
+///
+/// Cells of a set `itemSize` narrower than the grid leave room across it: `placement` puts the
+/// columns at the left (as they always were), centres them, or spreads them over the whole
+/// width by widening the gaps (cells keep their size, so pictures keep theirs). Columns keep
+/// their places whatever the number of items, and positions are whole pixels.
 
 #include "item_view.h"
 
 namespace sdl {
+
+/// Where a grid's columns stand across a width wider than they need.
+enum class GridPlacement : std::int32_t {
+    Start = 0,   ///< at the left edge, the room left over at the right
+    Center = 1,  ///< the room left over shared equally on both sides
+    Fill = 2,    ///< the gaps widened so that the columns span the width
+};
 
 /// Rows of equal cells filled row by row, moved through in two dimensions.
 class GridWidget : public ItemView {
@@ -16,6 +28,9 @@ public:
     explicit GridWidget(std::int32_t columnCount = 4);
 
     std::int32_t columns;  ///< cells in a row; less than 1 counts as 1
+    /// Where the columns stand when the cells leave room across the grid; Fill with one
+    /// column centres it.
+    GridPlacement placement = GridPlacement::Start;
 
 protected:
     ContentRect ItemRect(std::int32_t index) const override;
@@ -36,6 +51,8 @@ private:
     std::int32_t Columns() const { return columns > 0 ? columns : 1; }
     std::int32_t LastRow() const { return ItemCount() == 0 ? 0 : (ItemCount() - 1) / Columns(); }
     Size Cell() const;
+    /// Where column `column` starts, from the grid's left edge.
+    double ColumnX(std::int32_t column) const;
     /// A cell's height plus the spacing, at least a pixel.
     double RowPitch() const;
     /// The index of the row's first cell, in 64 bits: rows past the last give indices past it.

@@ -301,11 +301,12 @@ void ItemView::MoveTo(std::int32_t index, FeedbackEvent event, const Glide& glid
     travel = index > current ? 1 : (index < current ? -1 : travel);
     Widget* previous = holdsFocus ? FocusedLeaf(*this) : nullptr;
     const Rect shownBefore = previous != nullptr ? ShownFocusRect(*previous) : Rect{};
+    const Widget* previousLook = previous != nullptr ? &FocusLookOwner(*previous) : nullptr;
     current = index;
     Refresh(glide);  // may destroy the previous item: from here on it is only compared
     FollowWithFocus(holdsFocus);
     if (Widget* now = holdsFocus ? FocusedLeaf(*this) : nullptr; now != nullptr && now != previous) {
-        SlideFocus(previous, *now, shownBefore, glide.duration, glide.curve);
+        SlideFocus(previousLook, *now, shownBefore, glide.duration, glide.curve);
     }
     UserFeedbackManager::Signal(event);
     ReportCurrent();

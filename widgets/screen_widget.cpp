@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/log.h"
 #include "app/settings.h"
 #include "app/tv_theme.h"
 #include "feedback/feedback_events.h"
@@ -81,8 +82,9 @@ bool ScreenWidget::OnAction(Action action)
         return true;
     }
     const Rect shownBefore = ShownFocusRect(*from);
+    const Widget* fromLook = &FocusLookOwner(*from);  // before the move: `from` may go with it
     MoveFocus(*this, *to);
-    SlideFocus(from, *to, shownBefore, std::chrono::milliseconds(MotionSettings.focusMs));
+    SlideFocus(fromLook, *to, shownBefore, std::chrono::milliseconds(MotionSettings.focusMs));
     UserFeedbackManager::Signal(vertical ? kVerticalScrollEvent : kHorizontalScrollEvent);
     return true;
 }
@@ -117,6 +119,32 @@ void ScreenWidget::Layout()
     child->SetPosition(Point{safe.x, safe.y});
     child->cachedTextures.clear();
     child->Layout();
+}
+
+Widget* ScreenWidget::FocusEntry()
+{
+    if (activeChild != nullptr) {
+        if (Widget* remembered = FocusEntryOf(*activeChild)) {
+            return remembered;
+        }
+    }
+    Widget* first = firstFocus;
+    if (first != nullptr && IsInside(*first, *this)) {
+        if (Widget* entry = FocusEntryOf(*first)) {
+            return entry;
+        }
+    }
+    return FocusContainer::FocusEntry();
+}
+
+void ScreenWidget::SetFirstFocus(Widget& widget)
+{
+    if (!IsInside(widget, *this) || &widget == this) {
+        Log("ScreenWidget::SetFirstFocus: refused widget=%s, it is not on screen=%s\n", widget.name.c_str(),
+            name.c_str());
+        return;
+    }
+    firstFocus = &widget;
 }
 
 void ScreenWidget::FocusFirst()

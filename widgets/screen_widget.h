@@ -30,8 +30,22 @@ public:
     /// Always: a screen's widgets stand anywhere, not in a row.
     bool MovesFocusGeometrically() const override { return true; }
 
-    /// Gives the focus to the remembered widget, or to the first focusable one.
+    /// Gives the focus to the remembered widget, else to the first focus (SetFirstFocus), else to
+    /// the first focusable one.
     void FocusFirst();
+    /// Where the focus enters the screen (FocusFirst, a ScreenStack's push, a direction pressed
+    /// while nothing has the focus): the widget the focus was on when it left, else the entry of
+    /// the first focus while it can take the focus (shown, on this screen), else the first
+    /// focusable widget in child order.
+    Widget* FocusEntry() override;
+    /// The widget the focus goes to when the screen is entered with nothing to remember: a
+    /// leaf, or a container whose own entry is taken (a grid's current item). While it is
+    /// hidden, or has nothing focusable, the first focusable widget in child order is taken
+    /// instead; once it is destroyed it is forgotten. A widget that is not on this screen is
+    /// refused with a logged line.
+    void SetFirstFocus(Widget& widget);
+    /// The widget SetFirstFocus gave while it exists, else null.
+    Widget* FirstFocus() const { return firstFocus; }
     /// Whether the screen hides the screens below it on a ScreenStack; a screen that does not
     /// (a dialog) leaves them showing, though only the top one takes actions.
     virtual bool CoversBelow() const { return true; }
@@ -52,6 +66,8 @@ public:
 
 private:
     float HintBand() const;
+
+    WidgetRef<Widget> firstFocus;  ///< not owned: one of the screen's own widgets
 };
 
 }  // namespace sdl

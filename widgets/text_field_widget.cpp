@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/settings.h"
+#include "app/tv_theme.h"
 #include "events/event_manager.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
@@ -16,8 +17,10 @@
 #include "render/itexture.h"
 #include "render/rect_math.h"
 #include "resources/text_texture.h"
+#include "text/search_query.h"
 #include "text/shaped_line.h"
 #include "widgets/dialog_widget.h"
+#include "widgets/focus.h"
 #include "widgets/focus_ring.h"
 #include "widgets/keyboard_screen.h"
 #include "widgets/on_screen_keyboard_widget.h"
@@ -30,6 +33,7 @@ namespace {
 constexpr const char* kDot = "\xE2\x80\xA2";  // U+2022 BULLET, one for each character of a password
 constexpr float kCaretWidth = 2.0f;
 constexpr std::int32_t kMaxTextureWidth = 8192;  // what every GPU takes
+constexpr float kTvPaddingUnits = 16.0f;         // two of the TV look's grid steps
 // Above the theme's ratio, so that rounding in the blending never takes a colour under it.
 constexpr float kContrastMargin = 0.25f;
 
@@ -65,6 +69,7 @@ TextFieldWidget::TextFieldWidget(const std::string& placeholderText)
         boxColor = theme.cardColor & 0xFFFFFFu;
         caretColor = font.color & 0xFFFFFFu;
         placeholderColor = ColorWithContrast(boxColor, caretColor, {boxColor}, theme.textContrast + kContrastMargin);
+        padding = static_cast<float>(LayoutPixels(kTvPaddingUnits, theme.layoutScale));
     }
 }
 
@@ -87,6 +92,7 @@ std::int32_t TextFieldWidget::GetPreferredHeight()
 void TextFieldWidget::SetText(const std::string& newText)
 {
     buffer.SetText(newText);
+    query = SearchQuery(buffer.Text());  // the program's own text: it searches for it itself
     view.Reset();
     composition.clear();
     if (keyboard != nullptr) {
@@ -136,9 +142,7 @@ void TextFieldWidget::EndEditing(bool keepText)
     if (!keepText && buffer.Text() != textBefore) {
         buffer.SetText(textBefore);
         view.Reset();
-        if (onChanged) {
-            onChanged(buffer.Text());
-        }
+        TellChanged();
     }
 }
 
@@ -184,8 +188,20 @@ void TextFieldWidget::Changed()
     if (keyboard != nullptr) {
         keyboard->UpdateSuggestions();
     }
+    TellChanged();
+}
+
+void TextFieldWidget::TellChanged()
+{
     if (onChanged) {
         onChanged(buffer.Text());
+    }
+    std::string now = SearchQuery(buffer.Text());
+    if (now != query) {
+        query = std::move(now);
+        if (onQueryChanged) {
+            onQueryChanged(query);
+        }
     }
 }
 
@@ -489,7 +505,7 @@ void TextFieldWidget::Draw(IRenderer& renderer)
         renderer.FillRect(Rect{x, top, kCaretWidth, textHeight}, caretColor);
     }
     renderer.SetClipRect(previous);
-    if (focused) {
+    if (focused && &FocusLookOwner(*this) == this) {  // a row around it may show the focus instead
         DrawFocusRing(renderer, box);
     }
 }

@@ -76,6 +76,9 @@ public:
     void Submit();
     /// Whether the field is being edited.
     bool Editing() const { return editing; }
+    /// The text's query form (SearchQuery, text/search_query.h): the words without the white
+    /// space around them, one space between them.
+    const std::string& Query() const { return query; }
     /// The on-screen keyboard open for this field, or null (also once its screen is gone,
     /// whoever removed it: typing goes on with physical keys).
     OnScreenKeyboardWidget* Keyboard() const { return keyboard; }
@@ -98,13 +101,13 @@ public:
     /// The text; in password mode only how many characters it has ("8 characters").
     std::string GetAccessibleValue() const override;
 
-    std::string placeholder;                        ///< shown dimmed while the field is empty
-    bool password = false;                          ///< shows a dot for each character, never the text
-    FontSpec font;                                  ///< the text's font; the theme's default font when made
-    Color boxColor = 0x202020;                      ///< behind the text
-    Color placeholderColor = 0x909090;              ///< the placeholder's text
-    Color caretColor = 0xFFFFFF;                    ///< the caret and the composition's underline
-    float padding = 8.0f;                           ///< between the box's edges and the text
+    std::string placeholder;            ///< shown dimmed while the field is empty
+    bool password = false;              ///< shows a dot for each character, never the text
+    FontSpec font;                      ///< the text's font; the theme's default font when made
+    Color boxColor = 0x202020;          ///< behind the text
+    Color placeholderColor = 0x909090;  ///< the placeholder's text
+    Color caretColor = 0xFFFFFF;        ///< the caret and the composition's underline
+    float padding = 8.0f;  ///< between the box's edges and the text; in the TV look 16 layout units when made
     LetterOrder letterOrder = LetterOrder::Qwerty;  ///< the on-screen keyboard's letters
     /// The language of the on-screen keyboard's accents page ("de", "fr"); empty: the language
     /// the system prefers.
@@ -118,6 +121,10 @@ public:
     /// not reach the theme's textContrast against what lies behind it (a dialog's panel, the
     /// theme's backdrop), in the dimmest colour toward the text's that does.
     Color edgeColor = 0;
+    /// A search field's callback: told the query form of the text (Query()) after a change the
+    /// player makes, Back's putting the old text back included, only when that form changed.
+    /// A chosen suggestion's trailing space, or a second space between words, tells nothing.
+    std::function<void(const std::string& query)> onQueryChanged;
 
 private:
     std::string ShownPiece(std::size_t from, std::size_t to) const;
@@ -126,6 +133,7 @@ private:
     void CaretMoved();
     bool OnKeyDown(std::int32_t keycode);
     void Changed();
+    void TellChanged();
     void MeasureCaret(const std::string& shown);
     void OpenKeyboard();
     void CloseKeyboard();
@@ -135,6 +143,7 @@ private:
 
     TextEditBuffer buffer;
     std::string textBefore;   ///< what Back puts back
+    std::string query;        ///< the text's query form, as onQueryChanged was last told it
     std::string composition;  ///< the input method's text being composed
     bool editing = false;
     WidgetRef<OnScreenKeyboardWidget> keyboard;  ///< on its own screen of the stack; not owned

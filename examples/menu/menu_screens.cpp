@@ -23,6 +23,7 @@
 #include "widgets/box_widget.h"
 #include "widgets/button_widget.h"
 #include "widgets/focus.h"
+#include "widgets/labelled_row_widget.h"
 #include "widgets/tile_widget.h"
 
 namespace menu {
@@ -95,17 +96,16 @@ struct Measures {
     float librarySpacing;
     sdl::Size cover;
     float coverSpacing;
-    float searchWidth;   // the library's search field, beside the title
-    float nameWidth;     // the options screen's name field
-    float fieldPadding;  // around a field's text
+    float searchWidth;  // the library's search field, beside the title
+    float nameWidth;    // the options screen's name field
 };
 
 constexpr Measures kPlain{
-    {200, 30, 200, 20}, 16, {400, 90}, 6,   0, {120, 40, 120, 40}, 18, 52, 0, 44, {40, 20, 40, 20}, 12,
-    {136, 100},         10, 200,       300, 8};
+    {200, 30, 200, 20}, 16, {400, 90}, 6,  0, {120, 40, 120, 40}, 18, 52, 0, 44, {40, 20, 40, 20}, 12,
+    {136, 100},         10, 200,       300};
 constexpr Measures kTv{
-    {560, 64, 560, 48}, 32, {640, 180}, 16,  76, {400, 64, 400, 64}, 32, 96, 24, 80, {64, 40, 64, 40}, 40,
-    {320, 180},         40, 480,        640, 16};
+    {560, 64, 560, 48}, 32, {640, 180}, 16, 76, {400, 64, 400, 64}, 32, 96, 24, 80, {64, 40, 64, 40}, 40,
+    {320, 180},         40, 480,        640};
 
 std::int32_t UnitsInt(std::int32_t units)
 {
@@ -140,9 +140,8 @@ Measures Current()
         *insets =
             Insets{UnitsInt(insets->left), UnitsInt(insets->top), UnitsInt(insets->right), UnitsInt(insets->bottom)};
     }
-    for (float* length :
-         {&m.mainSpacing, &m.logo.w, &m.logo.h, &m.entrySpacing, &m.optionsSpacing, &m.rowPadding, &m.librarySpacing,
-          &m.cover.w, &m.cover.h, &m.coverSpacing, &m.searchWidth, &m.fieldPadding}) {
+    for (float* length : {&m.mainSpacing, &m.logo.w, &m.logo.h, &m.entrySpacing, &m.optionsSpacing, &m.rowPadding,
+                          &m.librarySpacing, &m.cover.w, &m.cover.h, &m.coverSpacing, &m.searchWidth}) {
         *length = Units(*length);
     }
     for (float* holdsText : {&m.entryHeight, &m.rowHeight, &m.backHeight, &m.nameWidth}) {
@@ -160,15 +159,6 @@ sdl::LabelWidget& Title(sdl::BoxWidget& box, const std::string& text)
     title.SetText(text);
     title.SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
     return title;
-}
-
-std::string TrimSpaces(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -276,16 +266,24 @@ void ForgetChoices()
     Settings.language.clear();  // the language row's choice goes with the rest
 }
 
-// A row of choices that starts at its setting and keeps it there.
-sdl::ChoiceRowWidget& Choices(sdl::Container& column, const char* label, std::vector<std::string> values,
-                              std::int32_t& setting)
+// A row of the options screen, as tall as the text size asks and with the look's padding.
+template <typename RowType, typename... Args>
+RowType& Row(sdl::Container& column, Args&&... args)
 {
     const Measures m = Current();
-    auto& row = column.Add<sdl::ChoiceRowWidget>(label, std::move(values));
+    auto& row = column.Add<RowType>(std::forward<Args>(args)...);
     row.SetSize(sdl::Size{0, m.rowHeight});
     if (m.rowPadding > 0) {
         row.padding = m.rowPadding;
     }
+    return row;
+}
+
+// A row of choices that starts at its setting and keeps it there.
+sdl::ChoiceRowWidget& Choices(sdl::Container& column, const char* label, std::vector<std::string> values,
+                              std::int32_t& setting)
+{
+    auto& row = Row<sdl::ChoiceRowWidget>(column, label, std::move(values));
     row.SetSelectedIndex(setting);  // no onChanged and no sound: the program sets up its own state
     row.onChanged = [&setting](std::int32_t index) { setting = index; };
     return row;
@@ -319,24 +317,11 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
         Settings.language = LanguageTag(index);
     };
 
-    // The player's name: a label and a field in a row as tall as the choices. The field tells
-    // every change, Back's putting the old name back included, so the kept name follows it.
-    auto& nameRow = rows->Add<sdl::BoxWidget>(sdl::Orientation::Horizontal);
-    nameRow.SetSize(sdl::Size{0, m.rowHeight});
-    nameRow.spacing = m.optionsSpacing;
-    auto& nameLabel = nameRow.Add<sdl::LabelWidget>();
-    nameLabel.SetVerticalAlignment(sdl::VerticalAlignment::Center);  // where the choices' labels stand
-    nameLabel.textStyle.insets.left = static_cast<std::int32_t>(m.rowPadding > 0 ? m.rowPadding : 12.0f);
-    nameLabel.SetText("Player name");
-    nameRow.SetStretch(nameLabel, 1);
+    // The player's name: a field on a row lined up with the choices. The field tells every
+    // change, Back's putting the old name back included, so the kept name follows it.
+    auto& nameRow = Row<sdl::LabelledRowWidget>(*rows, "Player name");
+    nameRow.fieldWidth = m.nameWidth;
     playerName = &nameRow.Add<sdl::TextFieldWidget>("Type your name");
-    playerName->accessibleName = "Player name";
-    playerName->padding = m.fieldPadding;
-    // As wide as the text size asks, but never at the cost of the label's words (which fit
-    // only in more than their width).
-    const float room = static_cast<float>(Settings.windowWidth - m.optionsInsets.left - m.optionsInsets.right) -
-                       m.optionsSpacing - nameLabel.GetNaturalSize().w - 1.0f;
-    playerName->SetSize(sdl::Size{std::min(m.nameWidth, room), m.rowHeight});
     playerName->SetMaximumLength(kNameLength);
     playerName->SetText(chosen.playerName);
     playerName->onChanged = [](const std::string& text) { chosen.playerName = text; };
@@ -366,7 +351,6 @@ LibraryScreen::LibraryScreen()
     auto& title = Title(top, "Library");
     top.SetStretch(title, 1);
     search = &top.Add<sdl::TextFieldWidget>("Search");
-    search->padding = m.fieldPadding;
     const auto titleHeight = static_cast<float>(title.GetPreferredHeight());
     const auto searchHeight = static_cast<float>(search->GetPreferredHeight());
     title.SetSize(sdl::Size{0, titleHeight});
@@ -378,9 +362,10 @@ LibraryScreen::LibraryScreen()
         titles.push_back(CoverTitle(i));
     }
     search->SetSuggestionWords(std::move(titles));
-    search->onChanged = [this](const std::string& text) { Filter(text); };
+    search->onQueryChanged = [this](const std::string& query) { Filter(query); };
 
     grid = &column.Add<sdl::GridWidget>(5);
+    grid->placement = sdl::GridPlacement::Center;  // under the centred title
     grid->itemSize = m.cover;
     grid->spacing = m.coverSpacing;
     column.SetStretch(*grid, 1);
@@ -388,21 +373,13 @@ LibraryScreen::LibraryScreen()
     noMatch->SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
     noMatch->visible = false;
     column.SetStretch(*noMatch, 1);
+    SetFirstFocus(*grid);  // the covers, though the search field comes first in child order
     Filter("");
 }
 
-sdl::Widget* LibraryScreen::FocusEntry()
+void LibraryScreen::Filter(const std::string& query)
 {
-    if (activeChild == nullptr && grid->ItemCount() > 0) {
-        return grid->FocusEntry();
-    }
-    sdl::Widget* entry = ScreenWidget::FocusEntry();
-    return entry != nullptr ? entry : search;
-}
-
-void LibraryScreen::Filter(const std::string& text)
-{
-    const std::string wanted = sdl::TextMatch::Fold(TrimSpaces(text));
+    const std::string wanted = sdl::TextMatch::Fold(query);
     std::vector<int> matching;
     for (int i = 0; i < kCovers; ++i) {
         if (sdl::TextMatch(CoverTitle(i)).FindFolded(wanted)) {
@@ -421,7 +398,7 @@ void LibraryScreen::Filter(const std::string& text)
     grid->visible = !shown.empty();
     noMatch->visible = shown.empty();
     if (shown.empty()) {
-        noMatch->SetText("No game has \"" + TrimSpaces(text) + "\" in its title");
+        noMatch->SetText("No game has \"" + query + "\" in its title");
         if (gridHadFocus) {
             sdl::MoveFocus(*this, *search);
         }

@@ -47,13 +47,10 @@ class LibraryScreen : public sdl::ScreenWidget {
 public:
     LibraryScreen();
 
-    // The grid's first cover while nothing has had the focus yet (the search field comes
-    // first in child order, beside the title); the search field while no cover matches.
-    sdl::Widget* FocusEntry() override;
-    // Shows only the covers whose title holds `text`, ignoring ASCII case and spaces at either
-    // end (a chosen suggestion ends in one); an empty text shows them all. When the grid held
-    // the focus and no cover is left, the focus goes to the search field.
-    void Filter(const std::string& text);
+    // Shows only the covers whose title holds `query` (the search field's query form), ignoring
+    // case and accents; an empty query shows them all. When the grid held the focus and no
+    // cover is left, the focus goes to the search field.
+    void Filter(const std::string& query);
     // The cover indices the grid shows, in order.
     const std::vector<int>& Shown() const { return shown; }
 

@@ -267,6 +267,45 @@ TEST_P(TextEntry, SuggestionsCompleteTheWordAtTheCaret)
     EXPECT_EQ(kb.Suggestions()[0].text, "Super Mario World 2");
 }
 
+// A search field tells its query form, and only when that changes: the space a chosen
+// suggestion ends in, spaces typed around the words and a second space between them tell
+// nothing; Back's putting the text back does.
+TEST_P(TextEntry, ASearchFieldTellsTheQueryOnlyWhenItChanges)
+{
+    std::vector<std::string> queries;
+    field->onQueryChanged = [&queries](const std::string& query) { queries.push_back(query); };
+    field->SetSuggestionWords({"Super Mario World"});
+    Actions({Action::Select});
+    ASSERT_NE(Keyboard(), nullptr);
+    for (const char* typed : {"  ", "m", "ar"}) {  // physical keys type while the keyboard is open
+        app->SendText(typed);
+    }
+    app->RunUntilIdle();
+    EXPECT_EQ(queries, (std::vector<std::string>{"m", "mar"})) << "the leading spaces told nothing";
+    sdl::OnScreenKeyboardWidget& kb = *Keyboard();
+    while (kb.CurrentZone() != sdl::OnScreenKeyboardWidget::Zone::Suggestions) {
+        Actions({Action::Up});
+    }
+    Actions({Action::Select});
+    EXPECT_EQ(field->Text().back(), ' ') << "a chosen suggestion ends in a space";
+    EXPECT_EQ(field->Query(), "Super Mario World");
+    app->SendText("  ");
+    app->RunUntilIdle();
+    EXPECT_EQ(queries.back(), "Super Mario World");
+    EXPECT_EQ(queries.size(), 3u) << "the spaces after the words told nothing";
+    app->SendText("2");
+    app->RunUntilIdle();
+    EXPECT_EQ(queries.back(), "Super Mario World 2");
+    EXPECT_NE(changes.back().find("World   2"), std::string::npos) << "onChanged still tells the text as typed";
+    Actions({Action::Back});
+    EXPECT_EQ(field->Text(), "");
+    EXPECT_EQ(queries.back(), "");
+    EXPECT_EQ(queries.size(), 5u);
+    field->SetText(" old ");  // the program's own text: no callback, and the query follows it
+    EXPECT_EQ(field->Query(), "old");
+    EXPECT_EQ(queries.size(), 5u);
+}
+
 TEST_P(TextEntry, HeldXRepeatsLikeADirectionAndStartSelectsWhereNothingEdits)
 {
     ASSERT_GE(app->ControllerId(), 0);

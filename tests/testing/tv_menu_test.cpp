@@ -26,6 +26,7 @@
 #include "widgets/button_widget.h"
 #include "widgets/choice_row_widget.h"
 #include "widgets/hint_bar_widget.h"
+#include "widgets/labelled_row_widget.h"
 #include "widgets/tile_widget.h"
 
 namespace {
@@ -89,6 +90,8 @@ bool TextColorOf(sdl::Widget& widget, std::uint32_t& color)
         color = tile->captionFont.color;
     } else if (auto* row = dynamic_cast<sdl::ChoiceRowWidget*>(&widget)) {
         color = row->font.color;
+    } else if (auto* labelled = dynamic_cast<sdl::LabelledRowWidget*>(&widget)) {
+        color = labelled->font.color;
     } else if (auto* button = dynamic_cast<sdl::ButtonWidget*>(&widget)) {
         color = button->focused ? Settings.theme.focusTextColor : button->textStyle.font.color;
     } else if (auto* label = dynamic_cast<sdl::LabelWidget*>(&widget)) {

@@ -633,4 +633,59 @@ TEST(ItemView, CompositeItemsOutOfSightHoldNoTextures)
     }
 }
 
+struct PlacementCase {
+    const char* name;
+    sdl::GridPlacement placement;
+    std::vector<float> columnX;  // where each column's texture is drawn, in window coordinates
+};
+
+// Seven columns of 100 with gaps of 10 take 760 of a grid 1003 wide placed at x = 20: 243 left
+// over. Centred, 121 on the left (whole pixels, rounded down); filled, every gap grows by 40.5
+// and each column starts at the whole pixel nearest its place.
+const PlacementCase kPlacementCases[] = {
+    {"StartLeavesTheRoomAtTheRight", sdl::GridPlacement::Start, {20, 130, 240, 350, 460, 570, 680}},
+    {"CenterSharesTheRoomOnBothSides", sdl::GridPlacement::Center, {141, 251, 361, 471, 581, 691, 801}},
+    {"FillWidensTheGapsToTheFullWidth", sdl::GridPlacement::Fill, {20, 171, 321, 472, 622, 773, 923}},
+};
+
+class GridPlacements : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(GridPlacements, PlaceTheColumnsAndKeepTheMoves)
+{
+    sdl::GridWidget grid(7);
+    grid.placement = GetParam().placement;
+    grid.itemSize = sdl::Size{100, 50};
+    grid.spacing = 10;
+    grid.SetPosition(sdl::Point{20, 0});
+    for (int i = 0; i < 10; ++i) {  // a full row and a short one
+        grid.Add<TexturedLeaf>();
+    }
+    grid.SetSize(sdl::Size{1003, 200});  // lays the items out
+    RecordingRenderer renderer;
+    grid.Draw(renderer);
+    std::vector<float> drawnX;
+    std::vector<float> secondRowX;
+    for (const padui_test::Call& call : renderer.calls) {
+        if (call.op == "DrawTexture") {
+            (call.rect.y == 0.0f ? drawnX : secondRowX).push_back(call.rect.x);
+        }
+    }
+    EXPECT_EQ(drawnX, GetParam().columnX);
+    const std::vector<float> underTheFirstThree(GetParam().columnX.begin(), GetParam().columnX.begin() + 3);
+    EXPECT_EQ(secondRowX, underTheFirstThree) << "a short row keeps the columns' places";
+    const sdl::Rect last = grid.ItemAt(6)->GetAbsoluteRect();
+    EXPECT_LE(last.x + last.w, 20.0f + 1003.0f);
+
+    // Moves go by index as they always did: Right twice, Down onto the short row, Left.
+    RecordingFeedback feedback;
+    for (const Action action : {Action::Right, Action::Right, Action::Down, Action::Left, Action::Down}) {
+        grid.HandleAction(action);
+    }
+    EXPECT_EQ(grid.CurrentIndex(), 8);
+    EXPECT_EQ(feedback.events, (std::vector<FeedbackEvent>{kH, kH, kV, kH, kEnd}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemView, GridPlacements, ::testing::ValuesIn(kPlacementCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace

@@ -14,10 +14,12 @@
 #include "feedback/feedback_events.h"
 #include "tests/support/recording_feedback.h"
 #include "tests/support/recording_renderer.h"
+#include "tests/support/sdl_test_env.h"
 #include "tests/support/test_widgets.h"
 #include "widgets/button_widget.h"
 #include "widgets/dialog_widget.h"
 #include "widgets/focus.h"
+#include "widgets/list_widget.h"
 
 namespace {
 
@@ -222,6 +224,66 @@ TEST(ScreenStack, ClearTakesEveryScreenAwaySilently)
     EXPECT_EQ(backAtRoot, 0);
     EXPECT_EQ(feedback.events, std::vector<sdl::FeedbackEvent>{sdl::kSelectEvent});
     EXPECT_FALSE(stack.HandleAction(Action::Down));
+}
+
+// A column of two buttons above a list of three items: the program wants the list's current
+// item focused first, not the buttons that come first in child order.
+class ListFirst : public sdl::ScreenWidget {
+public:
+    ListFirst()
+    {
+        for (auto* button : {&Add<ProbeWidget>(false, true), &Add<ProbeWidget>(false, true)}) {
+            buttons.push_back(button);
+        }
+        buttons[1]->SetPosition(sdl::Point{0, 50});
+        list = &Add<sdl::ListWidget>();
+        list->SetPosition(sdl::Point{0, 100});
+        list->SetSize(sdl::Size{100, 300});
+        for (int i = 0; i < 3; ++i) {
+            list->Add<ProbeWidget>(false, true).SetSize(sdl::Size{100, 40});
+        }
+        list->SetCurrentIndex(2);
+        for (ProbeWidget* button : buttons) {
+            button->SetSize(sdl::Size{100, 40});
+        }
+        SetFirstFocus(*list);
+    }
+    std::vector<ProbeWidget*> buttons;
+    sdl::ListWidget* list = nullptr;
+};
+
+// The first focus is where a push puts the focus; what the focus left is remembered over it; a
+// hidden first focus, or one that is gone, leaves the first focusable widget; a widget of
+// another screen is refused with a line.
+TEST(ScreenStack, AScreensFirstFocusIsWhereThePushPutsTheFocus)
+{
+    sdl::ScreenStack stack;
+    auto& screen = stack.Push<ListFirst>();
+    EXPECT_TRUE(screen.list->ItemAt(2)->focused) << "the list's current item, not the first button";
+    EXPECT_EQ(screen.FocusEntry(), screen.list->ItemAt(2));
+
+    sdl::MoveFocus(screen, *screen.buttons[1]);
+    stack.Push<sdl::ScreenWidget>().Add<ProbeWidget>(false, true);
+    stack.Pop();
+    EXPECT_TRUE(screen.buttons[1]->focused) << "the focus comes back where it was";
+
+    auto& hidden = stack.Push<ListFirst>();
+    EXPECT_TRUE(hidden.list->ItemAt(2)->focused);
+    hidden.list->visible = false;
+    hidden.activeChild = nullptr;  // as a screen that has not had the focus yet
+    hidden.FocusFirst();
+    EXPECT_TRUE(hidden.buttons[0]->focused) << "a hidden first focus leaves the first focusable";
+
+    auto& gone = stack.Push<ListFirst>();
+    gone.activeChild = nullptr;
+    gone.RemoveChild(*gone.list);  // destroyed with the returned owner
+    EXPECT_EQ(gone.FirstFocus(), nullptr) << "a destroyed first focus is forgotten";
+    EXPECT_EQ(gone.FocusEntry(), gone.buttons[0]);
+
+    padui_test::CapturedStdout log;
+    gone.SetFirstFocus(*screen.buttons[0]);
+    EXPECT_EQ(gone.FirstFocus(), nullptr);
+    EXPECT_NE(log.Text().find("ScreenWidget::SetFirstFocus: refused"), std::string::npos);
 }
 
 }  // namespace
