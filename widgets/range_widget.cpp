@@ -92,6 +92,9 @@ std::string RangeWidget::FormattedValue(double value) const
 
 std::string RangeWidget::GetAccessibleValue() const
 {
+    if (formatter) {
+        return formatter(current);  // the program's words ("Hard", "3 players") say it all
+    }
     return FormattedValue(current) + " of " + FormattedValue(maximum);
 }
 

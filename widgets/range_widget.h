@@ -50,7 +50,7 @@ public:
     /// The value as shown and spoken: the formatter's text, else the number ("70", "0.5").
     std::string FormattedValue(double value) const;
 
-    /// The value and the top of the range: "70 of 100".
+    /// The value and the top of the range, "70 of 100"; with a formatter, its text alone.
     std::string GetAccessibleValue() const override;
 
     /// Told the new value when the user changes it; may be empty.

@@ -70,8 +70,8 @@ void ToggleWidget::DrawControl(IRenderer& renderer, const Rect& area)
 {
     const float height = SwitchHeight();
     const float width = height * 2.0f;
-    if (area.w < width) {
-        return;
+    if (area.w + 0.5f < width) {
+        return;  // a row too narrow for the switch (half a pixel is the control area's rounding)
     }
     const Rect pill{area.x + area.w - width, area.y + (area.h - height) * 0.5f, width, height};
     const float at = knob.Value();
