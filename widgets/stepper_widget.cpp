@@ -32,7 +32,9 @@ float StepperWidget::WidestValue() const
         std::max(MeasureTextWidth(font, FormattedValue(Minimum())), MeasureTextWidth(font, FormattedValue(Maximum())));
     const double steps = (Maximum() - Minimum()) / Step();
     if (steps <= kMeasuredSteps) {
-        for (double at = Minimum() + Step(); at < Maximum(); at += Step()) {
+        const auto count = static_cast<std::int32_t>(std::ceil(steps));
+        for (std::int32_t i = 1; i < count; ++i) {
+            const double at = Minimum() + Step() * static_cast<double>(i);
             widest = std::max(widest, MeasureTextWidth(font, FormattedValue(at)));
         }
     }

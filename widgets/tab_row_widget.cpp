@@ -44,7 +44,7 @@ void TabRowWidget::SetCurrent(std::int32_t index)
 std::string TabRowWidget::GetAccessibleName() const
 {
     const auto index = static_cast<std::size_t>(current);
-    const std::string title = index < titles.size() ? titles[index] : std::string();
+    std::string title = index < titles.size() ? titles[index] : std::string();
     if (accessibleName.empty()) {
         return title;
     }

@@ -51,6 +51,8 @@ struct FrameCounter : sdl::ILoopService {
     ~FrameCounter() override { sdl::RemoveLoopService(*this); }
     FrameCounter(const FrameCounter&) = delete;
     FrameCounter& operator=(const FrameCounter&) = delete;
+    FrameCounter(FrameCounter&&) = delete;
+    FrameCounter& operator=(FrameCounter&&) = delete;
     void Observe(const SDL_Event& event) override { frames += event.type == sdl::RedrawEvent ? 1 : 0; }
     int frames = 0;
 };
@@ -96,7 +98,7 @@ struct OptionsScreen {
 class Controls : public ::testing::TestWithParam<const char*> {
 protected:
     // An application goes with the settings it ran with: each is started with them anew.
-    std::unique_ptr<HeadlessApp> Start(bool motion = false)
+    static std::unique_ptr<HeadlessApp> Start(bool motion = false)
     {
         FontSearchPaths.push_back(padui_test::FontDir());
         Settings.windowWidth = 1920;
@@ -164,7 +166,7 @@ TEST_P(Controls, KeysReachTheValuesWithTheirSounds)
         std::vector<sdl::FeedbackEvent> heard;
         for (const sdl::FeedbackEvent& event : sounds.events) {
             if (event != sdl::kSelectEvent) {  // the key's own click, which every Select makes
-                heard.push_back(event);
+                heard.emplace_back(event);
             }
         }
         EXPECT_EQ(heard, row.sounds) << row.name;
@@ -331,6 +333,8 @@ TEST_P(Controls, AnIdleScreenDrawsNoFrameAndTheKnobOnlyWhileItMoves)
         ~Motion() { setenv("PADUI_REDUCED_MOTION", "1", 1); }
         Motion(const Motion&) = delete;
         Motion& operator=(const Motion&) = delete;
+        Motion(Motion&&) = delete;
+        Motion& operator=(Motion&&) = delete;
     } motion;
     auto app = Start(true);
     OptionsScreen options(*app);
