@@ -24,7 +24,7 @@ ControlRowWidget::ControlRowWidget(const std::string& captionText)
 
 std::int32_t ControlRowWidget::GetPreferredHeight()
 {
-    return static_cast<std::int32_t>(static_cast<float>(font.height) * 1.5f);
+    return std::max(0, static_cast<std::int32_t>(static_cast<float>(font.height) * 1.5f));
 }
 
 void ControlRowWidget::Draw(IRenderer& renderer)

@@ -109,7 +109,7 @@ void TabRowWidget::Draw(IRenderer& renderer)
     const bool ownFocusLook = focused && !FocusLookMoving(*this);
     const Rect chosen = CurrentRect();
     if (ownFocusLook) {
-        DrawFocusLook(renderer, chosen, FocusLayer::UnderContent);
+        DrawFocusLook(renderer, GetAbsoluteRect(), FocusLayer::UnderContent);
     }
     const Point origin = GetAbsolutePosition();
     for (const CachedTexture& entry : cachedTextures) {
@@ -123,16 +123,27 @@ void TabRowWidget::Draw(IRenderer& renderer)
                                  theme.focusOutlineColor | 0xff000000);
     }
     if (ownFocusLook) {
-        DrawFocusLook(renderer, chosen, FocusLayer::OverContent);
+        DrawFocusLook(renderer, GetAbsoluteRect(), FocusLayer::OverContent);
     }
 }
 
+// `rect` is where the row's look goes (the row itself, or a moving highlight's place on its
+// way here): the current title's share of it, so a highlight arriving at the row shrinks onto
+// the title as it comes instead of jumping to it at the end.
 void TabRowWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
 {
+    const auto index = static_cast<std::size_t>(current);
+    if (index >= places.size() || size.w <= 0.0f || size.h <= 0.0f) {
+        return;
+    }
+    const Rect& place = places[index];
+    const float across = rect.w / size.w;
+    const float down = rect.h / size.h;
+    const Rect title{rect.x + place.x * across, rect.y + place.y * down, place.w * across, place.h * down};
     if (layer == FocusLayer::UnderContent) {
-        DrawFocusFill(renderer, rect);
+        DrawFocusFill(renderer, title);
     } else {
-        DrawFocusRing(renderer, rect);
+        DrawFocusRing(renderer, title);
     }
 }
 

@@ -27,7 +27,7 @@ public:
     std::int32_t GetPreferredHeight() override;
     /// The current title's focus fill, the titles, the bar, then the ring while focused.
     void Draw(IRenderer& renderer) override;
-    /// The focus fill under the titles, the ring over them.
+    /// The focus fill under the current title, the ring over it, in its share of `rect`.
     void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
     /// Each title at its place, in the focused text colour for the current one while focused.
     void CreateCachedTextures(IRenderer& renderer) override;
