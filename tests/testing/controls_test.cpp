@@ -395,8 +395,8 @@ void PrintTo(const LookCase& c, std::ostream* os)
 
 class ControlGoldens : public ::testing::TestWithParam<LookCase> {};
 
-// The options screen at 1080p with the slider focused and the second tab open, the switch on:
-// one golden per look, the same for both back ends.
+// The options screen at 1080p with the slider focused and the second tab open, the switch on,
+// then with the row of tab titles focused: goldens per look, the same for both back ends.
 TEST_P(ControlGoldens, OptionsScreenMatchesItsGolden)
 {
     const LookCase& look = GetParam();
@@ -414,8 +414,14 @@ TEST_P(ControlGoldens, OptionsScreenMatchesItsGolden)
     options.subtitles->SetOn(true);
     app.SendKey(SDLK_RIGHT);
     app.RunUntilIdle();
-    EXPECT_TRUE(
-        sdl::testing::ScreenMatchesGolden(app, std::string(PADUI_GOLDEN_DIR) + "/controls-" + look.name + ".png"));
+    const std::string golden = std::string(PADUI_GOLDEN_DIR) + "/controls-" + look.name;
+    EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, golden + ".png"));
+    for (int i = 0; i < 3; ++i) {
+        app.SendKey(SDLK_DOWN);  // to the row of tab titles: the focus look on the current title
+    }
+    app.RunUntilIdle();
+    ASSERT_TRUE(options.tabs->Row().focused);
+    EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, golden + "-tab-row.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ControlGoldens,
