@@ -29,6 +29,12 @@ const char* RoleWord(AccessibleRole role)
         return "image";
     case AccessibleRole::Dialog:
         return "dialog";
+    case AccessibleRole::Slider:
+        return "slider";
+    case AccessibleRole::Switch:
+        return "switch";
+    case AccessibleRole::Tab:
+        return "tab";
     default:
         return "";
     }
@@ -46,9 +52,17 @@ std::string DescribeWidget(const Widget& widget)
 {
     std::string said;
     Append(said, widget.GetAccessibleName());
-    Append(said, RoleWord(widget.GetAccessibleRole()));
+    const AccessibleRole role = widget.GetAccessibleRole();
+    const std::string place = DescribePosition(widget.GetAccessiblePosition());
+    if (role == AccessibleRole::Tab && !place.empty()) {
+        // A tab is said with its place as one phrase: "tab 2 of 3".
+        Append(said, std::string(RoleWord(role)) + " " + place);
+        Append(said, widget.GetAccessibleValue());
+        return said;
+    }
+    Append(said, RoleWord(role));
     Append(said, widget.GetAccessibleValue());
-    Append(said, DescribePosition(widget.GetAccessiblePosition()));
+    Append(said, place);
     return said;
 }
 

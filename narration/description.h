@@ -3,8 +3,9 @@
 /// @file
 /// What narration says for a widget: its name, the word for its role, its value and its place,
 /// those that it has, joined with ", ": "Options, button, 4 of 6", "Sound, On, 2 of 2",
-/// "Game 3, 3 of 40". Only buttons, pictures and dialogs say a role word; a row, a field and a
-/// tile are told by what they show.
+/// "Game 3, 3 of 40". Only buttons, pictures, dialogs, sliders, switches and tabs say a role
+/// word; a row, a stepper, a field and a tile are told by what they show. A tab says its word
+/// and its place together: "Audio, tab 2 of 3".
 
 #include <string>
 

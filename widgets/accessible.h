@@ -19,7 +19,11 @@ enum class AccessibleRole : std::int32_t {
     Tile = 5,       ///< a picture with a caption in a grid
     Image = 6,      ///< a picture, told by its description
     Screen = 7,     ///< a full-window screen, told by its title
-    Dialog = 8      ///< a screen over part of the one below, told by its title
+    Dialog = 8,     ///< a screen over part of the one below, told by its title
+    Slider = 9,     ///< a number on a track that Left and Right move; its value says the range's top
+    Stepper = 10,   ///< a number between arrows that Left and Right step, told as a row is
+    Switch = 11,    ///< on or off, flipped by Select
+    Tab = 12        ///< the current tab of a set, told with its place: "Audio, tab 2 of 3"
 };
 
 /// A widget's place among its siblings: `index` counts from 1; a `count` of 0 means no place.
