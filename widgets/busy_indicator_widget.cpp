@@ -24,6 +24,12 @@ Color WithAlpha(Color color, float alpha)
     return (a << 24) | (color & 0xFFFFFFu);
 }
 
+// A sixth of the side, odd: a dot then has a middle column between its two rounded halves.
+float DotSize(float side)
+{
+    return 2.0f * std::max(1.0f, std::floor(side / 12.0f)) + 1.0f;
+}
+
 }  // namespace
 
 BusyIndicatorWidget::BusyIndicatorWidget() = default;
@@ -117,7 +123,7 @@ void BusyIndicatorWidget::DrawRing(IRenderer& renderer, const Rect& box, std::in
 {
     const Color accent = NoticeAccentColor(Settings.theme);
     const float side = std::min(box.w, box.h);
-    const float dot = std::max(2.0f, std::round(side / 6.0f));
+    const float dot = DotSize(side);
     const float reach = (side - dot) / 2.0f;
     const float cx = box.x + box.w / 2.0f;
     const float cy = box.y + box.h / 2.0f;
@@ -135,7 +141,7 @@ void BusyIndicatorWidget::DrawStill(IRenderer& renderer, const Rect& box) const
 {
     const Color accent = NoticeAccentColor(Settings.theme);
     const float side = std::min(box.w, box.h);
-    const float dot = std::max(2.0f, std::round(side / 6.0f));
+    const float dot = DotSize(side);
     const float gap = dot;
     const float left = std::round(box.x + (box.w - 3.0f * dot - 2.0f * gap) / 2.0f);
     const float top = std::round(box.y + (box.h - dot) / 2.0f);

@@ -295,7 +295,9 @@ void ScreenStack::PlaceToast()
     const Rect area = ActionSafeArea(size);
     const float band = hintBar ? static_cast<float>(HintBarWidget::BandHeight()) : 0.0f;
     const Size natural = toast->GetNaturalSize();
-    const float width = std::min(natural.w, std::max(area.w - 4.0f * unit, 0.0f));
+    // One pixel over the text's width: the fitting keeps a text whole only when it is narrower
+    // than its room, not as wide.
+    const float width = std::min(natural.w + 1.0f, std::max(area.w - 4.0f * unit, 0.0f));
     const Point origin = GetAbsolutePosition();
     const Point at{std::round(origin.x + area.x + (area.w - width) / 2.0f),
                    origin.y + area.y + area.h - band - 2.0f * unit - natural.h};

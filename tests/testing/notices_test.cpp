@@ -432,6 +432,7 @@ TEST_P(NoticeGoldens, BarSpinnerAndToast)
     // On the standing clock: the spinner shows its first step, the bar its value, the toast whole.
     HeadlessApp app(HeadlessOptions{GetParam().backend, "notices", true});
     auto& stack = app.Root().Add<sdl::ScreenStack>();
+    stack.onBackAtRoot = [] {};  // Back in the hint bar, under the toast
     Build(stack.Push<sdl::ScreenWidget>());
     stack.ShowToast("Saved to your library");
     app.RunUntilIdle();
