@@ -17,6 +17,21 @@ namespace sdl {
 namespace {
 // The narrowest panel, in layout units: room for a short word and the focus ring around it.
 constexpr float kLeastWidthUnits = 480.0f;
+
+float Padding()
+{
+    const Theme& theme = Settings.theme;
+    return static_cast<float>(theme.gridUnit > 0 ? 3 * theme.gridUnit : 16);
+}
+
+// Room for a body line and the focus ring above and below it.
+float RowHeight()
+{
+    const Theme& theme = Settings.theme;
+    return std::round(static_cast<float>(theme.defaultFont.height) * 1.5f +
+                      2.0f * static_cast<float>(theme.focusOutlineWidth));
+}
+
 }  // namespace
 
 ContextMenuWidget::ContextMenuWidget(const std::vector<ContextMenuItem>& items) : actions(items)
@@ -27,7 +42,7 @@ ContextMenuWidget::ContextMenuWidget(const std::vector<ContextMenuItem>& items) 
         backdropColor = theme.scrimColor;
     }
     padding = Padding();
-    float widest = LayoutPixels(kLeastWidthUnits, theme.layoutScale);
+    auto widest = static_cast<float>(LayoutPixels(kLeastWidthUnits, theme.layoutScale));
     for (std::size_t i = 0; i < actions.size(); ++i) {
         auto& button = Add<ButtonWidget>(actions[i].label, [this, i] { Run(i); });
         button.SetHorizontalAlignment(HorizontalAlignment::Center);
@@ -66,20 +81,6 @@ void ContextMenuWidget::Run(std::size_t index)
     if (callback) {
         callback();
     }
-}
-
-float ContextMenuWidget::Padding() const
-{
-    const Theme& theme = Settings.theme;
-    return static_cast<float>(theme.gridUnit > 0 ? 3 * theme.gridUnit : 16);
-}
-
-float ContextMenuWidget::RowHeight() const
-{
-    // Room for a body line and the focus ring above and below it.
-    const Theme& theme = Settings.theme;
-    return std::round(static_cast<float>(theme.defaultFont.height) * 1.5f +
-                      2.0f * static_cast<float>(theme.focusOutlineWidth));
 }
 
 void ContextMenuWidget::Layout()

@@ -14,6 +14,8 @@
 /// Narration says "Menu, 3 items" as the dialog's title, then the action with the focus
 /// ("Play, button, 1 of 3").
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,8 +57,6 @@ public:
 
 private:
     void Run(std::size_t index);
-    float RowHeight() const;
-    float Padding() const;
 
     std::vector<ContextMenuItem> actions;
 };

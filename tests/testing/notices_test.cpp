@@ -66,7 +66,7 @@ protected:
     void SetUp() override
     {
         FontSearchPaths.push_back(padui_test::FontDir());
-        sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
+        sdl::GlyphSearchPaths.emplace_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
         unsetenv("PADUI_REDUCED_MOTION");
         Settings.windowWidth = 640;
         Settings.windowHeight = 360;
@@ -377,12 +377,12 @@ protected:
     void SetUp() override
     {
         FontSearchPaths.push_back(padui_test::FontDir());
-        sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);
+        sdl::GlyphSearchPaths.emplace_back(PADUI_GLYPH_DIR);
         unsetenv("PADUI_REDUCED_MOTION");
     }
     void TearDown() override { ResetSearchPaths(FontSearchPaths); }
     // Settings go back to their defaults when an application goes: each one is given them anew.
-    void UseTheme() const
+    static void UseTheme()
     {
         Settings.windowWidth = 1920;
         Settings.windowHeight = 1080;
