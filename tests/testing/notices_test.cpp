@@ -20,6 +20,7 @@
 #include "app/tv_theme.h"
 #include "motion/animation_clock.h"
 #include "motion/motion_settings.h"
+#include "narration/description.h"
 #include "narration/narrator.h"
 #include "narration/recording_speech.h"
 #include "resources/button_glyphs.h"
@@ -30,6 +31,7 @@
 #include "tests/support/backend_fixture.h"
 #include "tests/support/sdl_test_env.h"
 #include "tests/support/test_widgets.h"
+#include "widgets/announcements.h"
 #include "widgets/busy_indicator_widget.h"
 #include "widgets/button_widget.h"
 #include "widgets/context_menu_widget.h"
@@ -170,6 +172,16 @@ TEST_P(Notices, ProgressBarGlidesToItsValueAndThenDrawsNoMore)
     FramesAfter(1000);
     bar.SetValue(0.0f);
     EXPECT_EQ(FramesNow(), 0);
+
+    // Said as a percentage when focused, and when the program asks.
+    bar.focusable = true;
+    bar.accessibleName = "Copying";
+    bar.SetValue(0.404f);
+    EXPECT_EQ(sdl::DescribeWidget(bar), "Copying, 40 percent");
+    static_cast<void>(sdl::Announcements::Take());
+    bar.Announce();
+    EXPECT_EQ(sdl::Announcements::Take(), "Copying, 40 percent");
+    FramesAfter(1000);
 
     // With reduced motion a new value is one frame.
     sdl::MotionSettings.reducedMotion = true;
