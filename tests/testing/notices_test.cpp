@@ -336,16 +336,16 @@ TEST_P(Notices, TilesMenuRunsTheChosenActionAndTheFocusComesBack)
     ASSERT_TRUE(tile.focused);
     ListenToNarration();
 
-    app->SendAction(sdl::Action::Menu);
+    app->SendKey(SDLK_MENU);  // a keyboard's or remote's Menu key
     app->RunUntilIdle();
     auto* menu = dynamic_cast<sdl::ContextMenuWidget*>(stack->Top());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->ItemCount(), 3);
     EXPECT_EQ(NewlySaid(), (std::vector<std::string>{"Menu, 3 items", "Play, button, 1 of 3"}));
-    app->SendAction(sdl::Action::Down);
+    app->SendKey(SDLK_DOWN);
     app->RunUntilIdle();
     EXPECT_EQ(NewlySaid(), std::vector<std::string>{"Details, button, 2 of 3"});
-    app->SendAction(sdl::Action::Select);
+    app->SendKey(SDLK_RETURN);
     app->RunUntilIdle();
     EXPECT_EQ(ran, std::vector<std::string>{"Details"});
     EXPECT_EQ(stack->Top(), screen);
