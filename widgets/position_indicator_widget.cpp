@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "events/event_manager.h"
-#include "render/irenderer.h"
 #include "widgets/announcements.h"
+#include "widgets/faded_label.h"
 
 namespace sdl {
 
@@ -93,23 +93,7 @@ void PositionIndicatorWidget::Draw(IRenderer& renderer)
         visible = visible && restEnds != LoopClock::time_point::max();
         return;
     }
-    const Rect rect = GetAbsoluteRect();
-    const auto panelAlpha = static_cast<Color>(static_cast<float>(panelColor >> 24) * alpha);
-    renderer.FillRoundedRect(rect, rect.h / 4.0f, (panelAlpha << 24) | (panelColor & 0xFFFFFF));
-    if (alpha >= 1.0f) {
-        LabelWidget::Draw(renderer);
-        return;
-    }
-    if (cachedTextures.empty()) {
-        CreateCachedTextures(renderer);
-    }
-    const auto textAlpha = static_cast<Color>(255.0f * alpha);
-    for (const CachedTexture& entry : cachedTextures) {
-        const Rect area = entry.texture->GetRect();
-        renderer.DrawTextureModulated(*entry.texture,
-                                      Rect{rect.x + entry.offset.x, rect.y + entry.offset.y, area.w, area.h},
-                                      (textAlpha << 24) | 0xFFFFFF);
-    }
+    DrawFadedLabel(*this, renderer, panelColor, size.h / 4.0f, alpha);
 }
 
 }  // namespace sdl

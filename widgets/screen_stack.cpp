@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "app/log.h"
 #include "app/settings.h"
@@ -13,6 +14,7 @@
 #include "motion/motion_settings.h"
 #include "render/offset_renderer.h"
 #include "widgets/hint_bar_widget.h"
+#include "widgets/toast_widget.h"
 
 namespace sdl {
 
@@ -259,6 +261,51 @@ void ScreenStack::DrawHintBar(IRenderer& renderer)
     if (hintBar && visible) {
         hintBar->Draw(renderer);
     }
+    if (toast && visible) {
+        toast->Draw(renderer);  // over the screens and the bar, as a notice is
+    }
+}
+
+void ScreenStack::ShowToast(const std::string& text, float seconds)
+{
+    if (!toast) {
+        toast = std::make_unique<ToastWidget>();
+    }
+    toast->Show(text, seconds);
+    PlaceToast();
+}
+
+ToastWidget* ScreenStack::GetToast() const
+{
+    return toast.get();
+}
+
+// Centred at the bottom of the action-safe area, two grid steps above the hint bar's band (or
+// the area's edge), as wide as its text asks up to the area's width; placed from the window's
+// corner like the bar.
+void ScreenStack::PlaceToast()
+{
+    if (!toast || !toast->Shown()) {
+        return;
+    }
+    const Theme& theme = Settings.theme;
+    const auto unit = static_cast<float>(theme.gridUnit > 0 ? theme.gridUnit : 8);
+    const auto across = static_cast<std::int32_t>(3.0f * unit);
+    toast->textStyle.insets = Insets{across, 0, across, 0};
+    const Rect area = ActionSafeArea(size);
+    const float band = hintBar ? static_cast<float>(HintBarWidget::BandHeight()) : 0.0f;
+    const Size natural = toast->GetNaturalSize();
+    // One pixel over the text's width: the fitting keeps a text whole only when it is narrower
+    // than its room, not as wide.
+    const float width = std::min(natural.w + 1.0f, std::max(area.w - 4.0f * unit, 0.0f));
+    const Point origin = GetAbsolutePosition();
+    const Point at{std::round(origin.x + area.x + (area.w - width) / 2.0f),
+                   origin.y + area.y + area.h - band - 2.0f * unit - natural.h};
+    if (toast->position.x != at.x || toast->position.y != at.y || toast->size.w != width ||
+        toast->size.h != natural.h) {
+        toast->SetPosition(at);
+        toast->SetSize(Size{width, natural.h});
+    }
 }
 
 HintBarWidget* ScreenStack::GetHintBar() const
@@ -307,11 +354,18 @@ void ScreenStack::ReleaseCachedTextures()
     if (hintBar) {
         hintBar->ReleaseCachedTextures();
     }
+    if (toast) {
+        toast->ReleaseCachedTextures();
+    }
 }
 
 void ScreenStack::PrepareForFrame()
 {
     PlaceHintBar();
+    if (toast) {
+        toast->Advance();  // a notice whose time is over fades, the next waiting shows
+        PlaceToast();
+    }
     if (outgoing != nullptr && !slide.Running()) {
         outgoing = nullptr;
         leaving.reset();

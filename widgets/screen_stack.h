@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -38,6 +39,7 @@
 namespace sdl {
 
 class HintBarWidget;
+class ToastWidget;
 
 /// A stack of full-window screens, of which only the top one shows and takes actions.
 class ScreenStack : public FocusContainer {
@@ -110,6 +112,12 @@ public:
     /// one (Theme::showHintBar; the TV look does), following the focus on the stack; null
     /// otherwise, and before the first frame.
     HintBarWidget* GetHintBar() const;
+    /// Shows a notice for `seconds` at the bottom of the action-safe area, centred above the
+    /// hint bar when one shows, and posts it for narration; the focus stays where it is. One
+    /// that comes while another shows waits behind it (widgets/toast_widget.h).
+    void ShowToast(const std::string& text, float seconds = 3.0f);
+    /// The toast, made by the first ShowToast; null before it.
+    ToastWidget* GetToast() const;
 
     /// While one exists, a screen popped from any stack around `widget` (the widget itself
     /// included) is destroyed only when the outermost such scope, or action, is over: for input
@@ -146,6 +154,7 @@ private:
     Widget* Outgoing() const;
     void DrawHintBar(IRenderer& renderer);
     void PlaceHintBar();
+    void PlaceToast();
 
     std::int32_t dispatchDepth = 0;          ///< actions given to the stack still running
     std::vector<ScreenWidget*> popping;      ///< popped during an action, destroyed once it is done
@@ -154,6 +163,7 @@ private:
     float outgoingSide = 0.0f;               ///< -1: out to the left, +1: out to the right
     std::unique_ptr<Widget> leaving;         ///< a popped screen kept while it slides out
     std::unique_ptr<HintBarWidget> hintBar;  ///< while the theme shows one
+    std::unique_ptr<ToastWidget> toast;      ///< made by the first ShowToast
 };
 
 }  // namespace sdl
