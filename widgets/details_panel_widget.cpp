@@ -45,7 +45,7 @@ DetailsPanelWidget::DetailsPanelWidget()
     title.textStyle.ellipsis = true;
     detailsLine.textStyle.font = DetailsFontOf(Settings.theme);
     detailsLine.textStyle.ellipsis = true;
-    description.SetMaxLines(3);
+    description.SetMaxLines(descriptionLines);
     AddChild(&title, false);
     AddChild(&detailsLine, false);
     AddChild(&description, false);
@@ -89,7 +89,10 @@ void DetailsPanelWidget::Show(const ItemDetails& details)
     if (details.details != shown.details) {
         detailsLine.SetText(details.details);
     }
-    description.SetText(details.description);  // lays out again only when it differs
+    if (details.description != shown.description) {
+        description.SetText(details.description);
+        descriptionFitted = false;
+    }
     if (details.backdrop != shown.backdrop) {
         // The picture shown goes on showing under the new one while that fades in.
         leaving = backdrop;
@@ -105,8 +108,31 @@ void DetailsPanelWidget::Show(const ItemDetails& details)
 
 void DetailsPanelWidget::SetDescriptionLines(std::int32_t lines)
 {
-    description.SetMaxLines(lines);
+    descriptionLines = std::max(0, lines);
+    descriptionFitted = false;
     Layout();
+}
+
+// A paragraph draws every line it is allowed, whatever its height: fewer lines are asked for
+// while they reach below the panel.
+void DetailsPanelWidget::FitDescription()
+{
+    descriptionFitted = true;
+    const auto width = static_cast<std::int32_t>(description.size.w);
+    const auto room = static_cast<std::int32_t>(description.size.h);
+    std::int32_t lines = descriptionLines;
+    for (;;) {
+        if (description.maxLines != lines) {
+            description.SetMaxLines(lines);
+        }
+        if (width <= 0 || lines == 1 || description.HeightForWidth(width) <= room) {
+            return;
+        }
+        lines = lines == 0 ? description.LineCount() - 1 : lines - 1;
+        if (lines < 1) {
+            return;
+        }
+    }
 }
 
 void DetailsPanelWidget::Layout()
@@ -114,14 +140,28 @@ void DetailsPanelWidget::Layout()
     const float left = static_cast<float>(insets.left);
     const float width = std::max(0.0f, size.w * textShare - left - static_cast<float>(insets.right));
     float y = static_cast<float>(insets.top);
+    // A text is touched only where its place changed: a new size would drop its texture.
     const auto place = [&](Widget& text, float height) {
-        text.SetPosition(Point{left, y});
-        text.SetSize(Size{width, height});
+        if (text.position.x != left || text.position.y != y) {
+            text.SetPosition(Point{left, y});
+        }
+        if (text.size.w != width || text.size.h != height) {
+            text.SetSize(Size{width, height});
+            descriptionFitted = descriptionFitted && &text != &description;
+        }
         y += height + lineSpacing;
     };
     place(title, static_cast<float>(title.GetPreferredHeight()));
     place(detailsLine, static_cast<float>(detailsLine.GetPreferredHeight()));
     place(description, std::max(0.0f, size.h - y - static_cast<float>(insets.bottom)));
+    if (!descriptionFitted) {
+        FitDescription();
+    }
+}
+
+void DetailsPanelWidget::PrepareForFrame()
+{
+    Layout();
 }
 
 void DetailsPanelWidget::OnSizeChanged(const Size& newSize)

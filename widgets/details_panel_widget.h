@@ -65,6 +65,8 @@ public:
     /// The title, details line and description stacked inside the insets, in the width the
     /// backdrop leaves them (textShare of the panel).
     void Layout() override;
+    /// Places the texts again where the insets, share or spacing changed since the last frame.
+    void PrepareForFrame() override;
     /// Lays the texts out again for the new size.
     void OnSizeChanged(const Size& newSize) override;
     /// The backdrop (both pictures while they cross-fade), then the texts.
@@ -74,7 +76,8 @@ public:
     /// True while the backdrop cross-fades.
     bool Fading() const { return fade.Running(); }
 
-    /// At most this many lines of description (0: no limit); the last ends in "...".
+    /// At most this many lines of description (3 unless set; 0: no limit), fewer where the
+    /// panel's height holds fewer (one at least); the last ends in "..." when text is left out.
     void SetDescriptionLines(std::int32_t lines);
 
     LabelWidget title;                           ///< the item's title (the three texts are children it owns as members)
@@ -87,6 +90,8 @@ public:
 
 private:
     void FollowCurrent(std::int32_t index);
+    /// Gives the description as many of descriptionLines as its height holds.
+    void FitDescription();
     /// The picture of `file` through the image cache; null without one.
     static TexturePtr Picture(IRenderer& renderer, const std::string& file);
     /// Draws `picture` at the panel's height against its right edge, at `alpha`.
@@ -101,6 +106,8 @@ private:
     TexturePtr backdrop;         ///< shown.backdrop's picture, once drawn
     TexturePtr leaving;          ///< the last item's picture while the new one fades in
     Animated<float> fade{1.0f};  ///< 0 as the new backdrop starts to show, 1 when it has
+    std::int32_t descriptionLines = 3;
+    bool descriptionFitted = false;  ///< the description's lines fit since its text, size or limit changed
 };
 
 }  // namespace sdl
