@@ -162,6 +162,25 @@ TEST_P(MenuScreens, MovingInTheLibraryOpensNoFile)
     }
 }
 
+// The details above the covers follow the focus by keys and through a filter: the focused
+// cover's title and facts, and nothing while no cover matches.
+TEST_P(MenuScreens, TheLibrarysDetailsFollowTheFocusedCover)
+{
+    menu::LibraryScreen* library = OpenLibrary();
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->details->title.text, "Game 1");
+    Keys({SDLK_RIGHT, SDLK_DOWN});
+    ASSERT_EQ(library->grid->CurrentIndex(), 6);
+    EXPECT_EQ(library->details->title.text, "Game 7");
+    EXPECT_EQ(library->details->detailsLine.text, menu::CoverDetails(6).details);
+    library->Filter("game 3");
+    app->RunUntilIdle();
+    EXPECT_EQ(library->details->title.text, "Game 3") << "the first cover left";
+    library->Filter("nothing like it");
+    app->RunUntilIdle();
+    EXPECT_FALSE(library->details->visible);
+}
+
 // The titles of the covers the library's grid shows.
 std::vector<std::string> ShownTitles(const menu::LibraryScreen& library)
 {
