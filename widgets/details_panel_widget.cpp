@@ -2,6 +2,7 @@
 #include "widgets/details_panel_widget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/settings.h"
@@ -33,7 +34,7 @@ FontSpec DetailsFontOf(const Theme& theme)
 
 Color WithAlpha(Color color, float alpha)
 {
-    const auto bits = static_cast<Color>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const auto bits = static_cast<Color>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
     return (color & 0xFFFFFFu) | (bits << 24);
 }
 
@@ -137,9 +138,9 @@ void DetailsPanelWidget::FitDescription()
 
 void DetailsPanelWidget::Layout()
 {
-    const float left = static_cast<float>(insets.left);
+    const auto left = static_cast<float>(insets.left);
     const float width = std::max(0.0f, size.w * textShare - left - static_cast<float>(insets.right));
-    float y = static_cast<float>(insets.top);
+    auto y = static_cast<float>(insets.top);
     // A text is touched only where its place changed: a new size would drop its texture.
     const auto place = [&](Widget& text, float height) {
         if (text.position.x != left || text.position.y != y) {

@@ -146,7 +146,7 @@ TEST_P(MenuScreens, OptionsChooseWithLeftAndRight)
     EXPECT_EQ(options->difficulty->SelectedIndex(), 2);
 }
 
-// 25 covers show at once, more than the image cache keeps: moving opens no file.
+// 20 covers show at once, more than the image cache keeps: moving opens no file.
 TEST_P(MenuScreens, MovingInTheLibraryOpensNoFile)
 {
     for (const std::int32_t key : {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) {
