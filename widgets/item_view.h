@@ -34,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "../feedback/feedback_tables.h"
 #include "caption_placement.h"

@@ -119,10 +119,7 @@ Rect TileWidget::DrawnPictureArea() const
 
 void TileWidget::CreateCachedTextures(IRenderer& renderer)
 {
-    if (caption.empty()) {
-        return;
-    }
-    if (CaptionHeight() <= 0.0f) {
+    if (caption.empty() || placement == CaptionPlacement::None) {
         return;
     }
     ITexture* text = CreateTextTexture(renderer, ShownCaptionFont(), caption, static_cast<std::int32_t>(size.w), true);
