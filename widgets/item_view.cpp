@@ -18,6 +18,7 @@
 #include "render/offset_renderer.h"
 #include "render/rect_math.h"
 #include "widgets/focus.h"
+#include "widgets/tile_widget.h"
 
 namespace sdl {
 
@@ -47,7 +48,7 @@ void ItemView::SetDataSource(std::int32_t itemCount, ItemFactory makeItem)
     dataCount = std::max(0, itemCount);
     factory = std::move(makeItem);
     current = 0;
-    reported = -1;
+    ForgetReported();
     scroll = ContentPoint{};
     Refresh();
     FollowWithFocus(holdsFocus);
@@ -352,14 +353,67 @@ void ItemView::FollowWithFocus(bool holdsFocus)
 }
 
 // Once per new current item; `reported` is set first, so that a callback that moves the
-// current item again is told of that one too, in order.
+// current item again is told of that one too, in order. Observers keep their own record, so
+// that neither they nor onCurrentChanged miss an item for the other having heard of it.
 void ItemView::ReportCurrent()
 {
-    if (!onCurrentChanged || ItemCount() == 0 || reported == current) {
+    if (ItemCount() == 0) {
         return;
     }
-    reported = current;
-    onCurrentChanged(current);
+    if (onCurrentChanged && reported != current) {
+        reported = current;
+        onCurrentChanged(current);
+    }
+    // By number, not by place: an observer may add or take back observers while it is told.
+    for (std::size_t i = 0; i < observers.size() && ItemCount() > 0; ++i) {
+        if (observers[i].reported != current) {
+            observers[i].reported = current;
+            const CurrentObserver tell = observers[i].tell;  // kept while it runs, taken back or not
+            tell(current);
+        }
+    }
+}
+
+void ItemView::ForgetReported()
+{
+    reported = -1;
+    for (Observer& observer : observers) {
+        observer.reported = -1;
+    }
+}
+
+std::uint64_t ItemView::ObserveCurrent(CurrentObserver observer)
+{
+    if (!observer) {
+        return 0;
+    }
+    observers.push_back(Observer{++lastObserverId, std::move(observer), -1});
+    return lastObserverId;
+}
+
+void ItemView::StopObservingCurrent(std::uint64_t id)
+{
+    observers.erase(std::remove_if(observers.begin(), observers.end(),
+                                   [id](const Observer& observer) { return observer.id == id; }),
+                    observers.end());
+}
+
+void ItemView::SetTileCaptions(CaptionPlacement placement)
+{
+    tileCaptions = placement;
+    for (Widget* item : children) {
+        ApplyTileCaptions(*item);
+    }
+}
+
+void ItemView::ApplyTileCaptions(Widget& item) const
+{
+    if (!tileCaptions) {
+        return;
+    }
+    if (auto* tile = dynamic_cast<TileWidget*>(&item)) {
+        tile->SetCaptionPlacement(*tileCaptions);
+    }
 }
 
 Widget* ItemView::FocusEntry()
@@ -572,6 +626,11 @@ void ItemView::Refresh(const Glide& glide)
 {
     if (!HasDataSource()) {
         PlaceChildren();
+        if (tileCaptions) {
+            for (Widget* item : children) {
+                ApplyTileCaptions(*item);  // children added since
+            }
+        }
     }
     if (ItemCount() == 0) {
         return;
@@ -699,6 +758,7 @@ void ItemView::MakeNearItems()
                 continue;
             }
             if (Widget* item = AddChild(factory(at))) {
+                ApplyTileCaptions(*item);
                 made[at] = MadeItem{item, true};
             }
         }
@@ -810,7 +870,7 @@ void ItemView::ItemsRemoved(std::int32_t first, std::int32_t count)
             // or the one before it; the one after when both are as near.
             const bool after = end < dataCount && (first == 0 || end - current <= current - first + 1);
             current = after ? first : first - 1;
-            reported = -1;
+            ForgetReported();
         } else if (current >= end) {
             current -= count;
         }
@@ -829,7 +889,7 @@ void ItemView::ItemsChanged(std::int32_t first, std::int32_t last)
     KeepPlace([&] {
         DropMade(first, std::int64_t{last} + 1);  // made again from the data source as they come near
         if (current >= first && current <= last) {
-            reported = -1;
+            ForgetReported();
         }
     });
 }

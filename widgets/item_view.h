@@ -31,10 +31,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "../feedback/feedback_tables.h"
+#include "caption_placement.h"
 #include "fast_travel.h"
 #include "focus_container.h"
 
@@ -152,6 +155,23 @@ public:
     bool HandleAction(Action action) override;
     /// The items' textures, and the strip's and the indicator's.
     void ReleaseCachedTextures() override;
+
+    /// Every tile among the items (TileWidget) shows its caption at `placement` from now on,
+    /// those made later by the data source included. Until this is called the tiles keep
+    /// their own placement.
+    void SetTileCaptions(CaptionPlacement placement);
+    /// What SetTileCaptions asked for; empty until it is called.
+    std::optional<CaptionPlacement> TileCaptions() const { return tileCaptions; }
+
+    /// Something beside the program that follows the current item (a details panel): told of
+    /// each new current item as onCurrentChanged is (the first one included, whenever it is
+    /// bound), independently of it and of the other observers.
+    using CurrentObserver = std::function<void(std::int32_t index)>;
+    /// Adds an observer and tells it of the current item before the next frame at the latest;
+    /// the number returned takes it back (StopObservingCurrent).
+    std::uint64_t ObserveCurrent(CurrentObserver observer);
+    /// Takes back an observer; an unknown number changes nothing.
+    void StopObservingCurrent(std::uint64_t id);
 
     std::function<void(std::int32_t index)> onSelect;  ///< Select on the current item (kSelectEvent)
     std::function<void()> onBack;                      ///< Back (kBackEvent); unset: Back goes on up
@@ -276,6 +296,16 @@ private:
     bool FocusLeftWithItems();
     void FollowWithFocus(bool holdsFocus);
     void ReportCurrent();
+    /// The current item is made anew: onCurrentChanged and the observers hear of it again.
+    void ForgetReported();
+    /// Gives a tile among the items the placement SetTileCaptions asked for.
+    void ApplyTileCaptions(Widget& item) const;
+
+    struct Observer {
+        std::uint64_t id = 0;
+        CurrentObserver tell;
+        std::int32_t reported = -1;  ///< the current item it last heard of; -1: none
+    };
     bool AcceptsChange(const char* operation, bool valid, const char* range, std::int32_t first,
                        std::int32_t second) const;
     /// Runs a change of the data source's items, then keeps the current item where it showed.
@@ -295,6 +325,9 @@ private:
     Animated<ContentPoint> scrollLag;        ///< the scroll drawn minus `scroll`, easing to nothing
     LoopClock::time_point lastMove;          ///< when the user last moved, on the animation clock
     std::unique_ptr<FastTravel> fastTravel;  ///< sorted by title; null otherwise
+    std::optional<CaptionPlacement> tileCaptions;
+    std::vector<Observer> observers;
+    std::uint64_t lastObserverId = 0;
 };
 
 }  // namespace sdl

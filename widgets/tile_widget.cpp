@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "render/irenderer.h"
 #include "render/itexture.h"
+#include "render/offset_renderer.h"
 #include "render/rect_math.h"
 #include "resources/text_texture.h"
 #include "widgets/focus.h"
@@ -36,6 +37,15 @@ bool TileWidget::HandleAction(Action action)
     return ImageWidget::HandleAction(action);
 }
 
+void TileWidget::SetCaptionPlacement(CaptionPlacement newPlacement)
+{
+    if (newPlacement == placement) {
+        return;
+    }
+    placement = newPlacement;
+    ReleaseCachedTextures();  // the picture's area changes with the caption's strip
+}
+
 void TileWidget::SetCaption(const std::string& text)
 {
     caption = text;
@@ -45,10 +55,39 @@ void TileWidget::SetCaption(const std::string& text)
 // One and a half lines of the caption's font, as a label's preferred height; none without text.
 float TileWidget::CaptionHeight() const
 {
-    if (caption.empty()) {
+    if (caption.empty() || placement == CaptionPlacement::None) {
         return 0.0f;
     }
     return std::clamp(static_cast<float>(captionFont.height) * 1.5f, 0.0f, std::max(size.h, 0.0f));
+}
+
+bool TileWidget::CaptionShown() const
+{
+    return placement == CaptionPlacement::Over || placement == CaptionPlacement::Below ||
+           (placement == CaptionPlacement::OnFocus && focused);
+}
+
+bool TileWidget::CaptionBelowCard() const
+{
+    return placement == CaptionPlacement::Below && TvLook();
+}
+
+Rect TileWidget::CardBox(const Rect& tile) const
+{
+    Rect box = tile;
+    if (CaptionBelowCard()) {
+        box.h -= CaptionHeight();
+    }
+    return box;
+}
+
+FontSpec TileWidget::ShownCaptionFont() const
+{
+    FontSpec font = captionFont;
+    if (CaptionBelowCard()) {
+        font.color = Settings.theme.defaultFont.color;
+    }
+    return font;
 }
 
 bool TileWidget::TvLook()
@@ -65,7 +104,7 @@ bool TileWidget::Lit() const
 Rect TileWidget::PictureArea() const
 {
     if (TvLook()) {
-        const Rect area = ImageWidget::PictureArea();
+        const Rect area = CardBox(ImageWidget::PictureArea());
         return Lit() ? FocusScaled(area) : area;
     }
     Rect area = ImageWidget::PictureArea();
@@ -75,15 +114,15 @@ Rect TileWidget::PictureArea() const
 
 Rect TileWidget::DrawnPictureArea() const
 {
-    return TvLook() ? FocusScaled(ImageWidget::PictureArea(), FocusGrowth(*this)) : PictureArea();
+    return TvLook() ? FocusScaled(CardBox(ImageWidget::PictureArea()), FocusGrowth(*this)) : PictureArea();
 }
 
 void TileWidget::CreateCachedTextures(IRenderer& renderer)
 {
-    if (caption.empty()) {
+    if (caption.empty() || placement == CaptionPlacement::None) {
         return;
     }
-    ITexture* text = CreateTextTexture(renderer, captionFont, caption, static_cast<std::int32_t>(size.w), true);
+    ITexture* text = CreateTextTexture(renderer, ShownCaptionFont(), caption, static_cast<std::int32_t>(size.w), true);
     if (text == nullptr) {
         return;
     }
@@ -100,7 +139,7 @@ void TileWidget::ReleaseCachedTextures()
 
 // The caption as the marquee scrolls it over the tile's width, true while it does: the fitted
 // caption is then left out.
-bool TileWidget::DrawScrolledCaption(IRenderer& renderer)
+bool TileWidget::DrawScrolledCaption(IRenderer& renderer, float shift)
 {
     if (cachedTextures.empty()) {
         CreateCachedTextures(renderer);
@@ -110,8 +149,23 @@ bool TileWidget::DrawScrolledCaption(IRenderer& renderer)
     }
     const Point origin = GetAbsolutePosition();
     const CachedTexture& fitted = cachedTextures.front();
-    const Rect box{origin.x, origin.y + fitted.offset.y, size.w, fitted.texture->GetRect().h};
-    return marquee.Draw(renderer, focused, captionFont, caption, box);
+    const Rect box{origin.x, origin.y + fitted.offset.y + shift, size.w, fitted.texture->GetRect().h};
+    return marquee.Draw(renderer, focused, ShownCaptionFont(), caption, box);
+}
+
+void TileWidget::DrawCaption(IRenderer& renderer, float shift)
+{
+    if (!CaptionShown() || DrawScrolledCaption(renderer, shift)) {
+        return;
+    }
+    // NOLINTBEGIN(bugprone-parent-virtual-call): the caption; the picture is drawn above
+    if (shift == 0.0f) {
+        Widget::Draw(renderer);
+        return;
+    }
+    OffsetRenderer moved(renderer, Point{0.0f, shift});
+    Widget::Draw(moved);
+    // NOLINTEND(bugprone-parent-virtual-call)
 }
 
 void TileWidget::Draw(IRenderer& renderer)
@@ -122,9 +176,7 @@ void TileWidget::Draw(IRenderer& renderer)
     if (!TvLook()) {
         // As an image widget draws, with the caption scrolled while it scrolls.
         DrawPicture(renderer);
-        if (!DrawScrolledCaption(renderer)) {
-            Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call): the caption; the picture is drawn above
-        }
+        DrawCaption(renderer, 0.0f);
         if (Lit()) {
             DrawFocusRing(renderer, GetAbsoluteRect());
         }
@@ -132,11 +184,12 @@ void TileWidget::Draw(IRenderer& renderer)
     }
     const Theme& theme = Settings.theme;
     const Rect box = GetAbsoluteRect();
-    const Rect card = FocusScaled(box, FocusGrowth(*this));
+    const Rect cardBox = CardBox(box);
+    const Rect card = FocusScaled(cardBox, FocusGrowth(*this));
     renderer.FillRoundedRect(card, theme.cornerRadius, theme.cardColor);
     DrawPicture(renderer, card, theme.cornerRadius);
     const float strip = CaptionHeight();
-    if (strip > 0.0f) {
+    if (strip > 0.0f && CaptionShown() && !CaptionBelowCard()) {
         // From the caption strip's top to the bottom of the (possibly grown) tile, keeping to
         // the card's bottom corners: the card's shape, clipped to the strip.
         const float top = box.y + box.h - strip;
@@ -151,9 +204,8 @@ void TileWidget::Draw(IRenderer& renderer)
         }
         renderer.SetClipRect(previous);
     }
-    if (!DrawScrolledCaption(renderer)) {
-        Widget::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call): the caption; the picture is drawn above
-    }
+    // Below the card, the caption keeps its distance from the card's foot as the card grows.
+    DrawCaption(renderer, CaptionBelowCard() ? card.y + card.h - (cardBox.y + cardBox.h) : 0.0f);
     if (Lit()) {
         DrawFocusRing(renderer, card);
     }
@@ -161,7 +213,7 @@ void TileWidget::Draw(IRenderer& renderer)
 
 void TileWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
 {
-    ImageWidget::DrawFocusLook(renderer, TvLook() ? FocusScaled(rect) : rect, layer);
+    ImageWidget::DrawFocusLook(renderer, TvLook() ? FocusScaled(CardBox(rect)) : rect, layer);
 }
 
 }  // namespace sdl

@@ -5,11 +5,14 @@
 /// optional one-line caption. Focused, the picture stays visible under the theme's focus ring.
 /// In a grid, the grid's onSelect answers Select; the tile itself takes only Menu, and only when
 /// the program gives it onMenu (a remote's Menu key, or Select held: events/long_press.h). A
-/// caption that does not fit scrolls while the tile has the focus (widgets/marquee.h).
+/// caption that does not fit scrolls while the tile has the focus (widgets/marquee.h). Where
+/// the caption goes (over the art, below the card, only on focus, or nowhere) is the tile's
+/// CaptionPlacement, Over by default.
 
 #include <functional>
 #include <string>
 
+#include "caption_placement.h"
 #include "image_widget.h"
 #include "marquee.h"
 
@@ -39,6 +42,10 @@ public:
     /// The focus ring, grown by the theme's focus scale.
     void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
 
+    /// Changes where the caption shows and drops the texture laid out for the old place.
+    void SetCaptionPlacement(CaptionPlacement placement);
+    /// Where the caption shows (Over unless set).
+    CaptionPlacement GetCaptionPlacement() const { return placement; }
     /// Changes the caption (empty for none) and drops the texture rendered for the old one.
     void SetCaption(const std::string& text);
     /// The caption's text, empty when the tile has none.
@@ -64,13 +71,25 @@ protected:
     Rect DrawnPictureArea() const override;
 
 private:
+    /// The caption's strip: none without text or with CaptionPlacement::None.
     float CaptionHeight() const;
+    /// Whether the caption is drawn now (its placement, and the focus for OnFocus).
+    bool CaptionShown() const;
+    /// Under the TV look with the caption below: the card's strip at the foot is the caption's.
+    bool CaptionBelowCard() const;
+    /// captionFont, in the theme's text colour where the caption lies on the backdrop below the card.
+    FontSpec ShownCaptionFont() const;
+    /// The tile's rectangle less the caption's strip below the card, in window coordinates.
+    Rect CardBox(const Rect& tile) const;
+    /// The fitted caption, or the scrolled one, moved down by `shift` pixels.
+    void DrawCaption(IRenderer& renderer, float shift);
     static bool TvLook();
     bool Lit() const;
-    bool DrawScrolledCaption(IRenderer& renderer);
+    bool DrawScrolledCaption(IRenderer& renderer, float shift);
 
     std::string caption;
     Marquee marquee;
+    CaptionPlacement placement = CaptionPlacement::Over;
 };
 
 }  // namespace sdl

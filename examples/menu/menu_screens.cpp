@@ -96,16 +96,17 @@ struct Measures {
     float librarySpacing;
     sdl::Size cover;
     float coverSpacing;
-    float searchWidth;  // the library's search field, beside the title
-    float nameWidth;    // the options screen's name field
+    float searchWidth;    // the library's search field, beside the title
+    float nameWidth;      // the options screen's name field
+    float detailsHeight;  // the library's details of the focused cover, above the grid
 };
 
 constexpr Measures kPlain{
-    {200, 30, 200, 20}, 16, {400, 90}, 6,  0, {120, 40, 120, 40}, 18, 52, 0, 44, {40, 20, 40, 20}, 12,
-    {136, 100},         10, 200,       300};
+    {200, 30, 200, 20}, 16, {400, 90}, 6,   0,  {120, 40, 120, 40}, 18, 52, 0, 44, {40, 20, 40, 20}, 12,
+    {136, 100},         10, 200,       300, 130};
 constexpr Measures kTv{
-    {560, 64, 560, 48}, 32, {640, 180}, 16, 76, {400, 64, 400, 64}, 32, 96, 24, 80, {64, 40, 64, 40}, 40,
-    {320, 180},         40, 480,        640};
+    {560, 64, 560, 48}, 32, {640, 180}, 16,  76, {400, 64, 400, 64}, 32, 96, 24, 80, {64, 40, 64, 40}, 40,
+    {320, 180},         40, 480,        640, 300};
 
 std::int32_t UnitsInt(std::int32_t units)
 {
@@ -144,7 +145,7 @@ Measures Current()
                           &m.librarySpacing, &m.cover.w, &m.cover.h, &m.coverSpacing, &m.searchWidth}) {
         *length = Units(*length);
     }
-    for (float* holdsText : {&m.entryHeight, &m.rowHeight, &m.backHeight, &m.nameWidth}) {
+    for (float* holdsText : {&m.entryHeight, &m.rowHeight, &m.backHeight, &m.nameWidth, &m.detailsHeight}) {
         *holdsText = TextLayoutPixels(*holdsText, Settings.theme);
     }
     return m;
@@ -335,6 +336,20 @@ std::string CoverTitle(int index)
     return "Game " + std::to_string(index + 1);
 }
 
+sdl::ItemDetails CoverDetails(int index)
+{
+    static const char* const kGenres[] = {"Puzzle", "Racing", "Platform", "Strategy", "Sports"};
+    const char* genre = kGenres[index % 5];
+    const int players = 1 + index % 4;
+    const std::string year = std::to_string(1998 + index * 7 % 26);
+    return sdl::ItemDetails{
+        CoverTitle(index),
+        year + " · " + genre + " · " + std::to_string(players) + (players == 1 ? " player" : " players"),
+        CoverTitle(index) + " is a " + sdl::TextMatch::Fold(genre) + " game from " + year +
+            ": forty levels, a practice mode, and a board to beat your friends' best times on the same sofa.",
+        ""};
+}
+
 LibraryScreen::LibraryScreen()
 {
     const Measures m = Current();
@@ -364,8 +379,11 @@ LibraryScreen::LibraryScreen()
     search->SetSuggestionWords(std::move(titles));
     search->onQueryChanged = [this](const std::string& query) { Filter(query); };
 
+    details = &column.Add<sdl::DetailsPanelWidget>();
+    details->SetSize(sdl::Size{0, m.detailsHeight});
     grid = &column.Add<sdl::GridWidget>(5);
     grid->placement = sdl::GridPlacement::Center;  // under the centred title
+    details->Follow(*grid, [this](std::int32_t index) { return CoverDetails(shown[static_cast<std::size_t>(index)]); });
     grid->itemSize = m.cover;
     grid->spacing = m.coverSpacing;
     column.SetStretch(*grid, 1);
@@ -396,6 +414,7 @@ void LibraryScreen::Filter(const std::string& query)
         return std::make_unique<sdl::TileWidget>(CoverFile(cover), CoverTitle(cover));
     });
     grid->visible = !shown.empty();
+    details->visible = !shown.empty();
     noMatch->visible = shown.empty();
     if (shown.empty()) {
         noMatch->SetText("No game has \"" + query + "\" in its title");

@@ -2,13 +2,15 @@
 #pragma once
 // The example menu's three screens: the main menu (logo, six entries, status line), the
 // options (rows of choices and the player's name) and the library (a grid of 40 covers, drawn
-// from generated pictures, with a search field that filters them). Built by the example
+// from generated pictures, under the focused cover's details, with a search field that
+// filters them). Built by the example
 // program and by its tests.
 
 #include <string>
 #include <vector>
 
 #include "widgets/choice_row_widget.h"
+#include "widgets/details_panel_widget.h"
 #include "widgets/grid_widget.h"
 #include "widgets/label_widget.h"
 #include "widgets/list_widget.h"
@@ -42,7 +44,8 @@ public:
 };
 
 // The covers, with a search field beside the title: typing shows only the covers whose title
-// holds the text, and the on-screen keyboard suggests the titles.
+// holds the text, and the on-screen keyboard suggests the titles. Above the covers, the
+// focused one's details.
 class LibraryScreen : public sdl::ScreenWidget {
 public:
     LibraryScreen();
@@ -56,6 +59,7 @@ public:
 
     static constexpr int kCovers = 40;
     sdl::TextFieldWidget* search = nullptr;
+    sdl::DetailsPanelWidget* details = nullptr;  // the focused cover's title, facts and picture
     sdl::GridWidget* grid = nullptr;
     sdl::LabelWidget* noMatch = nullptr;  // in the grid's place while no cover matches
 
@@ -65,6 +69,11 @@ private:
 
 // The title of cover `index`.
 std::string CoverTitle(int index);
+
+// What the library's details panel shows of cover `index`: its title, year, genre and players,
+// and a line or two about it. No backdrop: a backdrop is read from its file on the frame that
+// first shows it, and moving through the library opens no file.
+sdl::ItemDetails CoverDetails(int index);
 
 // The picture file of cover `index`: SVG files made once per process in a folder of their own,
 // which goes when the process ends.

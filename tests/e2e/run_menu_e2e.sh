@@ -65,11 +65,12 @@ pad button a press
 pad button a release
 shot library
 ring=FFC832        # the theme's focus ring, around a focused cover's picture
-expect_pixel library 40 100 $ring "Select on the controller opens the library with its first cover focused"
+details=142        # the grid starts below the focused cover's details: 130 px and the spacing
+expect_pixel library 40 $((100 + details)) $ring "Select on the controller opens the library with its first cover focused"
 xdotool key Right Down
 shot library-moved
-expect_pixel library-moved 186 230 $ring "Right and Down move through the grid"
-expect_pixel library-moved 40 100 000000 "the first cover lost the focus"
+expect_pixel library-moved 186 $((230 + details)) $ring "Right and Down move through the grid"
+expect_pixel library-moved 40 $((100 + details)) 000000 "the first cover lost the focus"
 
 xdotool key Escape
 shot back

@@ -146,7 +146,7 @@ TEST_P(MenuScreens, OptionsChooseWithLeftAndRight)
     EXPECT_EQ(options->difficulty->SelectedIndex(), 2);
 }
 
-// 25 covers show at once, more than the image cache keeps: moving opens no file.
+// 20 covers show at once, more than the image cache keeps: moving opens no file.
 TEST_P(MenuScreens, MovingInTheLibraryOpensNoFile)
 {
     for (const std::int32_t key : {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}) {
@@ -160,6 +160,25 @@ TEST_P(MenuScreens, MovingInTheLibraryOpensNoFile)
         app->RunUntilIdle();
         EXPECT_EQ(Draw::FilesOpened(), opened) << static_cast<int>(move);
     }
+}
+
+// The details above the covers follow the focus by keys and through a filter: the focused
+// cover's title and facts, and nothing while no cover matches.
+TEST_P(MenuScreens, TheLibrarysDetailsFollowTheFocusedCover)
+{
+    menu::LibraryScreen* library = OpenLibrary();
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->details->title.text, "Game 1");
+    Keys({SDLK_RIGHT, SDLK_DOWN});
+    ASSERT_EQ(library->grid->CurrentIndex(), 6);
+    EXPECT_EQ(library->details->title.text, "Game 7");
+    EXPECT_EQ(library->details->detailsLine.text, menu::CoverDetails(6).details);
+    library->Filter("game 3");
+    app->RunUntilIdle();
+    EXPECT_EQ(library->details->title.text, "Game 3") << "the first cover left";
+    library->Filter("nothing like it");
+    app->RunUntilIdle();
+    EXPECT_FALSE(library->details->visible);
 }
 
 // The titles of the covers the library's grid shows.

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: Zlib
-// Tiles: a picture fitted above an optional caption, focusable; and a grid of more covers than
-// the image cache holds, in which moving the focus opens no file.
+// Tiles: a picture fitted above an optional caption, focusable; where the caption goes in each
+// placement; and a grid of more covers than the image cache holds, in which moving the focus
+// opens no file.
 
 #include "widgets/tile_widget.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/settings.h"
+#include "app/tv_theme.h"
 #include "resources/draw.h"
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
@@ -124,6 +127,137 @@ TEST_F(TileTest, MovingInAGridOfFortyCoversOpensNoFile)
         EXPECT_EQ(Draw::FilesOpened(), opened) << "after move " << static_cast<int>(move);
     }
     EXPECT_TRUE(grid.ItemAt(grid.CurrentIndex())->focused);
+}
+
+// Each placement under the TV look, on a 200 x 200 tile at (10, 20): the card, the scrim, and
+// where the caption (20 px high in the recording renderer) is drawn, in which colour.
+TEST_F(TileTest, CaptionPlacementsUnderTheTvLook)
+{
+    const Theme saved = Settings.theme;
+    Settings.theme = sdl::TvTheme(sdl::TvVariant::Light);
+    const Theme& theme = Settings.theme;
+    ASSERT_GT(theme.focusScale, 1.0f);
+    const float strip = static_cast<float>(theme.captionFont.height) * 1.5f;
+    const float inStrip = 20.0f + 200.0f - strip + (strip - 20.0f) / 2.0f;
+    const float grow = theme.focusScale - 1.0f;
+    const float belowGrowth = (200.0f - strip) * grow / 2.0f;  // how far a grown card's foot moves down
+    struct Row {
+        const char* name;
+        sdl::CaptionPlacement placement;
+        bool focused;
+        float cardHeight;  // unfocused
+        bool scrim;
+        bool caption;
+        float captionY;
+        sdl::Color captionColor;
+    };
+    const Row rows[] = {
+        {"over", sdl::CaptionPlacement::Over, false, 200.0f, true, true, inStrip, theme.captionFont.color},
+        {"over focused", sdl::CaptionPlacement::Over, true, 200.0f, true, true, inStrip, theme.captionFont.color},
+        {"below", sdl::CaptionPlacement::Below, false, 200.0f - strip, false, true, inStrip, theme.defaultFont.color},
+        {"below focused", sdl::CaptionPlacement::Below, true, 200.0f - strip, false, true, inStrip + belowGrowth,
+         theme.defaultFont.color},
+        {"on focus, unfocused", sdl::CaptionPlacement::OnFocus, false, 200.0f, false, false, 0.0f, 0},
+        {"on focus, focused", sdl::CaptionPlacement::OnFocus, true, 200.0f, true, true, inStrip,
+         theme.captionFont.color},
+        {"none", sdl::CaptionPlacement::None, true, 200.0f, false, false, 0.0f, 0},
+    };
+    for (const Row& row : rows) {
+        sdl::TileWidget tile(Cover(0), "Game");
+        tile.SetPosition(sdl::Point{10, 20});
+        tile.SetSize(sdl::Size{200, 200});
+        tile.SetCaptionPlacement(row.placement);
+        EXPECT_EQ(tile.GetCaptionPlacement(), row.placement) << row.name;
+        EXPECT_EQ(tile.GetAccessibleName(), "Game") << row.name;  // said in every placement
+        tile.SetFocused(row.focused);
+        renderer.calls.clear();
+        tile.Draw(renderer);
+        const std::vector<padui_test::Call> shapes = renderer.CallsOf("FillRoundedRect");
+        ASSERT_FALSE(shapes.empty()) << row.name;
+        const sdl::Rect card = shapes.front().rect;
+        EXPECT_EQ(shapes.front().color, theme.cardColor) << row.name;
+        const float scale = row.focused ? theme.focusScale : 1.0f;
+        EXPECT_FLOAT_EQ(card.w, 200.0f * scale) << row.name;
+        EXPECT_FLOAT_EQ(card.h, row.cardHeight * scale) << row.name;
+        EXPECT_FLOAT_EQ(card.y, 20.0f - (row.focused ? row.cardHeight * grow / 2.0f : 0.0f)) << row.name;
+        const bool scrim = std::any_of(shapes.begin(), shapes.end(),
+                                       [&](const padui_test::Call& call) { return call.color == theme.scrimColor; });
+        EXPECT_EQ(scrim, row.scrim) << row.name;
+        const std::vector<padui_test::Call> texts = renderer.CallsOf("DrawTexture");
+        ASSERT_EQ(texts.size(), row.caption ? 1u : 0u) << row.name;
+        if (row.caption) {
+            EXPECT_FLOAT_EQ(texts[0].rect.y, row.captionY) << row.name;
+            const std::vector<padui_test::Call> made = renderer.CallsOf("RenderTextToTexture");
+            ASSERT_EQ(made.size(), 1u) << row.name;
+            EXPECT_EQ(made[0].color & 0xFFFFFFu, row.captionColor & 0xFFFFFFu) << row.name;
+        }
+        ClearImageTextureCache();
+    }
+    Settings.theme = saved;
+}
+
+// Without the TV look the caption keeps its strip under the picture (Below as Over); None gives
+// the picture the whole tile and OnFocus keeps the strip free while the tile is not focused.
+TEST_F(TileTest, CaptionPlacementsInThePlainLook)
+{
+    struct Row {
+        const char* name;
+        sdl::CaptionPlacement placement;
+        bool focused;
+        float pictureY;  // as in the first test: 54 without a strip, 36 with one
+        bool caption;
+    };
+    const Row rows[] = {
+        {"over", sdl::CaptionPlacement::Over, false, 36.0f, true},
+        {"below", sdl::CaptionPlacement::Below, false, 36.0f, true},
+        {"on focus, unfocused", sdl::CaptionPlacement::OnFocus, false, 36.0f, false},
+        {"on focus, focused", sdl::CaptionPlacement::OnFocus, true, 36.0f, true},
+        {"none", sdl::CaptionPlacement::None, true, 54.0f, false},
+    };
+    for (const Row& row : rows) {
+        sdl::TileWidget tile(Cover(0), "Game");
+        tile.SetPosition(sdl::Point{10, 20});
+        tile.SetSize(sdl::Size{136, 136});
+        tile.SetCaptionPlacement(row.placement);
+        tile.SetFocused(row.focused);
+        renderer.calls.clear();
+        tile.Draw(renderer);
+        const std::vector<padui_test::Call> pictures = renderer.CallsOf("RenderTextureScaled");
+        ASSERT_EQ(pictures.size(), 1u) << row.name;
+        EXPECT_FLOAT_EQ(pictures[0].rect.y, row.pictureY) << row.name;
+        const std::vector<padui_test::Call> texts = renderer.CallsOf("DrawTexture");
+        ASSERT_EQ(texts.size(), row.caption ? 1u : 0u) << row.name;
+        if (row.caption) {
+            EXPECT_FLOAT_EQ(texts[0].rect.y, 128.0f) << row.name;
+        }
+        ClearImageTextureCache();
+    }
+}
+
+// A grid's placement reaches the tiles it has and those its data source makes later; a
+// view's own children added after it get it too.
+TEST_F(TileTest, GridsGiveTheirTilesTheirCaptionPlacement)
+{
+    sdl::GridWidget grid(4);
+    grid.SetSize(sdl::Size{400, 200});
+    grid.itemSize = sdl::Size{100, 100};
+    grid.SetDataSource(
+        100, [this](std::int32_t index) { return std::make_unique<sdl::TileWidget>(Cover(0), std::to_string(index)); });
+    grid.PrepareForFrame();
+    EXPECT_FALSE(grid.TileCaptions().has_value());
+    EXPECT_EQ(dynamic_cast<sdl::TileWidget*>(grid.ItemAt(0))->GetCaptionPlacement(), sdl::CaptionPlacement::Over);
+    grid.SetTileCaptions(sdl::CaptionPlacement::Below);
+    EXPECT_EQ(dynamic_cast<sdl::TileWidget*>(grid.ItemAt(0))->GetCaptionPlacement(), sdl::CaptionPlacement::Below);
+    grid.SetCurrentIndex(99);  // far away: made now
+    grid.PrepareForFrame();
+    EXPECT_EQ(dynamic_cast<sdl::TileWidget*>(grid.ItemAt(99))->GetCaptionPlacement(), sdl::CaptionPlacement::Below);
+
+    sdl::GridWidget own(2);
+    own.SetSize(sdl::Size{200, 200});
+    own.SetTileCaptions(sdl::CaptionPlacement::None);
+    auto& added = own.Add<sdl::TileWidget>(Cover(0), "Later");
+    own.PrepareForFrame();
+    EXPECT_EQ(added.GetCaptionPlacement(), sdl::CaptionPlacement::None);
 }
 
 }  // namespace
