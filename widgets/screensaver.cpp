@@ -25,7 +25,6 @@ std::int64_t On(std::int32_t device, std::int32_t code)
     return (static_cast<std::int64_t>(device) << 16) | (code & 0xffff);
 }
 
-
 Press PressOf(const SDL_Event& event)
 {
     switch (event.type) {
@@ -40,15 +39,13 @@ Press PressOf(const SDL_Event& event)
         return {Family::JoyHat, On(event.jhat.which, event.jhat.hat), event.jhat.value != SDL_HAT_CENTERED,
                 event.jhat.which};
     case SDL_JOYAXISMOTION:
-        return {Family::JoyAxis, On(event.jaxis.which, event.jaxis.axis), false,
-                event.jaxis.which};
+        return {Family::JoyAxis, On(event.jaxis.which, event.jaxis.axis), false, event.jaxis.which};
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         return {Family::PadButton, On(event.cbutton.which, event.cbutton.button),
                 event.type == SDL_CONTROLLERBUTTONDOWN, event.cbutton.which};
     case SDL_CONTROLLERAXISMOTION:
-        return {Family::PadAxis, On(event.caxis.which, event.caxis.axis), false,
-                event.caxis.which};
+        return {Family::PadAxis, On(event.caxis.which, event.caxis.axis), false, event.caxis.which};
     default:
         return {};
     }
@@ -69,7 +66,6 @@ bool IsJoystickFamily(Family family)
     return family == Family::JoyButton || family == Family::JoyHat || family == Family::JoyAxis;
 }
 
-
 Screensaver::InputKey KeyOf(const Press& press)
 {
     return {static_cast<std::uint32_t>(press.family), press.code};
@@ -82,8 +78,14 @@ LoopClock::time_point After(LoopClock::time_point from, std::int32_t millisecond
 
 // The burn-in guard's path: the corners and edge middles of a square round the centre, so
 // that consecutive pictures never share an edge's pixels.
-constexpr std::array<std::array<float, 2>, 8> kDriftPath{
-    {{0.0f, 0.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f}, {0.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}}};
+constexpr std::array<std::array<float, 2>, 8> kDriftPath{{{0.0f, 0.0f},
+                                                          {1.0f, -1.0f},
+                                                          {-1.0f, 1.0f},
+                                                          {1.0f, 1.0f},
+                                                          {-1.0f, -1.0f},
+                                                          {0.0f, 1.0f},
+                                                          {1.0f, 0.0f},
+                                                          {0.0f, -1.0f}}};
 
 }  // namespace
 
@@ -260,7 +262,8 @@ bool Screensaver::TakeHeldInput(const SDL_Event& event)
     if (press.family == Family::None) {
         return false;
     }
-    const bool twin = twinOf >= 0 && press.down && press.device == twinOf && IsJoystickFamily(press.family) == twinJoystick;
+    const bool twin =
+        twinOf >= 0 && press.down && press.device == twinOf && IsJoystickFamily(press.family) == twinJoystick;
     if (takeNext || twin) {
         const bool first = takeNext;
         takeNext = false;
@@ -341,7 +344,8 @@ Point Screensaver::DriftOf(std::int32_t count) const
 TexturePtr Screensaver::PictureTexture(IRenderer& renderer, std::int32_t index)
 {
     const std::string& path = pictures[static_cast<std::size_t>(index)];
-    const auto found = std::find_if(loaded.begin(), loaded.end(), [&path](const auto& entry) { return entry.first == path; });
+    const auto found =
+        std::find_if(loaded.begin(), loaded.end(), [&path](const auto& entry) { return entry.first == path; });
     if (found != loaded.end()) {
         return found->second;
     }

@@ -131,12 +131,12 @@ private:
     std::int32_t shownCount = 0;  ///< pictures shown since it started: the drift's step
     std::uint64_t starts = 0;
     std::vector<std::pair<std::string, TexturePtr>> loaded;  ///< by path; a null texture is a picture that failed
-    std::set<InputKey> held;                   ///< pressed while waking: their releases are taken
-    std::map<InputKey, std::int32_t> axisRest;  ///< each axis's first value seen: where it rests
+    std::set<InputKey> held;                                 ///< pressed while waking: their releases are taken
+    std::map<InputKey, std::int32_t> axisRest;               ///< each axis's first value seen: where it rests
     std::set<std::string> failed;                            ///< pictures that could not be loaded, logged once
-    bool takeNext = false;   ///< the event being dispatched woke the saver: it is taken
-    std::int32_t twinOf = -1;  ///< the pad whose press was just taken: its twin event is taken too
-    bool twinJoystick = false; ///< whether that twin is the joystick event (else the controller event)
+    bool takeNext = false;                                   ///< the event being dispatched woke the saver: it is taken
+    std::int32_t twinOf = -1;   ///< the pad whose press was just taken: its twin event is taken too
+    bool twinJoystick = false;  ///< whether that twin is the joystick event (else the controller event)
 };
 
 }  // namespace sdl

@@ -87,8 +87,9 @@ protected:
     {
         const sdl::SurfaceHandle picture = app->Capture();
         const sdl::Rect box = buttons[0]->GetAbsoluteRect();
-        return picture ? ::Brightness(PixelAt(*picture, static_cast<int>(box.x) + 6, static_cast<int>(box.y + box.h / 2)))
-                       : -1;
+        return picture
+                   ? ::Brightness(PixelAt(*picture, static_cast<int>(box.x) + 6, static_cast<int>(box.y + box.h / 2)))
+                   : -1;
     }
 
     std::unique_ptr<HeadlessApp> app;
