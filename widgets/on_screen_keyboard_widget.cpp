@@ -674,8 +674,9 @@ void OnScreenKeyboardWidget::DrawSuggestions(IRenderer& renderer, const Point& o
     const float width = (size.w - gap * static_cast<float>(perLine + 1)) / static_cast<float>(perLine);
     for (std::size_t i = 0; i < suggestions.size(); ++i) {
         const auto place = static_cast<std::int32_t>(i);
+        const std::int32_t line = place / perLine;
         const Rect rect{origin.x + gap + static_cast<float>(place % perLine) * (width + gap),
-                        origin.y + gap + static_cast<float>(place / perLine) * (RowHeight() + gap), width, RowHeight()};
+                        origin.y + gap + static_cast<float>(line) * (RowHeight() + gap), width, RowHeight()};
         const bool highlighted = zone == Zone::Suggestions && static_cast<std::int32_t>(i) == suggestionIndex;
         renderer.FillRect(rect, highlighted ? highlightColor : keyColor);
         DrawCentred(renderer, Label(renderer, suggestionLabels, suggestions[i].text, font, rect.w - 2.0f * gap), rect);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/log.h"
@@ -306,7 +307,7 @@ void Screensaver::Draw(IRenderer& renderer)
         DrawPicture(renderer, previous, area, shownCount - 1, 0xff);  // the next one fades in over it
     }
     if (current >= 0) {
-        DrawPicture(renderer, current, area, shownCount, static_cast<Color>(shown * 255.0f + 0.5f));
+        DrawPicture(renderer, current, area, shownCount, static_cast<Color>(std::lround(shown * 255.0f)));
     }
 }
 

@@ -38,11 +38,15 @@ SearchScreen::SearchScreen(const std::string& placeholder)
     auto madeField = std::make_unique<TextFieldWidget>(placeholder);
     field = madeField.get();
     field->onScreenKeyboard = false;  // its keyboard is this screen's own
-    keyboard = &Add<OnScreenKeyboardWidget>(*field);
+    auto madeKeyboard = std::make_unique<OnScreenKeyboardWidget>(*field);
+    keyboard = madeKeyboard.get();
     keyboard->suggestionCount = kSuggestions;
     keyboard->suggestionsPerLine = kSuggestionsPerLine;
+    AddChild(std::move(madeKeyboard));
     AddChild(std::move(madeField));
-    results = &Add<GridWidget>(4);
+    auto madeResults = std::make_unique<GridWidget>(4);
+    results = madeResults.get();
+    AddChild(std::move(madeResults));
     field->onChanged = [this](const std::string& /*text*/) {
         keyboard->UpdateSuggestions();  // the field tells only a keyboard it opened itself
         RunQuery();
@@ -99,16 +103,16 @@ void SearchScreen::MoveFocusInto(Widget& part)
     }
 }
 
-bool SearchScreen::Focused(const Widget& widget) const
+bool SearchScreen::Focused(const Widget& widget)
 {
-    Widget* leaf = FocusedLeaf(const_cast<SearchScreen&>(*this));
+    Widget* leaf = FocusedLeaf(*this);
     return leaf != nullptr && (leaf == &widget || IsInside(*leaf, widget));
 }
 
 // The row's last key, or the last suggestion of its line: Right leaves for the results there.
 bool SearchScreen::KeyboardAtRightEdge() const
 {
-    const std::int32_t perLine = static_cast<std::int32_t>(kSuggestionsPerLine);
+    const auto perLine = static_cast<std::int32_t>(kSuggestionsPerLine);
     switch (keyboard->CurrentZone()) {
     case OnScreenKeyboardWidget::Zone::Keys:
         return keyboard->Column() + 1 == static_cast<std::int32_t>(keyboard->Page()[keyboard->Row()].size());
@@ -178,7 +182,8 @@ void SearchScreen::Draw(IRenderer& renderer)
     const Point origin = GetAbsolutePosition();
     const Rect shown{origin.x + panel.x, origin.y + panel.y, panel.w, panel.h};
     renderer.FillRoundedRect(shown, theme.cornerRadius, panelColor | (AlphaOf(panelColor) == 0 ? 0xFF000000u : 0u));
-    FocusContainer::Draw(renderer);
+    // The screen's own Draw would paint its backdrop over the panel: it is drawn above instead.
+    FocusContainer::Draw(renderer);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace sdl

@@ -73,7 +73,7 @@ public:
 private:
     void RunQuery();
     bool KeyboardAtRightEdge() const;
-    bool Focused(const Widget& widget) const;
+    bool Focused(const Widget& widget);
     void MoveFocusInto(Widget& part);
 
     TextFieldWidget* field;            ///< owned as a child
