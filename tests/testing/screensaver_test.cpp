@@ -14,6 +14,7 @@
 
 #include "events/event_manager.h"
 #include "events/loop_services.h"
+#include "testing/golden_gtest.h"
 #include "testing/headless_app.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/sdl_test_env.h"
@@ -181,8 +182,8 @@ TEST_P(ScreensaverTest, PictureShowDrawsOnlyWhileItFades)
     saver->mode = Screensaver::Mode::Pictures;
     saver->pictureMs = 10000;
     saver->fadeMs = 1000;
-    padui_test::WriteSolidPng(dir.File("a.png"), 64, 36, 0xff0000);
-    padui_test::WriteSolidPng(dir.File("b.png"), 64, 36, 0x0000ff);
+    padui_test::WriteSplitPng(dir.File("a.png"), 64, 36, 0xff0000, 0xffc000);
+    padui_test::WriteSplitPng(dir.File("b.png"), 64, 36, 0x2040ff, 0x0000ff);
     saver->pictures = {dir.File("a.png"), dir.File("b.png"), dir.File("missing.png")};
     Wait(kIdleMs);
     ASSERT_TRUE(saver->Showing());
@@ -194,7 +195,7 @@ TEST_P(ScreensaverTest, PictureShowDrawsOnlyWhileItFades)
     EXPECT_GE(fading, 4);
     const sdl::SurfaceHandle shown = app->Capture();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(PixelAt(*shown, shown->w / 2, shown->h / 2) & 0xffffff, 0xff0000u) << "the first picture, faded in";
+    EXPECT_EQ(PixelAt(*shown, shown->w / 4, shown->h / 2) & 0xffffff, 0xff0000u) << "the first picture, faded in";
 
     for (int step = 0; step < 8; ++step) {
         Wait(1000);  // the picture stays: nothing wakes, nothing is drawn
@@ -209,9 +210,10 @@ TEST_P(ScreensaverTest, PictureShowDrawsOnlyWhileItFades)
     Wait(500);
     const sdl::SurfaceHandle half = app->Capture();
     ASSERT_TRUE(half);
-    const std::uint32_t mixed = PixelAt(*half, half->w / 2, half->h / 2);
+    const std::uint32_t mixed = PixelAt(*half, half->w / 4, half->h / 2);
     EXPECT_GT((mixed >> 16) & 0xff, 0x40u) << "half way: some of the first";
     EXPECT_GT(mixed & 0xff, 0x40u) << "half way: some of the second";
+    EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(*app, std::string(PADUI_GOLDEN_DIR) + "/screensaver-crossfade.png"));
     Wait(500);
     const int afterFade = counter->frames;
     EXPECT_GT(afterFade, fading + 1);
