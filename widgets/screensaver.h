@@ -98,10 +98,10 @@ public:
     enum class Family : std::uint32_t { None, Key, JoyButton, JoyHat, JoyAxis, PadButton, PadAxis };
     /// One raw input event, as the saver sees it.
     struct Press {
-        Family family = Family::None;
-        std::int64_t code = 0;     ///< device and button, hat or axis (a key's keycode alone)
-        bool down = false;         ///< a press (a hat or an axis away from rest); else its release
-        std::int32_t device = -1;  ///< the pad's instance id; -1 for keys
+        Family family = Family::None;  ///< what kind of input; None for any other event
+        std::int64_t code = 0;         ///< device and button, hat or axis (a key's keycode alone)
+        bool down = false;             ///< a press (a hat or an axis away from rest); else its release
+        std::int32_t device = -1;      ///< the pad's instance id; -1 for keys
     };
     /// The family and code a held input is known by.
     using InputKey = std::pair<std::uint32_t, std::int64_t>;
