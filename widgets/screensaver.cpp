@@ -111,6 +111,10 @@ void Screensaver::Start()
     if (showing) {
         return;
     }
+    if (InputCapture() != nullptr) {
+        lastInput = ClockNow();  // a screen waits for a key or a button: not while it asks
+        return;
+    }
     showing = true;
     ++starts;
     current = -1;
@@ -221,21 +225,13 @@ void Screensaver::Observe(const SDL_Event& event)
 
 void Screensaver::HoldCapture()
 {
-    if (!capturing) {
-        capturing = true;
-        capturedFrom = InputCapture();
-        SetInputCapture(this);
-    }
+    SetInputCapture(this);
 }
 
 void Screensaver::GiveCaptureBack()
 {
-    if (capturing) {
-        capturing = false;
-        if (InputCapture() == this) {
-            SetInputCapture(capturedFrom);
-        }
-        capturedFrom = nullptr;
+    if (InputCapture() == this) {
+        SetInputCapture(nullptr);
     }
 }
 
@@ -243,14 +239,7 @@ bool Screensaver::OnCapturedInput(const SDL_Event& event)
 {
     const bool taken = showing || TakeHeldInput(event);
     if (held.empty() && !showing && !takeNext) {
-        IInputCapture* before = capturedFrom;
         GiveCaptureBack();
-        if (!taken && before != nullptr) {
-            return OfferToInputCapture(event);
-        }
-    }
-    if (!taken && capturedFrom != nullptr) {
-        return capturedFrom->OnCapturedInput(event);
     }
     return taken;
 }

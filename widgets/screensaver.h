@@ -24,8 +24,9 @@
 /// - Any input wakes it, and that input does nothing else: the press that woke it and its
 ///   release (keys, pad buttons, hats; sticks until they are back inside the dead zone) are
 ///   taken before any handler sees them, and the text a woken key would type is dropped. The
-///   next press acts as usual. Actions a program pushes itself (ActionEvent) are not input and
-///   neither wake it nor count as activity.
+///   next press acts as usual. While a screen asks for a key or a button (an input capture is
+///   set, events/input_capture.h) the saver does not start: the deadline moves on. Actions a program pushes itself
+///   (ActionEvent) are not input and neither wake it nor count as activity.
 /// - Times are read on the animation clock (motion/animation_clock.h), so a test's injected
 ///   clock moves the deadline as it moves animations.
 /// A picture that cannot be loaded is logged once, and its turn shows black. Loop's thread only.
@@ -60,7 +61,8 @@ public:
     Screensaver(const Screensaver&) = delete;
     Screensaver& operator=(const Screensaver&) = delete;
 
-    /// Starts it now, as the deadline would (for a program's own "screensaver now").
+    /// Starts it now, as the deadline would (for a program's own "screensaver now"); not while
+    /// another input capture is set (the idle time then counts from now).
     void Start();
     /// Stops it now without swallowing anything, and counts idle from now.
     void Stop();
@@ -120,9 +122,7 @@ private:
     static LoopClock::time_point ClockNow();
 
     bool showing = false;
-    bool capturing = false;
-    IInputCapture* capturedFrom = nullptr;  ///< the capture before the saver took it; given back after
-    LoopClock::time_point lastInput;        ///< on the animation clock
+    LoopClock::time_point lastInput;  ///< on the animation clock
     LoopClock::time_point nextPicture = LoopClock::time_point::max();
     LoopClock::time_point fadeStart;
     LoopClock::time_point fadeEnd;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "events/event_manager.h"
+#include "events/input_capture.h"
 #include "events/loop_services.h"
 #include "testing/golden_gtest.h"
 #include "testing/headless_app.h"
@@ -131,6 +132,21 @@ TEST_P(ScreensaverTest, InputBeforeTheDeadlineMovesItOn)
     EXPECT_FALSE(saver->Showing());
     Wait(kIdleMs - 100);
     EXPECT_TRUE(saver->Showing());
+}
+
+// A screen asking for a key or a button holds the capture: the saver waits until it is done.
+TEST_P(ScreensaverTest, DoesNotStartWhileAScreenAsksForInput)
+{
+    struct Asking : sdl::IInputCapture {
+        bool OnCapturedInput(const SDL_Event& /*event*/) override { return true; }
+    } asking;
+    sdl::SetInputCapture(&asking);
+    Wait(kIdleMs);
+    EXPECT_FALSE(saver->Showing());
+    EXPECT_EQ(sdl::InputCapture(), &asking);
+    sdl::SetInputCapture(nullptr);
+    Wait(kIdleMs);
+    EXPECT_TRUE(saver->Showing()) << "the idle time counted again from then";
 }
 
 struct WakeCase {
