@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: Zlib
 // The demo's scene for whole-process measurements, with a frame counter. Prints, at exit,
 // the frames drawn, when the first frame was presented and the peak resident memory.
-//   bench_demo_app [--first-frame] [--joystick] [--no-standby] [--sdl-polls-joysticks]
+//   bench_demo_app [--first-frame] [--joystick] [--no-standby] [--sdl-polls-joysticks] [--screensaver MS]
 //     --first-frame          quit right after the first frame (start-up measurement)
 //     --joystick             attach one virtual joystick before the application opens them
 //     --no-standby           keep the audio device open while nothing plays
 //     --sdl-polls-joysticks  leave joystick updates to SDL (ControllerSettings.waitOnDevices off)
+//     --screensaver MS       a screensaver that dims the screen after MS ms without input
 
 #include <SDL.h>
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "app/application.h"
 #include "app/settings.h"
@@ -20,6 +23,7 @@
 #include "events/controller_settings.h"
 #include "feedback/audio_settings.h"
 #include "resources/file_search.h"
+#include "widgets/screensaver.h"
 
 namespace {
 
@@ -58,11 +62,15 @@ int main(int argc, char* argv[])
 {
     bool firstFrame = false;
     bool joystick = false;
+    int screensaverMs = 0;
     for (int i = 1; i < argc; ++i) {
         firstFrame = firstFrame || std::strcmp(argv[i], "--first-frame") == 0;
         joystick = joystick || std::strcmp(argv[i], "--joystick") == 0;
         if (std::strcmp(argv[i], "--no-standby") == 0) {
             sdl::AudioSettings.standbyAfterMs = 0;
+        }
+        if (std::strcmp(argv[i], "--screensaver") == 0 && i + 1 < argc) {
+            screensaverMs = std::atoi(argv[++i]);
         }
         if (std::strcmp(argv[i], "--sdl-polls-joysticks") == 0) {
             sdl::ControllerSettings.waitOnDevices = false;
@@ -81,7 +89,17 @@ int main(int argc, char* argv[])
         application.Init();
         AddHelloLabel(application.Root());
         application.Root().AddChild(&counter, false);
+        std::unique_ptr<sdl::Screensaver> saver;
+        if (screensaverMs > 0) {
+            saver = std::make_unique<sdl::Screensaver>();
+            saver->idleMs = screensaverMs;
+            application.Root().AddChild(saver.get(), false);
+        }
         application.Run();
+        if (saver) {
+            std::printf("bench screensaver starts=%llu\n", static_cast<unsigned long long>(saver->Starts()));
+            application.Root().RemoveChild(*saver);
+        }
     }
     const double presentedAt = NowMilliseconds();
     rusage usage{};

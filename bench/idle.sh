@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: Zlib
 # Idle cost on Xvfb: CPU time and voluntary context switches (wakeups) over 10 s with no
 # input, in all and per thread, for the bare SDL program and the demo's scene, without and
-# with one virtual joystick, with the audio device kept open and after it went to standby.
+# with one virtual joystick, with the audio device kept open and after it went to standby, and
+# with a screensaver waiting (its one wake is the idle deadline: none while it waits).
 # The window starts 6 s after the program: the start-up sound (under 1 s) has ended and the
 # 3 s standby delay has passed.
 #   bench/idle.sh BUILD_DIR [SECONDS]
@@ -57,5 +58,9 @@ measure "bare SDL program, one virtual joystick" ./bench_bare_app --wait --joyst
 measure "demo, no joystick, audio kept open" ./bench_demo_app --no-standby
 measure "demo, no joystick, after audio standby" ./bench_demo_app
 measure "demo, one virtual joystick, after audio standby" ./bench_demo_app --joystick
+measure "demo with a screensaver due after the window (idle 60 s), after audio standby" \
+  ./bench_demo_app --screensaver 60000
+measure "demo with a screensaver that dims inside the window (idle 11 s: about 5 s in), after audio standby" \
+  ./bench_demo_app --screensaver 11000
 measure "demo, one virtual joystick, SDL polling it, audio kept open" \
   ./bench_demo_app --joystick --sdl-polls-joysticks --no-standby

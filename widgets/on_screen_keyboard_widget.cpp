@@ -157,6 +157,7 @@ void OnScreenKeyboardWidget::MoveInKeys(Action action)
     case Action::Up:
         if (row == 0) {
             zone = suggestions.empty() ? Zone::Field : Zone::Suggestions;
+            EnterSuggestionLine(false);
             UserFeedbackManager::Signal(kVerticalScrollEvent);
         } else {
             MoveVertically(-1);
@@ -186,6 +187,8 @@ void OnScreenKeyboardWidget::MoveVertically(int step)
 void OnScreenKeyboardWidget::MoveInSuggestions(Action action)
 {
     const auto count = static_cast<std::int32_t>(suggestions.size());
+    const std::int32_t perLine = SuggestionsPerLine();
+    const std::int32_t line = suggestionIndex / perLine;
     switch (action) {
     case Action::Left:
     case Action::Right:
@@ -193,11 +196,19 @@ void OnScreenKeyboardWidget::MoveInSuggestions(Action action)
         UserFeedbackManager::Signal(kHorizontalScrollEvent);
         break;
     case Action::Up:
-        zone = Zone::Field;
+        if (line == 0) {
+            zone = Zone::Field;
+        } else {
+            suggestionIndex -= perLine;
+        }
         UserFeedbackManager::Signal(kVerticalScrollEvent);
         break;
     case Action::Down:
-        EnterTopRow();
+        if (suggestionIndex + perLine < count) {
+            suggestionIndex += perLine;
+        } else {
+            EnterTopRow();
+        }
         UserFeedbackManager::Signal(kVerticalScrollEvent);
         break;
     default:
@@ -219,12 +230,26 @@ void OnScreenKeyboardWidget::MoveInField(Action action)
             EnterTopRow();
         } else {
             zone = Zone::Suggestions;
+            EnterSuggestionLine(true);
         }
         UserFeedbackManager::Signal(kVerticalScrollEvent);
         break;
     default:
         break;
     }
+}
+
+// Into the suggestions' first line from above or their last from below, at the same place in
+// the line; one line (the default) keeps the index as it is.
+void OnScreenKeyboardWidget::EnterSuggestionLine(bool first)
+{
+    if (suggestions.empty()) {
+        return;
+    }
+    const std::int32_t perLine = SuggestionsPerLine();
+    const auto count = static_cast<std::int32_t>(suggestions.size());
+    const std::int32_t lineStart = first ? 0 : (count - 1) / perLine * perLine;
+    suggestionIndex = std::min(lineStart + suggestionIndex % perLine, count - 1);
 }
 
 // Back into the keys from above: the top row, under the column the highlight kept.
@@ -316,7 +341,7 @@ void OnScreenKeyboardWidget::UpdateSuggestions()
     if (field == nullptr) {
         return;
     }
-    suggestions = words.Find(field->Text(), field->Buffer().Caret(), MaxSuggestions);
+    suggestions = words.Find(field->Text(), field->Buffer().Caret(), SuggestionsShownAtMost());
     suggestionIndex = std::min(suggestionIndex, std::max(static_cast<std::int32_t>(suggestions.size()) - 1, 0));
     if (suggestions.empty() && zone == Zone::Suggestions) {
         zone = Zone::Keys;
@@ -359,9 +384,28 @@ bool OnScreenKeyboardWidget::SuggestionsShown() const
     return !words.Words().empty();
 }
 
+std::size_t OnScreenKeyboardWidget::SuggestionsShownAtMost() const
+{
+    return suggestionCount > 0 ? suggestionCount : MaxSuggestions;
+}
+
+std::int32_t OnScreenKeyboardWidget::SuggestionsPerLine() const
+{
+    const std::size_t perLine = suggestionsPerLine > 0 ? suggestionsPerLine : MaxSuggestions;
+    return static_cast<std::int32_t>(std::min(perLine, SuggestionsShownAtMost()));
+}
+
+std::int32_t OnScreenKeyboardWidget::SuggestionLines() const
+{
+    const auto most = static_cast<std::int32_t>(SuggestionsShownAtMost());
+    return (most + SuggestionsPerLine() - 1) / SuggestionsPerLine();
+}
+
+// The room for every line the suggestions may take, so that the keys stay where they are as
+// suggestions come and go.
 float OnScreenKeyboardWidget::SuggestionsHeight() const
 {
-    return SuggestionsShown() ? RowHeight() + gap : 0.0f;
+    return SuggestionsShown() ? static_cast<float>(SuggestionLines()) * (RowHeight() + gap) : 0.0f;
 }
 
 // At least a label's line and a half, so that larger type (the TV look's) fits its keys.
@@ -626,9 +670,13 @@ void OnScreenKeyboardWidget::DrawRing(IRenderer& renderer, const Rect& rect) con
 
 void OnScreenKeyboardWidget::DrawSuggestions(IRenderer& renderer, const Point& origin)
 {
-    const float width = (size.w - gap * static_cast<float>(MaxSuggestions + 1)) / static_cast<float>(MaxSuggestions);
+    const std::int32_t perLine = SuggestionsPerLine();
+    const float width = (size.w - gap * static_cast<float>(perLine + 1)) / static_cast<float>(perLine);
     for (std::size_t i = 0; i < suggestions.size(); ++i) {
-        const Rect rect{origin.x + gap + static_cast<float>(i) * (width + gap), origin.y + gap, width, RowHeight()};
+        const auto place = static_cast<std::int32_t>(i);
+        const std::int32_t line = place / perLine;
+        const Rect rect{origin.x + gap + static_cast<float>(place % perLine) * (width + gap),
+                        origin.y + gap + static_cast<float>(line) * (RowHeight() + gap), width, RowHeight()};
         const bool highlighted = zone == Zone::Suggestions && static_cast<std::int32_t>(i) == suggestionIndex;
         renderer.FillRect(rect, highlighted ? highlightColor : keyColor);
         DrawCentred(renderer, Label(renderer, suggestionLabels, suggestions[i].text, font, rect.w - 2.0f * gap), rect);

@@ -80,7 +80,7 @@ public:
     Zone CurrentZone() const { return zone; }
     /// Whether the next letter, or every letter, is in upper case.
     ShiftState Shift() const { return shift; }
-    /// The suggestions shown now, at most MaxSuggestions.
+    /// The suggestions shown now, at most suggestionCount (MaxSuggestions by default).
     const std::vector<Suggestion>& Suggestions() const { return suggestions; }
     /// The highlighted suggestion's index.
     std::int32_t SuggestionIndex() const { return suggestionIndex; }
@@ -108,6 +108,11 @@ public:
     Color ringColor = 0;
     float keyHeight = 44.0f;  ///< each row's height at least; taller where the labels' font needs it
     float gap = 4.0f;         ///< between keys and around them
+    /// How many suggestions show at most; 0 (the default) is MaxSuggestions.
+    std::size_t suggestionCount = 0;
+    /// How many stand side by side before the next line; 0 (the default) is MaxSuggestions.
+    /// Up and Down move between lines, Left and Right through all of them in order.
+    std::size_t suggestionsPerLine = 0;
 
 private:
     bool HandleEverywhere(Action action);
@@ -122,9 +127,13 @@ private:
     std::int32_t ColumnOf(std::int32_t keyRow, std::int32_t keyIndex) const;
     std::int32_t IndexAtColumn(std::int32_t keyRow, std::int32_t atColumn) const;
     bool SuggestionsShown() const;
+    std::size_t SuggestionsShownAtMost() const;
+    std::int32_t SuggestionsPerLine() const;
+    std::int32_t SuggestionLines() const;
     float SuggestionsHeight() const;
     float RowHeight() const;
     void EnterTopRow();
+    void EnterSuggestionLine(bool first);
     static ITexture* Label(IRenderer& renderer, std::map<std::string, TexturePtr>& cache, const std::string& text,
                            const FontSpec& textFont, float width);
     void DrawKeys(IRenderer& renderer, const Point& origin);

@@ -64,7 +64,8 @@ public:
     /// shown in the hint bar after what the focused widget takes.
     std::vector<ActionHint> hints;
 
-private:
+protected:
+    /// On a stack that shows a hint bar, the band the bar takes at the bottom; else 0.
     float HintBand() const;
 
     WidgetRef<Widget> firstFocus;  ///< not owned: one of the screen's own widgets
