@@ -10,6 +10,7 @@
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
 #include "render/irenderer.h"
+#include "text/search_query.h"
 #include "widgets/focus.h"
 #include "widgets/on_screen_keyboard_widget.h"
 #include "widgets/screen_stack.h"
@@ -21,14 +22,6 @@ namespace {
 
 constexpr std::size_t kSuggestions = 6;
 constexpr std::size_t kSuggestionsPerLine = 2;  // three lines of two: room for a title each
-
-// A chosen suggestion ends in a space, so that the next word can follow; the search does not
-// see it.
-std::string WithoutTrailingSpaces(const std::string& text)
-{
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
 
 }  // namespace
 
@@ -82,7 +75,9 @@ void SearchScreen::SetWords(const std::vector<std::string>& words)
 
 void SearchScreen::RunQuery()
 {
-    const std::string now = WithoutTrailingSpaces(field->Text());
+    // A chosen suggestion ends in a space, so that the next word can follow; the search sees the
+    // query form without it.
+    const std::string now = SearchQuery(field->Text());
     if (!search || (asked && now == query)) {
         return;
     }

@@ -14,6 +14,7 @@
 
 #include "app/settings.h"
 #include "app/tv_theme.h"
+#include "resources/button_glyphs.h"
 #include "resources/file_search.h"
 #include "testing/golden_gtest.h"
 #include "testing/headless_app.h"
@@ -196,6 +197,7 @@ TEST(SearchScreenGolden, KeyboardBesideTheResultsAt1080p)
 {
     const auto saved = Settings;
     FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
     Settings.windowWidth = 1920;
     Settings.windowHeight = 1080;
     Settings.theme = sdl::TvTheme(sdl::TvVariant::Dark, sdl::LayoutScale(sdl::Size{1920.0f, 1080.0f}));
