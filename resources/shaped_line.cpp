@@ -12,6 +12,7 @@
 #include "app/log.h"
 #include "app/native_handles.h"
 #include "resources/font_fallback.h"
+#include "resources/run_shaper.h"
 #include "resources/unicode_text.h"
 
 inline namespace padui_names {  // linker names of padui's own: see app/log.h
@@ -20,9 +21,18 @@ namespace {
 
 using StringUtils::CodePoint;
 
-// A font whose line is this much higher than the label's is a fixed-size bitmap font (colour
-// emoji come at 109 pixels whatever size is asked for): its pictures are scaled to the line.
+// A fixed-size bitmap font (colour emoji come at 109 pixels whatever size is asked for) has its
+// pictures scaled to the line. A font the shaper does not know (opened outside the font cache)
+// is taken for one when its line is this much higher than the label's.
 constexpr double kBitmapFontRatio = 1.5;
+
+bool IsFixedSizeFont(TTF_Font* font, int lineHeight)
+{
+    if (runShaper.Knows(font)) {
+        return runShaper.IsFixedSize(font);
+    }
+    return TTF_FontHeight(font) > lineHeight * kBitmapFontRatio;
+}
 
 // Characters that only steer shaping; whether the font has a glyph for them does not matter.
 bool IsFormatCharacter(char32_t value)
@@ -279,9 +289,8 @@ ShapedLine::ShapedLine(const FontSpec& fontSpec, TTF_Font* primary, const std::s
     ascent = TTF_FontAscent(primary);
     descent = lineHeight - ascent;
     for (Run& run : runs) {
-        const int fontHeight = TTF_FontHeight(run.font);
-        if (fontHeight > lineHeight * kBitmapFontRatio) {
-            run.scale = static_cast<double>(lineHeight) / fontHeight;
+        if (IsFixedSizeFont(run.font, lineHeight)) {
+            run.scale = static_cast<double>(lineHeight) / TTF_FontHeight(run.font);
         }
     }
     MeasureHeights();

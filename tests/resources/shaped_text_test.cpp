@@ -357,6 +357,21 @@ TEST_F(ShapedTextTest, RunWidthsRememberedWithinAFittingGiveTheSameCuts)
     }
 }
 
+// Garuda's line is over 1.5 times Arimo's: a tall line alone does not make a bitmap font.
+TEST_F(ShapedTextTest, AScalableFallbackFontIsDrawnAtItsOwnSizeHoweverTallItsLine)
+{
+    const ShapedLine line(textFont, primary, "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2");  // ภาษา
+    ASSERT_EQ(line.Runs().size(), 1u);
+    TTF_Font* thai = line.Runs()[0].font;
+    ASSERT_GT(TTF_FontHeight(thai), TTF_FontHeight(primary) * 3 / 2);
+    EXPECT_EQ(line.Runs()[0].scale, 1.0);
+    EXPECT_EQ(line.Height(), TTF_FontHeight(thai));
+    SDL_Surface* picture = line.Render(textFont);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->h, TTF_FontHeight(thai));
+    SDL_FreeSurface(picture);
+}
+
 TEST_F(ShapedTextTest, ColourEmojiAreScaledToTheLineHeight)
 {
     const ShapedLine line(textFont, primary,
