@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "app/log.h"
@@ -249,15 +250,88 @@ void ReorderRuns(std::vector<ShapedLine::Run>& runs)
     }
 }
 
+// The source pixels [begin, end) of one destination pixel along an axis, and how much of the
+// first and last it covers.
+struct Span {
+    int first = 0;
+    int last = 0;  // inclusive
+    double firstCover = 1.0;
+    double lastCover = 1.0;
+};
+
+Span SpanOf(int destination, double step)
+{
+    const double begin = destination * step;
+    const double end = begin + step;
+    Span span;
+    span.first = static_cast<int>(std::floor(begin));
+    span.last = std::max(span.first, static_cast<int>(std::ceil(end)) - 1);
+    span.firstCover = std::min(end, span.first + 1.0) - begin;
+    span.lastCover = span.last > span.first ? end - span.last : span.firstCover;
+    return span;
+}
+
+double CoverOf(const Span& span, int index)
+{
+    if (index == span.first) {
+        return span.firstCover;
+    }
+    return index == span.last ? span.lastCover : 1.0;
+}
+
+// A colour bitmap made small: each pixel is the average of the source pixels it covers (in
+// part at its edges), weighted by their alpha, so that thin lines and small features keep
+// their share of the picture, where a linear filter samples a few pixels and drops the rest.
+// Done once per picture, which is kept with the text's texture.
+void BoxScale(const SDL_Surface* source, SDL_Surface* scaled)
+{
+    const double stepX = static_cast<double>(source->w) / scaled->w;
+    const double stepY = static_cast<double>(source->h) / scaled->h;
+    for (int y = 0; y < scaled->h; ++y) {
+        const Span rows = SpanOf(y, stepY);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(scaled->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * scaled->pitch);
+        for (int x = 0; x < scaled->w; ++x) {
+            const Span columns = SpanOf(x, stepX);
+            double sum[4] = {0, 0, 0, 0};  // alpha, and red, green, blue premultiplied
+            double area = 0;
+            for (int sy = rows.first; sy <= rows.last && sy < source->h; ++sy) {
+                const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(sy) * source->pitch);
+                for (int sx = columns.first; sx <= columns.last && sx < source->w; ++sx) {
+                    const double weight = CoverOf(rows, sy) * CoverOf(columns, sx);
+                    const Uint32 pixel = in[sx];
+                    const double alpha = static_cast<double>(pixel >> 24) * weight;
+                    sum[0] += alpha;
+                    sum[1] += alpha * ((pixel >> 16) & 0xFF);
+                    sum[2] += alpha * ((pixel >> 8) & 0xFF);
+                    sum[3] += alpha * (pixel & 0xFF);
+                    area += weight;
+                }
+            }
+            Uint32 value = 0;
+            if (sum[0] > 0 && area > 0) {
+                const auto channel = [&sum](int i) {
+                    return static_cast<Uint32>(std::clamp(std::lround(sum[i] / sum[0]), 0L, 255L));
+                };
+                const auto alpha = static_cast<Uint32>(std::clamp(std::lround(sum[0] / area), 0L, 255L));
+                value = (alpha << 24) | (channel(1) << 16) | (channel(2) << 8) | channel(3);
+            }
+            out[x] = value;
+        }
+    }
+}
+
 sdl::SurfaceHandle ScaledSurface(SDL_Surface* surface, double scale)
 {
     const int width = std::max(1, static_cast<int>(std::lround(surface->w * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(surface->h * scale)));
     sdl::SurfaceHandle source(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
     sdl::SurfaceHandle scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!source || !scaled || SDL_SoftStretchLinear(source.get(), nullptr, scaled.get(), nullptr) != 0) {
+    if (!source || !scaled) {
         return nullptr;
     }
+    BoxScale(source.get(), scaled.get());
     return scaled;
 }
 
