@@ -41,7 +41,22 @@ constexpr long FloorPixels(long value26)
 
 struct RunShaper::Face {
     FT_Face face = nullptr;
-    hb_font_t* font = nullptr;  ///< unhinted: advances with their fractions
+    hb_font_t* font = nullptr;
+    FT_Int32 loadFlags = 0;  ///< the font's, as SDL_ttf's shaping has them
+    // HarfBuzz takes the advances of the glyphs as FreeType gives them with the load flags: the
+    // same flags as SDL_ttf's give the positions its picture has.
+    void UseLoadFlags(FT_Int32 flags)
+    {
+        if (font != nullptr && flags == loadFlags) {
+            return;
+        }
+        if (font != nullptr) {
+            hb_font_destroy(font);
+        }
+        font = hb_ft_font_create_referenced(face);
+        hb_ft_font_set_load_flags(font, flags);
+        loadFlags = flags;
+    }
     ~Face()
     {
         if (font != nullptr) {
@@ -112,16 +127,18 @@ RunShaper::Face* RunShaper::FaceOf(TTF_Font* font)
     } else if (face->face->num_fixed_sizes > 0) {
         FT_Select_Size(face->face, std::min(height, face->face->num_fixed_sizes - 1));
     }
-    face->font = hb_ft_font_create_referenced(face->face);
-    hb_ft_font_set_load_flags(face->font, FT_LOAD_NO_HINTING | FT_LOAD_COLOR);
     entry = std::move(face);
     return entry.get();
 }
 
-bool RunShaper::IsFixedSize(TTF_Font* font)
+double RunShaper::BitmapScale(TTF_Font* font)
 {
     const Face* face = FaceOf(font);
-    return face != nullptr && !FT_IS_SCALABLE(face->face);
+    if (face == nullptr || FT_IS_SCALABLE(face->face) || face->face->size == nullptr ||
+        face->face->size->metrics.y_ppem == 0) {
+        return 1.0;
+    }
+    return static_cast<double>(files[font].second) / face->face->size->metrics.y_ppem;
 }
 
 RunShape RunShaper::Shape(TTF_Font* font, const std::string& text, int level, const char* script)
@@ -131,6 +148,8 @@ RunShape RunShaper::Shape(TTF_Font* font, const std::string& text, int level, co
     if (face == nullptr || text.empty()) {
         return shape;
     }
+    const auto loadFlags = static_cast<FT_Int32>(FT_LOAD_DEFAULT | LoadFlagsOf(font));
+    face->UseLoadFlags(loadFlags);
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf8(buffer, text.data(), static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
     hb_buffer_set_direction(buffer, (level & 1) != 0 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
@@ -141,11 +160,10 @@ RunShape RunShaper::Shape(TTF_Font* font, const std::string& text, int level, co
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     // SDL_ttf starts its picture at the leftmost ink or the pen origin, whichever is further
     // left; glyphs come in visual order, so the pen only moves right.
-    const auto loadFlags = static_cast<FT_Int32>(LoadFlagsOf(font) | FT_LOAD_COLOR);
     long pen = 0;
     long leftmost = 0;
     for (unsigned int i = 0; i < count; ++i) {
-        if (FT_Load_Glyph(face->face, infos[i].codepoint, loadFlags) == 0) {
+        if (FT_Load_Glyph(face->face, infos[i].codepoint, static_cast<FT_Int32>(loadFlags | FT_LOAD_COLOR)) == 0) {
             const long left =
                 FloorPixels(pen + positions[i].x_offset) + FloorPixels(face->face->glyph->metrics.horiBearingX);
             leftmost = std::min(leftmost, left);

@@ -40,9 +40,9 @@ public:
 
     /// Whether the font's file and size are known here (the font cache opened it).
     bool Knows(TTF_Font* font) const { return files.count(font) != 0; }
-    /// Whether the font is a fixed-size bitmap font (colour emoji come at one large size
-    /// whatever size is asked for); false for a scalable font and for a font not known here.
-    bool IsFixedSize(TTF_Font* font);
+    /// For a fixed-size bitmap font, the size asked for over the size of its strike (what its
+    /// pictures are scaled by to stand as large as the size asked for); 1 for any other font.
+    double BitmapScale(TTF_Font* font);
     /// The run's text shaped in the font, as SDL_ttf shapes it (direction from the level's
     /// parity, the script's ISO 15924 tag or none); unknown where the font is not known here.
     RunShape Shape(TTF_Font* font, const std::string& text, int level, const char* script);

@@ -23,16 +23,19 @@ namespace {
 using StringUtils::CodePoint;
 
 // A fixed-size bitmap font (colour emoji come at 109 pixels whatever size is asked for) has its
-// pictures scaled to the line. A font the shaper does not know (opened outside the font cache)
+// pictures scaled to the size asked for. A font the shaper does not know (opened outside the font cache)
 // is taken for one when its line is this much higher than the label's.
 constexpr double kBitmapFontRatio = 1.5;
 
-bool IsFixedSizeFont(TTF_Font* font, int lineHeight)
+// What a fixed-size bitmap font's pictures are scaled by: to the size asked for (its strike's
+// size to the font's height), as large as the text's letters are.
+double BitmapScaleOf(TTF_Font* font, int lineHeight)
 {
     if (runShaper.Knows(font)) {
-        return runShaper.IsFixedSize(font);
+        return runShaper.BitmapScale(font);
     }
-    return TTF_FontHeight(font) > lineHeight * kBitmapFontRatio;
+    const int fontHeight = TTF_FontHeight(font);
+    return fontHeight > lineHeight * kBitmapFontRatio ? static_cast<double>(lineHeight) / fontHeight : 1.0;
 }
 
 // Characters that only steer shaping; whether the font has a glyph for them does not matter.
@@ -363,9 +366,7 @@ ShapedLine::ShapedLine(const FontSpec& fontSpec, TTF_Font* primary, const std::s
     ascent = TTF_FontAscent(primary);
     descent = lineHeight - ascent;
     for (Run& run : runs) {
-        if (IsFixedSizeFont(run.font, lineHeight)) {
-            run.scale = static_cast<double>(lineHeight) / TTF_FontHeight(run.font);
-        }
+        run.scale = BitmapScaleOf(run.font, lineHeight);
     }
     MeasureHeights();
 }
@@ -398,18 +399,58 @@ void ShapedLine::MeasureWidths(std::vector<ShapedRunWidth>* known) const
             const auto found = std::find_if(known->begin(), known->end(), same);
             if (found != known->end()) {
                 run.width = found->width;
+                run.advance = found->advance;
+                run.penOffset = found->penOffset;
                 continue;
             }
         }
-        const ShapingScope shaping(run.font, run.level, run.script);
         int width = 0;
-        int height = 0;
-        TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height);
+        {
+            const ShapingScope shaping(run.font, run.level, run.script);
+            int height = 0;
+            TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height);
+        }
         run.width = static_cast<int>(std::lround(width * run.scale));
+        MeasureAdvance(run);
         if (known != nullptr) {
-            known->push_back(ShapedRunWidth{run.font, run.level, run.script, run.text, run.width});
+            known->push_back(
+                ShapedRunWidth{run.font, run.level, run.script, run.text, run.width, run.advance, run.penOffset});
         }
     }
+    lineWidth = Place(runs);
+}
+
+void ShapedLine::MeasureAdvance(Run& run)
+{
+    const RunShape shape = runShaper.Shape(run.font, run.text, run.level, run.script);
+    if (!shape.known) {
+        // A font opened outside the font cache: runs stand side by side, picture after picture.
+        run.advance = static_cast<long>(run.width) * 64;
+        run.penOffset = 0;
+        return;
+    }
+    run.advance = std::lround(static_cast<double>(shape.advance) * run.scale);
+    run.penOffset = static_cast<int>(std::lround(shape.penOffset * run.scale));
+}
+
+// Each run's pen origin where the advances of the runs before it, summed in 26.6 fixed point,
+// put it; only the final position is rounded. A picture begins penOffset left of its origin,
+// so pictures may overlap by the ink that reaches past a pen origin, as the glyphs would.
+int ShapedLine::Place(std::vector<Run>& runs)
+{
+    long pen = 0;
+    int leftmost = 0;
+    for (Run& run : runs) {
+        run.left = static_cast<int>(std::lround(static_cast<double>(pen) / 64.0)) - run.penOffset;
+        leftmost = std::min(leftmost, run.left);
+        pen += run.advance;
+    }
+    int right = 0;
+    for (Run& run : runs) {
+        run.left -= leftmost;
+        right = std::max(right, run.left + run.width);
+    }
+    return right;
 }
 
 const std::vector<ShapedLine::Run>& ShapedLine::Runs() const
@@ -421,11 +462,7 @@ const std::vector<ShapedLine::Run>& ShapedLine::Runs() const
 int ShapedLine::Width() const
 {
     MeasureWidths();
-    int width = 0;
-    for (const Run& run : runs) {
-        width += run.width;
-    }
-    return width;
+    return lineWidth;
 }
 
 int ShapedLine::Width(std::vector<ShapedRunWidth>& known) const
@@ -434,21 +471,68 @@ int ShapedLine::Width(std::vector<ShapedRunWidth>& known) const
     return Width();
 }
 
+namespace {
+
+// Straight-alpha "over" of a run's picture on the line: pictures of neighbouring runs may
+// share the columns where one's ink reaches past the other's pen origin.
+void DrawOver(const SDL_Surface* picture, SDL_Surface* line, int left, int top)
+{
+    for (int y = std::max(0, -top); y < picture->h && y + top < line->h; ++y) {
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * picture->pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(line->pixels) +
+                                              static_cast<std::ptrdiff_t>(y + top) * line->pitch);
+        for (int x = std::max(0, -left); x < picture->w && x + left < line->w; ++x) {
+            const Uint32 source = in[x];
+            Uint32& target = out[x + left];
+            const Uint32 sourceAlpha = source >> 24;
+            const Uint32 targetAlpha = target >> 24;
+            if (sourceAlpha == 255 || targetAlpha == 0) {
+                target = source;
+                continue;
+            }
+            if (sourceAlpha == 0) {
+                continue;
+            }
+            const double a = sourceAlpha / 255.0;
+            const double b = targetAlpha / 255.0 * (1.0 - a);
+            const double alpha = a + b;
+            const auto channel = [&](int shift) {
+                const double value = (((source >> shift) & 0xFF) * a + ((target >> shift) & 0xFF) * b) / alpha;
+                return static_cast<Uint32>(std::clamp(std::lround(value), 0L, 255L)) << shift;
+            };
+            target = (static_cast<Uint32>(std::lround(alpha * 255.0)) << 24) | channel(16) | channel(8) | channel(0);
+        }
+    }
+}
+
+}  // namespace
+
 SDL_Surface* ShapedLine::Render(const FontSpec& fontSpec) const
 {
     const SDL_Color color{sdl::RedOf(fontSpec.color), sdl::GreenOf(fontSpec.color), sdl::BlueOf(fontSpec.color), 255};
     std::vector<sdl::SurfaceHandle> drawn;
     drawn.reserve(runs.size());
-    int width = 0;
-    for (const Run& run : runs) {
-        const ShapingScope shaping(run.font, run.level, run.script);
-        sdl::SurfaceHandle picture(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), color));
+    std::vector<Run> placed = runs;
+    for (Run& run : placed) {
+        sdl::SurfaceHandle picture;
+        {
+            const ShapingScope shaping(run.font, run.level, run.script);
+            picture.reset(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), color));
+        }
         if (picture && run.scale != 1.0) {
             picture = ScaledSurface(picture.get(), run.scale);
         }
-        width += picture ? picture->w : 0;
+        if (picture) {
+            picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        }
+        run.width = picture ? picture->w : 0;
+        if (!measured) {
+            MeasureAdvance(run);
+        }
         drawn.push_back(std::move(picture));
     }
+    const int width = Place(placed);
     if (width <= 0 || Height() <= 0) {
         return nullptr;
     }
@@ -457,15 +541,10 @@ SDL_Surface* ShapedLine::Render(const FontSpec& fontSpec) const
         Log("ShapedLine::Render, SDL_CreateRGBSurfaceWithFormat failed: %s\n", SDL_GetError());
         return nullptr;
     }
-    int x = 0;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (!drawn[i]) {
-            continue;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (drawn[i]) {
+            DrawOver(drawn[i].get(), line.get(), placed[i].left, ascent - placed[i].ascent);
         }
-        SDL_SetSurfaceBlendMode(drawn[i].get(), SDL_BLENDMODE_NONE);
-        SDL_Rect place{x, ascent - runs[i].ascent, drawn[i]->w, drawn[i]->h};
-        SDL_BlitSurface(drawn[i].get(), nullptr, line.get(), &place);
-        x += drawn[i]->w;
     }
     return line.release();
 }

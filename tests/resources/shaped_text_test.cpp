@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -355,6 +356,29 @@ TEST_F(ShapedTextTest, RunWidthsRememberedWithinAFittingGiveTheSameCuts)
             }
         }
     }
+}
+
+// Each run's pen origin lies where the shaped advances of the runs before it put it, and a
+// picture whose first glyph reaches left of its origin (j) begins that much further left.
+TEST_F(ShapedTextTest, RunsStandWhereTheShapedAdvancesPutThem)
+{
+    const ShapedLine line(textFont, primary, "\xD0\xA8\xD0\xA8jam");  // ШШjam: Cyrillic, then Latin
+    ASSERT_EQ(line.Runs().size(), 2u);
+    int advance = 0;
+    int minX = 0;
+    int unused = 0;
+    ASSERT_EQ(TTF_GlyphMetrics32(primary, U'\u0428', &unused, &unused, &unused, &unused, &advance), 0);
+    ASSERT_EQ(TTF_GlyphMetrics32(primary, U'j', &minX, &unused, &unused, &unused, &unused), 0);
+    ASSERT_LT(minX, 0);
+    const ShapedLine::Run& first = line.Runs()[0];
+    const ShapedLine::Run& second = line.Runs()[1];
+    EXPECT_EQ(second.left - first.left, 2 * advance + minX);  // the glyphs' own metrics, whole pixels
+    EXPECT_EQ(second.left + second.penOffset - (first.left + first.penOffset),
+              static_cast<int>(std::lround(first.advance / 64.0)));
+    SDL_Surface* picture = line.Render(textFont);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, line.Width());
+    SDL_FreeSurface(picture);
 }
 
 // Garuda's line is over 1.5 times Arimo's: a tall line alone does not make a bitmap font.
