@@ -175,6 +175,27 @@ void ResolveScripts(std::vector<Cluster>& clusters)
     }
 }
 
+bool IsCommonNonDigit(const std::vector<CodePoint>& points, const Cluster& cluster)
+{
+    return cluster.script == nullptr && !FRIBIDI_IS_NUMBER(fribidi_get_bidi_type(points[cluster.first].value));
+}
+
+// A space that begins a run of another direction (the one after digits in right-to-left text)
+// has no text before it in its run: it is the font's of the text it leads into.
+void LeadIntoTheirRuns(TTF_Font* primary, const std::vector<CodePoint>& points, std::vector<Cluster>& clusters)
+{
+    for (std::size_t i = 0; i + 1 < clusters.size(); ++i) {
+        Cluster& cluster = clusters[i];
+        const Cluster& next = clusters[i + 1];
+        const bool startsRun = i == 0 || clusters[i - 1].level != cluster.level;
+        if (startsRun && cluster.font == primary && IsCommonNonDigit(points, cluster) && next.level == cluster.level &&
+            next.font != primary && !StringUtils::IsEmoji(points[next.first].value) &&
+            CoversCluster(next.font, points, cluster)) {
+            cluster.font = next.font;
+        }
+    }
+}
+
 std::vector<Cluster> Clusters(const FontSpec& fontSpec, TTF_Font* primary, const std::string& text,
                               const std::vector<CodePoint>& points, const std::vector<FriBidiLevel>& levels)
 {
@@ -195,8 +216,10 @@ std::vector<Cluster> Clusters(const FontSpec& fontSpec, TTF_Font* primary, const
         cluster.level = static_cast<unsigned char>(levels[cluster.first]);  // 0 to 125
         const char32_t missing = FirstMissing(primary, points, cluster);
         // Spaces and punctuation stay in the run around them, but not in an emoji font, whose
-        // space is as wide as its large pictures.
-        if (cluster.script == nullptr && previousFont != primary && !previousWasEmoji &&
+        // space is as wide as its large pictures. Digits are the label's font's where it has
+        // them: they are a run of their own in right-to-left text, and a reader expects the
+        // digits of the text around them (an Arabic fallback's are wider).
+        if (IsCommonNonDigit(points, cluster) && previousFont != primary && !previousWasEmoji &&
             CoversCluster(previousFont, points, cluster)) {
             cluster.font = previousFont;
         } else if (missing == 0) {
@@ -213,6 +236,7 @@ std::vector<Cluster> Clusters(const FontSpec& fontSpec, TTF_Font* primary, const
         previousWasEmoji = StringUtils::IsEmoji(base);
         clusters.push_back(cluster);
     }
+    LeadIntoTheirRuns(primary, points, clusters);
     ResolveScripts(clusters);
     return clusters;
 }

@@ -358,6 +358,25 @@ TEST_F(ShapedTextTest, RunWidthsRememberedWithinAFittingGiveTheSameCuts)
     }
 }
 
+// Digits in right-to-left text are the label's font's, as the digits of the text around
+// them; the space after them leads into the Arabic run and is that font's.
+TEST_F(ShapedTextTest, DigitsAmongArabicAreTheLabelsFontsAndTheSpaceAfterThemLeadsIntoTheArabic)
+{
+    // لدينا 45 قائمة
+    const ShapedLine line(textFont, primary,
+                          "\xD9\x84\xD8\xAF\xD9\x8A\xD9\x86\xD8\xA7 45 "
+                          "\xD9\x82\xD8\xA7\xD8\xA6\xD9\x85\xD8\xA9");
+    std::map<std::string, TTF_Font*> fontOf;
+    for (const ShapedLine::Run& run : line.Runs()) {
+        fontOf[run.text] = run.font;
+    }
+    ASSERT_EQ(fontOf.count("45"), 1u);
+    EXPECT_EQ(fontOf["45"], primary);
+    const std::string leading = " \xD9\x82\xD8\xA7\xD8\xA6\xD9\x85\xD8\xA9";  // the space, then قائمة
+    ASSERT_EQ(fontOf.count(leading), 1u);
+    EXPECT_NE(fontOf[leading], primary);
+}
+
 // Each run's pen origin lies where the shaped advances of the runs before it put it, and a
 // picture whose first glyph reaches left of its origin (j) begins that much further left.
 TEST_F(ShapedTextTest, RunsStandWhereTheShapedAdvancesPutThem)
