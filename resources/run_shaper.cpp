@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 
 #include "app/log.h"
 
@@ -43,6 +44,22 @@ struct RunShaper::Face {
     FT_Face face = nullptr;
     hb_font_t* font = nullptr;
     FT_Int32 loadFlags = 0;  ///< the font's, as SDL_ttf's shaping has them
+    /// Left bearings of the glyphs met so far (hinted, 26.6), by glyph index: loading a glyph
+    /// runs its hinting, which costs more than shaping the run.
+    std::unordered_map<unsigned int, long> bearings;
+    long BearingOf(unsigned int glyph)
+    {
+        const auto found = bearings.find(glyph);
+        if (found != bearings.end()) {
+            return found->second;
+        }
+        long bearing = 0;
+        if (FT_Load_Glyph(face, glyph, static_cast<FT_Int32>(loadFlags | FT_LOAD_COLOR)) == 0) {
+            bearing = face->glyph->metrics.horiBearingX;
+        }
+        bearings.emplace(glyph, bearing);
+        return bearing;
+    }
     // HarfBuzz takes the advances of the glyphs as FreeType gives them with the load flags: the
     // same flags as SDL_ttf's give the positions its picture has.
     void UseLoadFlags(FT_Int32 flags)
@@ -56,6 +73,7 @@ struct RunShaper::Face {
         font = hb_ft_font_create_referenced(face);
         hb_ft_font_set_load_flags(font, flags);
         loadFlags = flags;
+        bearings.clear();
     }
     ~Face()
     {
@@ -163,11 +181,9 @@ RunShape RunShaper::Shape(TTF_Font* font, const std::string& text, int level, co
     long pen = 0;
     long leftmost = 0;
     for (unsigned int i = 0; i < count; ++i) {
-        if (FT_Load_Glyph(face->face, infos[i].codepoint, static_cast<FT_Int32>(loadFlags | FT_LOAD_COLOR)) == 0) {
-            const long left =
-                FloorPixels(pen + positions[i].x_offset) + FloorPixels(face->face->glyph->metrics.horiBearingX);
-            leftmost = std::min(leftmost, left);
-        }
+        const long origin = pen + positions[i].x_offset;
+        const long left = FloorPixels(origin) + FloorPixels(face->BearingOf(infos[i].codepoint));
+        leftmost = std::min(leftmost, left);
         pen += positions[i].x_advance;
     }
     hb_buffer_destroy(buffer);
