@@ -44,21 +44,34 @@ struct RunShaper::Face {
     FT_Face face = nullptr;
     hb_font_t* font = nullptr;
     FT_Int32 loadFlags = 0;  ///< the font's, as SDL_ttf's shaping has them
-    /// Left bearings of the glyphs met so far (hinted, 26.6), by glyph index: loading a glyph
-    /// runs its hinting, which costs more than shaping the run.
-    std::unordered_map<unsigned int, long> bearings;
-    long BearingOf(unsigned int glyph)
+    /// A glyph's box as SDL_ttf keeps it: its bitmap's left edge and width in whole pixels as
+    /// FreeType presets them when the glyph is loaded (hinted).
+    struct Box {
+        int left = 0;
+        int width = 0;
+    };
+    /// The boxes of the glyphs met so far, by glyph index: loading a glyph runs its hinting,
+    /// which costs more than shaping the run.
+    std::unordered_map<unsigned int, Box> boxes;
+    const Box& BoxOf(unsigned int glyph)
     {
-        const auto found = bearings.find(glyph);
-        if (found != bearings.end()) {
+        const auto found = boxes.find(glyph);
+        if (found != boxes.end()) {
             return found->second;
         }
-        long bearing = 0;
+        Box box;
         if (FT_Load_Glyph(face, glyph, static_cast<FT_Int32>(loadFlags | FT_LOAD_COLOR)) == 0) {
-            bearing = face->glyph->metrics.horiBearingX;
+            const FT_GlyphSlot slot = face->glyph;
+            box.left = slot->bitmap_left;
+            box.width = static_cast<int>(slot->bitmap.width);
+            if (box.left == 0 && box.width == 0 && slot->bitmap_top == 0 && slot->bitmap.rows == 0) {
+                // No bitmap preset (an empty glyph): the box from the metrics, as SDL_ttf does.
+                const long right = slot->metrics.horiBearingX + slot->metrics.width;
+                box.left = static_cast<int>(FloorPixels(slot->metrics.horiBearingX));
+                box.width = static_cast<int>(FloorPixels(right + 63)) - box.left;
+            }
         }
-        bearings.emplace(glyph, bearing);
-        return bearing;
+        return boxes.emplace(glyph, box).first->second;
     }
     // HarfBuzz takes the advances of the glyphs as FreeType gives them with the load flags: the
     // same flags as SDL_ttf's give the positions its picture has.
@@ -73,7 +86,7 @@ struct RunShaper::Face {
         font = hb_ft_font_create_referenced(face);
         hb_ft_font_set_load_flags(font, flags);
         loadFlags = flags;
-        bearings.clear();
+        boxes.clear();
     }
     ~Face()
     {
@@ -176,20 +189,27 @@ RunShape RunShaper::Shape(TTF_Font* font, const std::string& text, int level, co
     unsigned int count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
-    // SDL_ttf starts its picture at the leftmost ink or the pen origin, whichever is further
-    // left; glyphs come in visual order, so the pen only moves right.
+    // SDL_ttf's picture spans the glyphs' boxes and the pen origin and end, whichever reach
+    // further; glyphs come in visual order, so the pen only moves right.
     long pen = 0;
     long leftmost = 0;
+    long rightmost = 0;
     for (unsigned int i = 0; i < count; ++i) {
-        const long origin = pen + positions[i].x_offset;
-        const long left = FloorPixels(origin) + FloorPixels(face->BearingOf(infos[i].codepoint));
+        const Face::Box& box = face->BoxOf(infos[i].codepoint);
+        const long left = FloorPixels(pen + positions[i].x_offset) + box.left;
         leftmost = std::min(leftmost, left);
+        rightmost = std::max(rightmost, left + box.width);
         pen += positions[i].x_advance;
     }
     hb_buffer_destroy(buffer);
+    rightmost = std::max(rightmost, FloorPixels(pen));
     shape.known = true;
     shape.advance = pen;
     shape.penOffset = static_cast<int>(std::min<long>(-leftmost, INT_MAX));
+    if (count > 0 && (TTF_GetFontStyle(font) & (TTF_STYLE_BOLD | TTF_STYLE_ITALIC)) == 0 &&
+        TTF_GetFontOutline(font) == 0 && TTF_GetFontHinting(font) != TTF_HINTING_LIGHT_SUBPIXEL) {
+        shape.pictureWidth = static_cast<int>(std::min<long>(rightmost - leftmost, INT_MAX));
+    }
     return shape;
 }
 

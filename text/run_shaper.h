@@ -22,6 +22,10 @@ struct RunShape {
     /// How far right of its picture's left edge SDL_ttf puts the pen origin of the run: the
     /// ink of a glyph that reaches left of the origin (a negative bearing) widens the picture.
     int penOffset = 0;  ///< in whole pixels
+    /// The width of the picture SDL_ttf draws of the run (its ink from the leftmost to the
+    /// rightmost glyph, or the pen's travel where that is wider), in whole pixels; -1 where the
+    /// font's style or outline changes the glyphs' boxes (SDL_ttf is asked instead).
+    int pictureWidth = -1;
 };
 
 /// FreeType faces and HarfBuzz fonts for the fonts of the font cache, one per file and size,

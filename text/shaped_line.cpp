@@ -421,14 +421,17 @@ void ShapedLine::MeasureWidths(std::vector<ShapedRunWidth>* known) const
                 continue;
             }
         }
-        int width = 0;
-        {
+        // HarfBuzz's shaping gives the picture's width as SDL_ttf would measure it, so the run
+        // is shaped once here rather than once more by SDL_ttf.
+        const RunShape shape = runShaper.Shape(run.font, run.text, run.level, run.script);
+        int width = shape.pictureWidth;
+        if (!shape.known || width < 0) {
             const ShapingScope shaping(run.font, run.level, run.script);
             int height = 0;
             TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height);
         }
         run.width = static_cast<int>(std::lround(width * run.scale));
-        MeasureAdvance(run);
+        SetAdvance(run, shape);
         if (known != nullptr) {
             known->push_back(
                 ShapedRunWidth{run.font, run.level, run.script, run.text, run.width, run.advance, run.penOffset});
@@ -437,9 +440,8 @@ void ShapedLine::MeasureWidths(std::vector<ShapedRunWidth>* known) const
     lineWidth = Place(runs);
 }
 
-void ShapedLine::MeasureAdvance(Run& run)
+void ShapedLine::SetAdvance(Run& run, const RunShape& shape)
 {
-    const RunShape shape = runShaper.Shape(run.font, run.text, run.level, run.script);
     if (!shape.known) {
         // A font opened outside the font cache: runs stand side by side, picture after picture.
         run.advance = static_cast<long>(run.width) * 64;
@@ -545,7 +547,7 @@ SDL_Surface* ShapedLine::Render(const FontSpec& fontSpec) const
         }
         run.width = picture ? picture->w : 0;
         if (!measured) {
-            MeasureAdvance(run);
+            SetAdvance(run, runShaper.Shape(run.font, run.text, run.level, run.script));
         }
         drawn.push_back(std::move(picture));
     }

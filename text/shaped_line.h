@@ -16,6 +16,8 @@ struct SDL_Surface;
 
 inline namespace padui_names {  // linker names of padui's own: see app/log.h
 
+struct RunShape;
+
 /// A run measured once: what identifies its shaping, and its width.
 struct ShapedRunWidth {
     TTF_Font* font = nullptr;
@@ -86,7 +88,7 @@ public:
 private:
     void MeasureHeights();
     void MeasureWidths(std::vector<ShapedRunWidth>* known = nullptr) const;
-    static void MeasureAdvance(Run& run);
+    static void SetAdvance(Run& run, const RunShape& shape);
     static int Place(std::vector<Run>& runs);
 
     mutable std::vector<Run> runs;  ///< widths filled in when first asked for
