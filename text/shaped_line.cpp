@@ -493,15 +493,28 @@ int ShapedLine::Width(std::vector<ShapedRunWidth>& known) const
 namespace {
 
 // Straight-alpha "over" of a run's picture on the line: pictures of neighbouring runs may
-// share the columns where one's ink reaches past the other's pen origin.
-void DrawOver(const SDL_Surface* picture, SDL_Surface* line, int left, int top)
+// share the columns where one's ink reaches past the other's pen origin. Columns no picture
+// was drawn in before (the line's columns from drawnLeft to drawnRight were) are still clear,
+// where "over" is a copy: those are copied row by row, and only the shared ones blended.
+void DrawOver(const SDL_Surface* picture, SDL_Surface* line, int left, int top, int drawnLeft, int drawnRight)
 {
+    const int first = std::max(0, -left);
+    const int end = std::min(picture->w, line->w - left);
+    const int blendFirst = std::clamp(drawnLeft - left, first, std::max(first, end));
+    const int blendEnd = std::clamp(drawnRight - left, blendFirst, std::max(first, end));
     for (int y = std::max(0, -top); y < picture->h && y + top < line->h; ++y) {
         const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
                                                          static_cast<std::ptrdiff_t>(y) * picture->pitch);
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(line->pixels) +
                                               static_cast<std::ptrdiff_t>(y + top) * line->pitch);
-        for (int x = std::max(0, -left); x < picture->w && x + left < line->w; ++x) {
+        if (blendFirst > first) {
+            std::memcpy(out + left + first, in + first, sizeof(Uint32) * static_cast<std::size_t>(blendFirst - first));
+        }
+        if (end > blendEnd) {
+            std::memcpy(out + left + blendEnd, in + blendEnd,
+                        sizeof(Uint32) * static_cast<std::size_t>(end - blendEnd));
+        }
+        for (int x = blendFirst; x < blendEnd; ++x) {
             const Uint32 source = in[x];
             Uint32& target = out[x + left];
             const Uint32 sourceAlpha = source >> 24;
@@ -542,7 +555,7 @@ SDL_Surface* ShapedLine::Render(const FontSpec& fontSpec) const
         if (picture && run.scale != 1.0) {
             picture = ScaledSurface(picture.get(), run.scale);
         }
-        if (picture) {
+        if (picture && picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
             picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         }
         run.width = picture ? picture->w : 0;
@@ -560,10 +573,16 @@ SDL_Surface* ShapedLine::Render(const FontSpec& fontSpec) const
         Log("ShapedLine::Render, SDL_CreateRGBSurfaceWithFormat failed: %s\n", SDL_GetError());
         return nullptr;
     }
+    int drawnLeft = 0;
+    int drawnRight = 0;  // nothing drawn yet
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        if (drawn[i]) {
-            DrawOver(drawn[i].get(), line.get(), placed[i].left, ascent - placed[i].ascent);
+        if (!drawn[i]) {
+            continue;
         }
+        DrawOver(drawn[i].get(), line.get(), placed[i].left, ascent - placed[i].ascent, drawnLeft, drawnRight);
+        const int pictureRight = placed[i].left + drawn[i]->w;
+        drawnLeft = drawnRight > drawnLeft ? std::min(drawnLeft, placed[i].left) : placed[i].left;
+        drawnRight = std::max(drawnRight, pictureRight);
     }
     return line.release();
 }
