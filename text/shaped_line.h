@@ -109,6 +109,8 @@ public:
     }
 
     int MeasureText(const std::string& text, int& width, int& height) override;
+    /// The runs measured so far, for drawing the fitted text without shaping them again.
+    std::vector<ShapedRunWidth>& MeasuredRuns() { return knownRuns; }
 
 private:
     FontSpec textFont;
