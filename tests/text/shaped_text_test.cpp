@@ -411,6 +411,43 @@ TEST_F(ShapedTextTest, RunsStandWhereTheShapedAdvancesPutThem)
     SDL_FreeSurface(picture);
 }
 
+// A run's width is read from its HarfBuzz shaping, not asked of SDL_ttf: it must be the width
+// SDL_ttf measures for the same run, in every script, for the pictures to stand where the
+// widths put them. A bold label's font widens its glyphs' boxes, where SDL_ttf is asked.
+TEST_F(ShapedTextTest, RunWidthsAreTheWidthsSdlTtfMeasures)
+{
+    const char* const texts[] = {
+        "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+        "e \xE8\xA8\xAD\xE5\xAE\x9A",                                                     // Crème brûlée 設定
+        "\xD9\x84\xD8\xAF\xD9\x8A\xD9\x86\xD8\xA7 123 \xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9",  // لدينا 123 لعبة
+        "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D Hello",                                         // שלום Hello
+        "\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7\xE0\xA4\xA4\xE0\xA5\x8D\xE0\xA4\xB0\xE0\xA4\xBF\xE0\xA4\xAF",  // क्षत्रिय
+        "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2",  // ภาษาไทย
+        "\xEC\x84\xA4\xEC\xA0\x95 ok \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD",                          // 설정 ok 👍🏽
+        "Cafe\xCC\x81 n\xCC\x83",                                                                // combining marks
+    };
+    for (const bool bold : {false, true}) {
+        FontSpec spec = textFont;
+        spec.bold = bold;
+        TTF_Font* font = GetStyledFont(spec);
+        ASSERT_NE(font, nullptr);
+        for (const char* text : texts) {
+            const ShapedLine line(spec, font, text);
+            for (const ShapedLine::Run& run : line.Runs()) {
+                TTF_SetFontDirection(run.font, (run.level & 1) != 0 ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+                TTF_SetFontScriptName(run.font, run.script != nullptr ? run.script : "Zzzz");
+                int width = 0;
+                int height = 0;
+                ASSERT_EQ(TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height), 0);
+                TTF_SetFontDirection(run.font, TTF_DIRECTION_LTR);
+                TTF_SetFontScriptName(run.font, "Zzzz");
+                EXPECT_EQ(run.width, static_cast<int>(std::lround(width * run.scale)))
+                    << run.text << (bold ? " (bold)" : "");
+            }
+        }
+    }
+}
+
 // Garuda's line is over 1.5 times Arimo's: a tall line alone does not make a bitmap font.
 TEST_F(ShapedTextTest, AScalableFallbackFontIsDrawnAtItsOwnSizeHoweverTallItsLine)
 {
