@@ -399,8 +399,8 @@ void ShapedLine::MeasureHeights()
     }
 }
 
-// Shaping is most of the cost: widths are asked of SDL_ttf only when they are wanted (fitting),
-// and a line that is only drawn takes them from the pictures.
+// Shaping is most of the cost: runs are measured only when widths are wanted (fitting), and a
+// line that is only drawn takes its widths from the pictures.
 void ShapedLine::MeasureWidths(std::vector<ShapedRunWidth>* known) const
 {
     if (measured) {
