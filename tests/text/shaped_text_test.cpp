@@ -411,14 +411,27 @@ TEST_F(ShapedTextTest, RunsStandWhereTheShapedAdvancesPutThem)
     SDL_FreeSurface(picture);
 }
 
+// The width SDL_ttf measures for a run, shaped in the run's direction and script.
+int SdlTtfWidthOf(const ShapedLine::Run& run)
+{
+    TTF_SetFontDirection(run.font, (run.level & 1) != 0 ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(run.font, run.script != nullptr ? run.script : "Zzzz");
+    int width = -1;
+    int height = 0;
+    TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height);
+    TTF_SetFontDirection(run.font, TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(run.font, "Zzzz");
+    return static_cast<int>(std::lround(width * run.scale));
+}
+
 // A run's width is read from its HarfBuzz shaping, not asked of SDL_ttf: it must be the width
 // SDL_ttf measures for the same run, in every script, for the pictures to stand where the
-// widths put them. A bold label's font widens its glyphs' boxes, where SDL_ttf is asked.
+// widths put them. A bold label's fallback fonts widen their glyphs' boxes (SDL_ttf's bold),
+// where SDL_ttf is asked.
 TEST_F(ShapedTextTest, RunWidthsAreTheWidthsSdlTtfMeasures)
 {
     const char* const texts[] = {
-        "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
-        "e \xE8\xA8\xAD\xE5\xAE\x9A",                                                     // Crème brûlée 設定
+        "Se\xC3\xB1or \xC3\x98resund \xE8\xA8\xAD\xE5\xAE\x9A",                           // Señor Øresund 設定
         "\xD9\x84\xD8\xAF\xD9\x8A\xD9\x86\xD8\xA7 123 \xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9",  // لدينا 123 لعبة
         "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D Hello",                                         // שלום Hello
         "\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7\xE0\xA4\xA4\xE0\xA5\x8D\xE0\xA4\xB0\xE0\xA4\xBF\xE0\xA4\xAF",  // क्षत्रिय
@@ -434,15 +447,7 @@ TEST_F(ShapedTextTest, RunWidthsAreTheWidthsSdlTtfMeasures)
         for (const char* text : texts) {
             const ShapedLine line(spec, font, text);
             for (const ShapedLine::Run& run : line.Runs()) {
-                TTF_SetFontDirection(run.font, (run.level & 1) != 0 ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-                TTF_SetFontScriptName(run.font, run.script != nullptr ? run.script : "Zzzz");
-                int width = 0;
-                int height = 0;
-                ASSERT_EQ(TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height), 0);
-                TTF_SetFontDirection(run.font, TTF_DIRECTION_LTR);
-                TTF_SetFontScriptName(run.font, "Zzzz");
-                EXPECT_EQ(run.width, static_cast<int>(std::lround(width * run.scale)))
-                    << run.text << (bold ? " (bold)" : "");
+                EXPECT_EQ(run.width, SdlTtfWidthOf(run)) << run.text << (bold ? " (bold)" : "");
             }
         }
     }
