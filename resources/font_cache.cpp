@@ -8,9 +8,13 @@
 #include "resources/file_search.h"
 #include "resources/installed_data.h"
 #include "text/bold_face.h"
+#include "text/run_shaper.h"
 
 inline namespace padui_names {  // linker names of padui's own: see app/log.h
 
+// Defined before the font cache, in the same file, so that it is destroyed after it: the
+// cache's destructor tells it that the fonts are gone.
+RunShaper runShaper;
 FontCache fontCache;
 
 FontCache::~FontCache()
@@ -20,6 +24,7 @@ FontCache::~FontCache()
 
 void FontCache::CloseAll()
 {
+    runShaper.ForgetFonts();
     if (TTF_WasInit() == 0) {
         // SDL_ttf was shut down with fonts still open (by a program, against the documented
         // order): closing one now would reach into freed FreeType state. They are forgotten.
@@ -67,6 +72,7 @@ TTF_Font* FontCache::OpenAndCacheFont(const FontSpec& fontSpec)
         return nullptr;
     }
     TTF_Font* opened = font.get();
+    runShaper.Remember(opened, path, fontSpec.height);
     fonts[KeyOf(fontSpec)] = std::move(font);
     return opened;
 }

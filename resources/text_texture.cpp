@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <utility>
+#include <vector>
+
 #include "app/native_handles.h"
 #include "render/irenderer.h"
 #include "resources/font_cache.h"
@@ -18,17 +21,42 @@ namespace {
 
 // Text the label's font draws whole, left to right, fits and renders as one string, exactly
 // as always; other text is cut between grapheme clusters of its shaped line.
+// The runs the fitting measured go to measuredRuns when it is given.
 std::string FitShapedText(const FontSpec& fontSpec, TTF_Font* font, const std::string& text, std::int32_t maximumWidth,
-                          bool ellipsis)
+                          bool ellipsis, std::vector<ShapedRunWidth>* measuredRuns)
 {
     ShapedTextMetrics metrics(fontSpec, font, ShapedLine::ParagraphLevelOf(text));
-    return StringUtils::FitTextToWidth(metrics, text, maximumWidth, ellipsis, StringUtils::GraphemeCutPositions(text));
+    std::string fitted =
+        StringUtils::FitTextToWidth(metrics, text, maximumWidth, ellipsis, StringUtils::GraphemeCutPositions(text));
+    if (measuredRuns != nullptr) {
+        *measuredRuns = std::move(metrics.MeasuredRuns());
+    }
+    return fitted;
 }
 
+std::string FitTextKeepingRuns(const FontSpec& fontSpec, const std::string& text, std::int32_t maximumWidth,
+                               bool ellipsis, std::vector<ShapedRunWidth>* measuredRuns)
+{
+    TTF_Font* font = GetStyledFont(fontSpec);
+    if (font == nullptr) {
+        return std::string();
+    }
+    if (ShapedLine::NeedsShaping(font, text)) {
+        return FitShapedText(fontSpec, font, text, maximumWidth, ellipsis, measuredRuns);
+    }
+    TextMetrics metrics(font);
+    return StringUtils::FitTextToWidth(metrics, text, maximumWidth, ellipsis);
+}
+
+// Runs the fitting measured (measuredRuns) are drawn without being shaped again.
 sdl::ITexture* RenderShapedText(sdl::IRenderer& renderer, const FontSpec& fontSpec, TTF_Font* font,
-                                const std::string& text, int paragraphLevel, std::int32_t* baseline = nullptr)
+                                const std::string& text, int paragraphLevel, std::int32_t* baseline = nullptr,
+                                std::vector<ShapedRunWidth>* measuredRuns = nullptr)
 {
     const ShapedLine line(fontSpec, font, text, paragraphLevel);
+    if (measuredRuns != nullptr) {
+        line.Width(*measuredRuns);
+    }
     const sdl::SurfaceHandle surface(line.Render(fontSpec));
     sdl::ITexture* texture = surface ? renderer.CopySurfaceToTexture(*surface) : nullptr;
     if (texture == nullptr) {
@@ -49,15 +77,7 @@ sdl::ITexture* RenderShapedText(sdl::IRenderer& renderer, const FontSpec& fontSp
 
 std::string FitText(const FontSpec& fontSpec, const std::string& text, std::int32_t maximumWidth, bool ellipsis)
 {
-    TTF_Font* font = GetStyledFont(fontSpec);
-    if (font == nullptr) {
-        return std::string();
-    }
-    if (ShapedLine::NeedsShaping(font, text)) {
-        return FitShapedText(fontSpec, font, text, maximumWidth, ellipsis);
-    }
-    TextMetrics metrics(font);
-    return StringUtils::FitTextToWidth(metrics, text, maximumWidth, ellipsis);
+    return FitTextKeepingRuns(fontSpec, text, maximumWidth, ellipsis, nullptr);
 }
 
 sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& fontSpec, const std::string& text,
@@ -66,7 +86,8 @@ sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& fontS
     if (text.empty() || maximumWidth <= 0) {
         return nullptr;
     }
-    const std::string fitted = FitText(fontSpec, text, maximumWidth, ellipsis);
+    std::vector<ShapedRunWidth> measuredRuns;
+    const std::string fitted = FitTextKeepingRuns(fontSpec, text, maximumWidth, ellipsis, &measuredRuns);
     TTF_Font* font = GetStyledFont(fontSpec);
     if (font == nullptr) {
         return nullptr;
@@ -74,7 +95,8 @@ sdl::ITexture* CreateTextTexture(sdl::IRenderer& renderer, const FontSpec& fontS
     // Decided on the whole text, as the fitting was: a right-to-left text cut down to digits and
     // "..." is still a right-to-left paragraph, with the ellipsis at its left.
     if (ShapedLine::NeedsShaping(font, text)) {
-        return RenderShapedText(renderer, fontSpec, font, fitted, ShapedLine::ParagraphLevelOf(text));
+        return RenderShapedText(renderer, fontSpec, font, fitted, ShapedLine::ParagraphLevelOf(text), nullptr,
+                                &measuredRuns);
     }
     // The text goes only up to its first NUL byte.
     // NOLINTNEXTLINE(readability-redundant-string-cstr)

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "app/log.h"
 #include "app/native_handles.h"
 #include "text/font_fallback.h"
+#include "text/run_shaper.h"
 #include "text/unicode_text.h"
 
 inline namespace padui_names {  // linker names of padui's own: see app/log.h
@@ -20,9 +22,21 @@ namespace {
 
 using StringUtils::CodePoint;
 
-// A font whose line is this much higher than the label's is a fixed-size bitmap font (colour
-// emoji come at 109 pixels whatever size is asked for): its pictures are scaled to the line.
+// A fixed-size bitmap font (colour emoji come at 109 pixels whatever size is asked for) has its
+// pictures scaled to the size asked for. A font the shaper does not know (opened outside the font cache)
+// is taken for one when its line is this much higher than the label's.
 constexpr double kBitmapFontRatio = 1.5;
+
+// What a fixed-size bitmap font's pictures are scaled by: to the size asked for (its strike's
+// size to the font's height), as large as the text's letters are.
+double BitmapScaleOf(TTF_Font* font, int lineHeight)
+{
+    if (runShaper.Knows(font)) {
+        return runShaper.BitmapScale(font);
+    }
+    const int fontHeight = TTF_FontHeight(font);
+    return fontHeight > lineHeight * kBitmapFontRatio ? static_cast<double>(lineHeight) / fontHeight : 1.0;
+}
 
 bool HasGlyph(TTF_Font* font, char32_t value)
 {
@@ -154,6 +168,27 @@ void ResolveScripts(std::vector<Cluster>& clusters)
     }
 }
 
+bool IsCommonNonDigit(const std::vector<CodePoint>& points, const Cluster& cluster)
+{
+    return cluster.script == nullptr && !FRIBIDI_IS_NUMBER(fribidi_get_bidi_type(points[cluster.first].value));
+}
+
+// A space that begins a run of another direction (the one after digits in right-to-left text)
+// has no text before it in its run: it is the font's of the text it leads into.
+void LeadIntoTheirRuns(TTF_Font* primary, const std::vector<CodePoint>& points, std::vector<Cluster>& clusters)
+{
+    for (std::size_t i = 0; i + 1 < clusters.size(); ++i) {
+        Cluster& cluster = clusters[i];
+        const Cluster& next = clusters[i + 1];
+        const bool startsRun = i == 0 || clusters[i - 1].level != cluster.level;
+        if (startsRun && cluster.font == primary && IsCommonNonDigit(points, cluster) && next.level == cluster.level &&
+            next.font != primary && !StringUtils::IsEmoji(points[next.first].value) &&
+            CoversCluster(next.font, points, cluster)) {
+            cluster.font = next.font;
+        }
+    }
+}
+
 std::vector<Cluster> Clusters(const FontSpec& fontSpec, TTF_Font* primary, const std::string& text,
                               const std::vector<CodePoint>& points, const std::vector<FriBidiLevel>& levels)
 {
@@ -174,8 +209,10 @@ std::vector<Cluster> Clusters(const FontSpec& fontSpec, TTF_Font* primary, const
         cluster.level = static_cast<unsigned char>(levels[cluster.first]);  // 0 to 125
         const char32_t missing = FirstMissing(primary, points, cluster);
         // Spaces and punctuation stay in the run around them, but not in an emoji font, whose
-        // space is as wide as its large pictures.
-        if (cluster.script == nullptr && previousFont != primary && !previousWasEmoji &&
+        // space is as wide as its large pictures. Digits are the label's font's where it has
+        // them: they are a run of their own in right-to-left text, and a reader expects the
+        // digits of the text around them (an Arabic fallback's are wider).
+        if (IsCommonNonDigit(points, cluster) && previousFont != primary && !previousWasEmoji &&
             CoversCluster(previousFont, points, cluster)) {
             cluster.font = previousFont;
         } else if (missing == 0) {
@@ -192,6 +229,7 @@ std::vector<Cluster> Clusters(const FontSpec& fontSpec, TTF_Font* primary, const
         previousWasEmoji = StringUtils::IsEmoji(base);
         clusters.push_back(cluster);
     }
+    LeadIntoTheirRuns(primary, points, clusters);
     ResolveScripts(clusters);
     return clusters;
 }
@@ -232,15 +270,88 @@ void ReorderRuns(std::vector<ShapedLine::Run>& runs)
     }
 }
 
+// The source pixels [begin, end) of one destination pixel along an axis, and how much of the
+// first and last it covers.
+struct Span {
+    int first = 0;
+    int last = 0;  // inclusive
+    double firstCover = 1.0;
+    double lastCover = 1.0;
+};
+
+Span SpanOf(int destination, double step)
+{
+    const double begin = destination * step;
+    const double end = begin + step;
+    Span span;
+    span.first = static_cast<int>(std::floor(begin));
+    span.last = std::max(span.first, static_cast<int>(std::ceil(end)) - 1);
+    span.firstCover = std::min(end, span.first + 1.0) - begin;
+    span.lastCover = span.last > span.first ? end - span.last : span.firstCover;
+    return span;
+}
+
+double CoverOf(const Span& span, int index)
+{
+    if (index == span.first) {
+        return span.firstCover;
+    }
+    return index == span.last ? span.lastCover : 1.0;
+}
+
+// A colour bitmap made small: each pixel is the average of the source pixels it covers (in
+// part at its edges), weighted by their alpha, so that thin lines and small features keep
+// their share of the picture, where a linear filter samples a few pixels and drops the rest.
+// Done once per picture, which is kept with the text's texture.
+void BoxScale(const SDL_Surface* source, SDL_Surface* scaled)
+{
+    const double stepX = static_cast<double>(source->w) / scaled->w;
+    const double stepY = static_cast<double>(source->h) / scaled->h;
+    for (int y = 0; y < scaled->h; ++y) {
+        const Span rows = SpanOf(y, stepY);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(scaled->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * scaled->pitch);
+        for (int x = 0; x < scaled->w; ++x) {
+            const Span columns = SpanOf(x, stepX);
+            double sum[4] = {0, 0, 0, 0};  // alpha, and red, green, blue premultiplied
+            double area = 0;
+            for (int sy = rows.first; sy <= rows.last && sy < source->h; ++sy) {
+                const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(sy) * source->pitch);
+                for (int sx = columns.first; sx <= columns.last && sx < source->w; ++sx) {
+                    const double weight = CoverOf(rows, sy) * CoverOf(columns, sx);
+                    const Uint32 pixel = in[sx];
+                    const double alpha = static_cast<double>(pixel >> 24) * weight;
+                    sum[0] += alpha;
+                    sum[1] += alpha * ((pixel >> 16) & 0xFF);
+                    sum[2] += alpha * ((pixel >> 8) & 0xFF);
+                    sum[3] += alpha * (pixel & 0xFF);
+                    area += weight;
+                }
+            }
+            Uint32 value = 0;
+            if (sum[0] > 0 && area > 0) {
+                const auto channel = [&sum](int i) {
+                    return static_cast<Uint32>(std::clamp(std::lround(sum[i] / sum[0]), 0L, 255L));
+                };
+                const auto alpha = static_cast<Uint32>(std::clamp(std::lround(sum[0] / area), 0L, 255L));
+                value = (alpha << 24) | (channel(1) << 16) | (channel(2) << 8) | channel(3);
+            }
+            out[x] = value;
+        }
+    }
+}
+
 sdl::SurfaceHandle ScaledSurface(SDL_Surface* surface, double scale)
 {
     const int width = std::max(1, static_cast<int>(std::lround(surface->w * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(surface->h * scale)));
     sdl::SurfaceHandle source(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
     sdl::SurfaceHandle scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!source || !scaled || SDL_SoftStretchLinear(source.get(), nullptr, scaled.get(), nullptr) != 0) {
+    if (!source || !scaled) {
         return nullptr;
     }
+    BoxScale(source.get(), scaled.get());
     return scaled;
 }
 
@@ -272,10 +383,7 @@ ShapedLine::ShapedLine(const FontSpec& fontSpec, TTF_Font* primary, const std::s
     ascent = TTF_FontAscent(primary);
     descent = lineHeight - ascent;
     for (Run& run : runs) {
-        const int fontHeight = TTF_FontHeight(run.font);
-        if (fontHeight > lineHeight * kBitmapFontRatio) {
-            run.scale = static_cast<double>(lineHeight) / fontHeight;
-        }
+        run.scale = BitmapScaleOf(run.font, lineHeight);
     }
     MeasureHeights();
 }
@@ -291,8 +399,8 @@ void ShapedLine::MeasureHeights()
     }
 }
 
-// Shaping is most of the cost: widths are asked of SDL_ttf only when they are wanted (fitting),
-// and a line that is only drawn takes them from the pictures.
+// Shaping is most of the cost: runs are measured only when widths are wanted (fitting), and a
+// line that is only drawn takes its widths from the pictures.
 void ShapedLine::MeasureWidths(std::vector<ShapedRunWidth>* known) const
 {
     if (measured) {
@@ -308,18 +416,60 @@ void ShapedLine::MeasureWidths(std::vector<ShapedRunWidth>* known) const
             const auto found = std::find_if(known->begin(), known->end(), same);
             if (found != known->end()) {
                 run.width = found->width;
+                run.advance = found->advance;
+                run.penOffset = found->penOffset;
                 continue;
             }
         }
-        const ShapingScope shaping(run.font, run.level, run.script);
-        int width = 0;
-        int height = 0;
-        TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height);
+        // HarfBuzz's shaping gives the picture's width as SDL_ttf would measure it, so the run
+        // is shaped once here rather than once more by SDL_ttf.
+        const RunShape shape = runShaper.Shape(run.font, run.text, run.level, run.script);
+        int width = shape.pictureWidth;
+        if (!shape.known || width < 0) {
+            const ShapingScope shaping(run.font, run.level, run.script);
+            int height = 0;
+            TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height);
+        }
         run.width = static_cast<int>(std::lround(width * run.scale));
+        SetAdvance(run, shape);
         if (known != nullptr) {
-            known->push_back(ShapedRunWidth{run.font, run.level, run.script, run.text, run.width});
+            known->push_back(
+                ShapedRunWidth{run.font, run.level, run.script, run.text, run.width, run.advance, run.penOffset});
         }
     }
+    lineWidth = Place(runs);
+}
+
+void ShapedLine::SetAdvance(Run& run, const RunShape& shape)
+{
+    if (!shape.known) {
+        // A font opened outside the font cache: runs stand side by side, picture after picture.
+        run.advance = static_cast<long>(run.width) * 64;
+        run.penOffset = 0;
+        return;
+    }
+    run.advance = std::lround(static_cast<double>(shape.advance) * run.scale);
+    run.penOffset = static_cast<int>(std::lround(shape.penOffset * run.scale));
+}
+
+// Each run's pen origin where the advances of the runs before it, summed in 26.6 fixed point,
+// put it; only the final position is rounded. A picture begins penOffset left of its origin,
+// so pictures may overlap by the ink that reaches past a pen origin, as the glyphs would.
+int ShapedLine::Place(std::vector<Run>& runs)
+{
+    long pen = 0;
+    int leftmost = 0;
+    for (Run& run : runs) {
+        run.left = static_cast<int>(std::lround(static_cast<double>(pen) / 64.0)) - run.penOffset;
+        leftmost = std::min(leftmost, run.left);
+        pen += run.advance;
+    }
+    int right = 0;
+    for (Run& run : runs) {
+        run.left -= leftmost;
+        right = std::max(right, run.left + run.width);
+    }
+    return right;
 }
 
 const std::vector<ShapedLine::Run>& ShapedLine::Runs() const
@@ -331,11 +481,7 @@ const std::vector<ShapedLine::Run>& ShapedLine::Runs() const
 int ShapedLine::Width() const
 {
     MeasureWidths();
-    int width = 0;
-    for (const Run& run : runs) {
-        width += run.width;
-    }
-    return width;
+    return lineWidth;
 }
 
 int ShapedLine::Width(std::vector<ShapedRunWidth>& known) const
@@ -344,21 +490,81 @@ int ShapedLine::Width(std::vector<ShapedRunWidth>& known) const
     return Width();
 }
 
+namespace {
+
+// Straight-alpha "over" of a run's picture on the line: pictures of neighbouring runs may
+// share the columns where one's ink reaches past the other's pen origin. Columns no picture
+// was drawn in before (the line's columns from drawnLeft to drawnRight were) are still clear,
+// where "over" is a copy: those are copied row by row, and only the shared ones blended.
+void DrawOver(const SDL_Surface* picture, SDL_Surface* line, int left, int top, int drawnLeft, int drawnRight)
+{
+    const int first = std::max(0, -left);
+    const int end = std::min(picture->w, line->w - left);
+    const int blendFirst = std::clamp(drawnLeft - left, first, std::max(first, end));
+    const int blendEnd = std::clamp(drawnRight - left, blendFirst, std::max(first, end));
+    for (int y = std::max(0, -top); y < picture->h && y + top < line->h; ++y) {
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * picture->pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(line->pixels) +
+                                              static_cast<std::ptrdiff_t>(y + top) * line->pitch);
+        if (blendFirst > first) {
+            std::memcpy(out + left + first, in + first, sizeof(Uint32) * static_cast<std::size_t>(blendFirst - first));
+        }
+        if (end > blendEnd) {
+            std::memcpy(out + left + blendEnd, in + blendEnd,
+                        sizeof(Uint32) * static_cast<std::size_t>(end - blendEnd));
+        }
+        for (int x = blendFirst; x < blendEnd; ++x) {
+            const Uint32 source = in[x];
+            Uint32& target = out[x + left];
+            const Uint32 sourceAlpha = source >> 24;
+            const Uint32 targetAlpha = target >> 24;
+            if (sourceAlpha == 255 || targetAlpha == 0) {
+                target = source;
+                continue;
+            }
+            if (sourceAlpha == 0) {
+                continue;
+            }
+            const double a = sourceAlpha / 255.0;
+            const double b = targetAlpha / 255.0 * (1.0 - a);
+            const double alpha = a + b;
+            const auto channel = [&](int shift) {
+                const double value = (((source >> shift) & 0xFF) * a + ((target >> shift) & 0xFF) * b) / alpha;
+                return static_cast<Uint32>(std::clamp(std::lround(value), 0L, 255L)) << shift;
+            };
+            target = (static_cast<Uint32>(std::lround(alpha * 255.0)) << 24) | channel(16) | channel(8) | channel(0);
+        }
+    }
+}
+
+}  // namespace
+
 SDL_Surface* ShapedLine::Render(const FontSpec& fontSpec) const
 {
     const SDL_Color color{sdl::RedOf(fontSpec.color), sdl::GreenOf(fontSpec.color), sdl::BlueOf(fontSpec.color), 255};
     std::vector<sdl::SurfaceHandle> drawn;
     drawn.reserve(runs.size());
-    int width = 0;
-    for (const Run& run : runs) {
-        const ShapingScope shaping(run.font, run.level, run.script);
-        sdl::SurfaceHandle picture(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), color));
+    std::vector<Run> placed = runs;
+    for (Run& run : placed) {
+        sdl::SurfaceHandle picture;
+        {
+            const ShapingScope shaping(run.font, run.level, run.script);
+            picture.reset(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), color));
+        }
         if (picture && run.scale != 1.0) {
             picture = ScaledSurface(picture.get(), run.scale);
         }
-        width += picture ? picture->w : 0;
+        if (picture && picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        }
+        run.width = picture ? picture->w : 0;
+        if (!measured) {
+            SetAdvance(run, runShaper.Shape(run.font, run.text, run.level, run.script));
+        }
         drawn.push_back(std::move(picture));
     }
+    const int width = Place(placed);
     if (width <= 0 || Height() <= 0) {
         return nullptr;
     }
@@ -367,15 +573,16 @@ SDL_Surface* ShapedLine::Render(const FontSpec& fontSpec) const
         Log("ShapedLine::Render, SDL_CreateRGBSurfaceWithFormat failed: %s\n", SDL_GetError());
         return nullptr;
     }
-    int x = 0;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
+    int drawnLeft = 0;
+    int drawnRight = 0;  // nothing drawn yet
+    for (std::size_t i = 0; i < placed.size(); ++i) {
         if (!drawn[i]) {
             continue;
         }
-        SDL_SetSurfaceBlendMode(drawn[i].get(), SDL_BLENDMODE_NONE);
-        SDL_Rect place{x, ascent - runs[i].ascent, drawn[i]->w, drawn[i]->h};
-        SDL_BlitSurface(drawn[i].get(), nullptr, line.get(), &place);
-        x += drawn[i]->w;
+        DrawOver(drawn[i].get(), line.get(), placed[i].left, ascent - placed[i].ascent, drawnLeft, drawnRight);
+        const int pictureRight = placed[i].left + drawn[i]->w;
+        drawnLeft = drawnRight > drawnLeft ? std::min(drawnLeft, placed[i].left) : placed[i].left;
+        drawnRight = std::max(drawnRight, pictureRight);
     }
     return line.release();
 }

@@ -16,6 +16,8 @@ struct SDL_Surface;
 
 inline namespace padui_names {  // linker names of padui's own: see app/log.h
 
+struct RunShape;
+
 /// A run measured once: what identifies its shaping, and its width.
 struct ShapedRunWidth {
     TTF_Font* font = nullptr;
@@ -23,11 +25,14 @@ struct ShapedRunWidth {
     const char* script = nullptr;
     std::string text;
     int width = 0;
+    long advance = 0;   ///< its shaped advance, 26.6 fixed point
+    int penOffset = 0;  ///< its pen origin's distance from its picture's left edge
 };
 
 /// One line of text cut into runs of one font, one direction and one script, in the order
 /// they are seen (left to right). Each run is shaped by SDL_ttf with its own direction and
-/// script; runs share one baseline; pictures from a colour emoji font, which has a single
+/// script; runs share one baseline and stand where their shaped advances (HarfBuzz's, with
+/// their fractions) put them; pictures from a colour emoji font, which has a single
 /// large bitmap size, are scaled down to the line's height.
 ///
 /// The paragraph's direction comes from its first strong character unless given; runs are
@@ -50,7 +55,8 @@ public:
     /// The paragraph level (0 or 1) the text's first strong character gives.
     static int ParagraphLevelOf(const std::string& text);
 
-    /// Width of the line in pixels (the sum of its runs).
+    /// Width of the line in pixels: its runs' pictures, each placed with its pen origin where
+    /// the shaped advances of the runs before it put it.
     int Width() const;
     /// The same width, taking the width of a run from known when a run of the same font,
     /// direction, script and characters was measured before (each run is shaped on its own,
@@ -72,6 +78,9 @@ public:
         double scale = 1.0;            ///< below 1 for a colour emoji font's large bitmaps
         int width = 0;                 ///< shaped and scaled width in pixels
         int ascent = 0;                ///< scaled ascent of the run's font
+        long advance = 0;              ///< shaped and scaled advance, 26.6 fixed point
+        int penOffset = 0;             ///< pen origin's distance from the picture's left edge
+        int left = 0;                  ///< the picture's left edge in the line
     };
     /// The runs from left to right, measured.
     const std::vector<Run>& Runs() const;
@@ -79,9 +88,12 @@ public:
 private:
     void MeasureHeights();
     void MeasureWidths(std::vector<ShapedRunWidth>* known = nullptr) const;
+    static void SetAdvance(Run& run, const RunShape& shape);
+    static int Place(std::vector<Run>& runs);
 
     mutable std::vector<Run> runs;  ///< widths filled in when first asked for
     mutable bool measured = false;
+    mutable int lineWidth = 0;  ///< the runs placed, filled in with the widths
     int ascent = 0;
     int descent = 0;
 };
@@ -97,6 +109,8 @@ public:
     }
 
     int MeasureText(const std::string& text, int& width, int& height) override;
+    /// The runs measured so far, for drawing the fitted text without shaping them again.
+    std::vector<ShapedRunWidth>& MeasuredRuns() { return knownRuns; }
 
 private:
     FontSpec textFont;

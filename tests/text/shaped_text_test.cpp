@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -366,6 +367,105 @@ TEST_F(ShapedTextTest, RunWidthsRememberedWithinAFittingGiveTheSameCuts)
             }
         }
     }
+}
+
+// Digits in right-to-left text are the label's font's, as the digits of the text around
+// them; the space after them leads into the Arabic run and is that font's.
+TEST_F(ShapedTextTest, DigitsAmongArabicAreTheLabelsFontsAndTheSpaceAfterThemLeadsIntoTheArabic)
+{
+    // لدينا 45 قائمة
+    const ShapedLine line(textFont, primary,
+                          "\xD9\x84\xD8\xAF\xD9\x8A\xD9\x86\xD8\xA7 45 "
+                          "\xD9\x82\xD8\xA7\xD8\xA6\xD9\x85\xD8\xA9");
+    std::map<std::string, TTF_Font*> fontOf;
+    for (const ShapedLine::Run& run : line.Runs()) {
+        fontOf[run.text] = run.font;
+    }
+    ASSERT_EQ(fontOf.count("45"), 1u);
+    EXPECT_EQ(fontOf["45"], primary);
+    const std::string leading = " \xD9\x82\xD8\xA7\xD8\xA6\xD9\x85\xD8\xA9";  // the space, then قائمة
+    ASSERT_EQ(fontOf.count(leading), 1u);
+    EXPECT_NE(fontOf[leading], primary);
+}
+
+// Each run's pen origin lies where the shaped advances of the runs before it put it, and a
+// picture whose first glyph reaches left of its origin (j) begins that much further left.
+TEST_F(ShapedTextTest, RunsStandWhereTheShapedAdvancesPutThem)
+{
+    const ShapedLine line(textFont, primary, "\xD0\xA8\xD0\xA8jam");  // ШШjam: Cyrillic, then Latin
+    ASSERT_EQ(line.Runs().size(), 2u);
+    int advance = 0;
+    int minX = 0;
+    int unused = 0;
+    ASSERT_EQ(TTF_GlyphMetrics32(primary, U'\u0428', &unused, &unused, &unused, &unused, &advance), 0);
+    ASSERT_EQ(TTF_GlyphMetrics32(primary, U'j', &minX, &unused, &unused, &unused, &unused), 0);
+    ASSERT_LT(minX, 0);
+    const ShapedLine::Run& first = line.Runs()[0];
+    const ShapedLine::Run& second = line.Runs()[1];
+    EXPECT_EQ(second.left - first.left, 2 * advance + minX);  // the glyphs' own metrics, whole pixels
+    EXPECT_EQ(second.left + second.penOffset - (first.left + first.penOffset),
+              static_cast<int>(std::lround(first.advance / 64.0)));
+    SDL_Surface* picture = line.Render(textFont);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, line.Width());
+    SDL_FreeSurface(picture);
+}
+
+// The width SDL_ttf measures for a run, shaped in the run's direction and script.
+int SdlTtfWidthOf(const ShapedLine::Run& run)
+{
+    TTF_SetFontDirection(run.font, (run.level & 1) != 0 ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(run.font, run.script != nullptr ? run.script : "Zzzz");
+    int width = -1;
+    int height = 0;
+    TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height);
+    TTF_SetFontDirection(run.font, TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(run.font, "Zzzz");
+    return static_cast<int>(std::lround(width * run.scale));
+}
+
+// A run's width is read from its HarfBuzz shaping, not asked of SDL_ttf: it must be the width
+// SDL_ttf measures for the same run, in every script, for the pictures to stand where the
+// widths put them. A bold label's fallback fonts widen their glyphs' boxes (SDL_ttf's bold),
+// where SDL_ttf is asked.
+TEST_F(ShapedTextTest, RunWidthsAreTheWidthsSdlTtfMeasures)
+{
+    const char* const texts[] = {
+        "Se\xC3\xB1or \xC3\x98resund \xE8\xA8\xAD\xE5\xAE\x9A",                           // Señor Øresund 設定
+        "\xD9\x84\xD8\xAF\xD9\x8A\xD9\x86\xD8\xA7 123 \xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9",  // لدينا 123 لعبة
+        "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D Hello",                                         // שלום Hello
+        "\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7\xE0\xA4\xA4\xE0\xA5\x8D\xE0\xA4\xB0\xE0\xA4\xBF\xE0\xA4\xAF",  // क्षत्रिय
+        "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2",  // ภาษาไทย
+        "\xEC\x84\xA4\xEC\xA0\x95 ok \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD",                          // 설정 ok 👍🏽
+        "Cafe\xCC\x81 n\xCC\x83",                                                                // combining marks
+    };
+    for (const bool bold : {false, true}) {
+        FontSpec spec = textFont;
+        spec.bold = bold;
+        TTF_Font* font = GetStyledFont(spec);
+        ASSERT_NE(font, nullptr);
+        for (const char* text : texts) {
+            const ShapedLine line(spec, font, text);
+            for (const ShapedLine::Run& run : line.Runs()) {
+                EXPECT_EQ(run.width, SdlTtfWidthOf(run)) << run.text << (bold ? " (bold)" : "");
+            }
+        }
+    }
+}
+
+// Garuda's line is over 1.5 times Arimo's: a tall line alone does not make a bitmap font.
+TEST_F(ShapedTextTest, AScalableFallbackFontIsDrawnAtItsOwnSizeHoweverTallItsLine)
+{
+    const ShapedLine line(textFont, primary, "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2");  // ภาษา
+    ASSERT_EQ(line.Runs().size(), 1u);
+    TTF_Font* thai = line.Runs()[0].font;
+    ASSERT_GT(TTF_FontHeight(thai), TTF_FontHeight(primary) * 3 / 2);
+    EXPECT_EQ(line.Runs()[0].scale, 1.0);
+    EXPECT_EQ(line.Height(), TTF_FontHeight(thai));
+    SDL_Surface* picture = line.Render(textFont);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->h, TTF_FontHeight(thai));
+    SDL_FreeSurface(picture);
 }
 
 TEST_F(ShapedTextTest, ColourEmojiAreScaledToTheLineHeight)
