@@ -26,6 +26,7 @@
 #include "resources/button_glyphs.h"
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -152,6 +153,11 @@ void Application::DropStartupInput()
     for (const Uint32 type : dropped) {
         SDL_FlushEvent(type);
     }
+}
+
+void Application::ApplyTheme(const Theme& theme)
+{
+    sdl::ApplyTheme(rootWidget, theme);
 }
 
 void Application::Quit()

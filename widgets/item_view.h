@@ -152,6 +152,8 @@ public:
     bool HandleAction(Action action) override;
     /// The items' textures, and the strip's and the indicator's.
     void ReleaseCachedTextures() override;
+    /// The items' restyle, and the strip's and the indicator's textures.
+    void OnThemeChanged(const Theme& previous) override;
 
     std::function<void(std::int32_t index)> onSelect;  ///< Select on the current item (kSelectEvent)
     std::function<void()> onBack;                      ///< Back (kBackEvent); unset: Back goes on up
