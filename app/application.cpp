@@ -10,6 +10,7 @@
 #include "app/allocation_limit.h"
 #include "app/log.h"
 #include "app/settings.h"
+#include "app/window_fit.h"
 #include "events/controller_settings.h"
 #include "events/joystick_settings.h"
 #include "events/joystick_wake.h"
@@ -175,6 +176,7 @@ void Application::Run()
         std::exit(-1);
     }
     CurrentRenderer = renderer.get();
+    FitToWindow(rootWidget);
     DropStartupInput();
     if (!eventManager) {
         eventManager.reset(CreateEventManager());

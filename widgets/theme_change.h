@@ -11,6 +11,7 @@
 ///   sdl::ApplyTheme(application.Root(), sdl::TvTheme(sdl::TvVariant::Light, scale));
 /// @endcode
 
+#include "../app/restyle_value.h"
 #include "../app/settings.h"
 #include "widget.h"
 
@@ -19,16 +20,6 @@ namespace sdl {
 /// Puts `theme` into Settings.theme, tells every widget under `root` (OnThemeChanged, with
 /// the theme before), lays the tree out again for the new text sizes and asks for one frame.
 void ApplyTheme(Widget& root, const Theme& theme);
-
-/// `value` becomes `current` when it still equals `previous`, the value it copied from the
-/// theme before; a value the program changed stays.
-template <typename T>
-void RestyleValue(T& value, const T& previous, const T& current)
-{
-    if (value == previous) {
-        value = current;
-    }
-}
 
 /// RestyleValue for each field of a font: a label whose colour the program set keeps that
 /// colour and still takes the new theme's size.
