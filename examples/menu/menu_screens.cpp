@@ -23,6 +23,8 @@
 #include "widgets/box_widget.h"
 #include "widgets/button_widget.h"
 #include "widgets/focus.h"
+#include "widgets/hint_bar_widget.h"
+#include "widgets/theme_change.h"
 #include "widgets/tile_widget.h"
 
 namespace menu {
@@ -195,17 +197,12 @@ std::string CoverFile(int index)
 MainScreen::MainScreen(sdl::ScreenStack& stack)
 {
     accessibleName = "Main menu";  // the logo is its title on screen; narration needs words
-    const Measures m = Current();
-    auto& column = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
-    column.insets = m.mainInsets;
-    column.spacing = m.mainSpacing;
-    auto& logo = column.Add<LogoWidget>();
-    logo.SetSize(m.logo);
-    logo.SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
-    entries = &column.Add<sdl::ListWidget>();
-    entries->spacing = m.entrySpacing;
-    column.SetStretch(*entries, 1);
-    status = &column.Add<sdl::LabelWidget>();
+    column = &Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
+    logo = &column->Add<LogoWidget>();
+    logo->SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
+    entries = &column->Add<sdl::ListWidget>();
+    column->SetStretch(*entries, 1);
+    status = &column->Add<sdl::LabelWidget>();
     status->SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
 
     const std::array<std::pair<const char*, const char*>, 6> items = {{
@@ -217,12 +214,9 @@ MainScreen::MainScreen(sdl::ScreenStack& stack)
         {"Quit", "Leave the program"},
     }};
     for (const auto& [text, hint] : items) {
-        auto& entry = entries->Add<sdl::ButtonWidget>(text);
-        entry.SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
-        if (m.entryHeight > 0) {
-            entry.SetSize(sdl::Size{0, m.entryHeight});
-        }
+        entries->Add<sdl::ButtonWidget>(text).SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
     }
+    Measure();
     entries->onCurrentChanged = [this, items](std::int32_t index) { status->SetText(items[index].second); };
     entries->onSelect = [this, &stack](std::int32_t index) {
         switch (index) {
@@ -241,12 +235,33 @@ MainScreen::MainScreen(sdl::ScreenStack& stack)
     };
 }
 
+void MainScreen::Measure()
+{
+    const Measures m = Current();
+    column->insets = m.mainInsets;
+    column->spacing = m.mainSpacing;
+    logo->SetSize(m.logo);
+    entries->spacing = m.entrySpacing;
+    for (sdl::Widget* entry : entries->children) {
+        if (m.entryHeight > 0) {
+            entry->SetSize(sdl::Size{0, m.entryHeight});
+        }
+    }
+}
+
+void MainScreen::OnThemeChanged(const Theme& previous)
+{
+    sdl::ScreenWidget::OnThemeChanged(previous);
+    Measure();
+}
+
 // What the options screen chose, kept while the program runs.
 struct ChosenOptions {
     std::int32_t difficulty = 1;
     std::int32_t music = 1;
     std::int32_t sound = 1;
     std::int32_t language = 0;
+    std::int32_t look = 0;  // the variant the menu started in until the player chooses one
     std::string playerName;
 };
 ChosenOptions chosen;
@@ -280,12 +295,7 @@ void ForgetChoices()
 sdl::ChoiceRowWidget& Choices(sdl::Container& column, const char* label, std::vector<std::string> values,
                               std::int32_t& setting)
 {
-    const Measures m = Current();
     auto& row = column.Add<sdl::ChoiceRowWidget>(label, std::move(values));
-    row.SetSize(sdl::Size{0, m.rowHeight});
-    if (m.rowPadding > 0) {
-        row.padding = m.rowPadding;
-    }
     row.SetSelectedIndex(setting);  // no onChanged and no sound: the program sets up its own state
     row.onChanged = [&setting](std::int32_t index) { setting = index; };
     return row;
@@ -294,55 +304,91 @@ sdl::ChoiceRowWidget& Choices(sdl::Container& column, const char* label, std::ve
 OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
 {
     const Measures m = Current();
-    auto& column = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
-    column.insets = m.optionsInsets;
-    column.spacing = m.optionsSpacing;
-    auto& title = Title(column, "Options");
+    column = &Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
+    auto& title = Title(*column, "Options");
     // The rows in the column while they fit the window; with bigger text (the text size) in a
     // list below the title, which scrolls to the focused row.
+    // (The TV look has one row more, the look's, and a hint bar below.)
+    const float rowCount = TvLookOn() ? 6.0f : 5.0f;
+    const auto hintBar = Settings.theme.showHintBar ? sdl::HintBarWidget::BandHeight() : 0;
     const auto rowsHeight =
-        6.0f * m.optionsSpacing + 5.0f * m.rowHeight + m.backHeight +
-        static_cast<float>(title.GetPreferredHeight() + m.optionsInsets.top + m.optionsInsets.bottom);
-    sdl::Container* rows = &column;
+        (rowCount + 1.0f) * m.optionsSpacing + rowCount * m.rowHeight + m.backHeight +
+        static_cast<float>(title.GetPreferredHeight() + m.optionsInsets.top + m.optionsInsets.bottom + hintBar);
+    sdl::Container* list = column;
     if (rowsHeight > static_cast<float>(Settings.windowHeight)) {
-        auto& list = column.Add<sdl::ListWidget>();
-        list.spacing = m.optionsSpacing;
-        column.SetStretch(list, 1);
-        rows = &list;
+        auto& scrolled = column->Add<sdl::ListWidget>();
+        scrolled.spacing = m.optionsSpacing;
+        column->SetStretch(scrolled, 1);
+        list = &scrolled;
     }
-    difficulty = &Choices(*rows, "Difficulty", {"Easy", "Normal", "Hard"}, chosen.difficulty);
-    Choices(*rows, "Music", {"Off", "Quiet", "Loud"}, chosen.music);
-    Choices(*rows, "Sound", {"Off", "On"}, chosen.sound);
+    difficulty = &Choices(*list, "Difficulty", {"Easy", "Normal", "Hard"}, chosen.difficulty);
+    rows = {difficulty, &Choices(*list, "Music", {"Off", "Quiet", "Loud"}, chosen.music),
+            &Choices(*list, "Sound", {"Off", "On"}, chosen.sound)};
     // Choosing a language makes it the program's: narration speaks in it from then on.
-    Choices(*rows, "Language", LanguageNames(), chosen.language).onChanged = [](std::int32_t index) {
+    rows.push_back(&Choices(*list, "Language", LanguageNames(), chosen.language));
+    rows.back()->onChanged = [](std::int32_t index) {
         chosen.language = index;
         Settings.language = LanguageTag(index);
     };
+    if (TvLookOn()) {
+        // The look switches where the player stands: every screen restyles, nothing is rebuilt.
+        chosen.look = static_cast<std::int32_t>(Settings.theme.tvVariant.value_or(sdl::TvVariant::Dark));
+        look = &Choices(*list, "Look", {"Dark", "Light", "High contrast"}, chosen.look);
+        look->onChanged = [this](std::int32_t index) {
+            chosen.look = index;
+            sdl::Widget* root = this;
+            while (root->parent != nullptr) {
+                root = root->parent;
+            }
+            sdl::ApplyTheme(*root, MenuTheme(static_cast<sdl::TvVariant>(index)));
+        };
+        rows.push_back(look);
+    }
 
     // The player's name: a label and a field in a row as tall as the choices. The field tells
     // every change, Back's putting the old name back included, so the kept name follows it.
-    auto& nameRow = rows->Add<sdl::BoxWidget>(sdl::Orientation::Horizontal);
-    nameRow.SetSize(sdl::Size{0, m.rowHeight});
-    nameRow.spacing = m.optionsSpacing;
-    auto& nameLabel = nameRow.Add<sdl::LabelWidget>();
-    nameLabel.SetVerticalAlignment(sdl::VerticalAlignment::Center);  // where the choices' labels stand
-    nameLabel.textStyle.insets.left = static_cast<std::int32_t>(m.rowPadding > 0 ? m.rowPadding : 12.0f);
-    nameLabel.SetText("Player name");
-    nameRow.SetStretch(nameLabel, 1);
-    playerName = &nameRow.Add<sdl::TextFieldWidget>("Type your name");
+    nameRow = &list->Add<sdl::BoxWidget>(sdl::Orientation::Horizontal);
+    nameLabel = &nameRow->Add<sdl::LabelWidget>();
+    nameLabel->SetVerticalAlignment(sdl::VerticalAlignment::Center);  // where the choices' labels stand
+    nameLabel->SetText("Player name");
+    nameRow->SetStretch(*nameLabel, 1);
+    playerName = &nameRow->Add<sdl::TextFieldWidget>("Type your name");
     playerName->accessibleName = "Player name";
-    playerName->padding = m.fieldPadding;
-    // As wide as the text size asks, but never at the cost of the label's words (which fit
-    // only in more than their width).
-    const float room = static_cast<float>(Settings.windowWidth - m.optionsInsets.left - m.optionsInsets.right) -
-                       m.optionsSpacing - nameLabel.GetNaturalSize().w - 1.0f;
-    playerName->SetSize(sdl::Size{std::min(m.nameWidth, room), m.rowHeight});
     playerName->SetMaximumLength(kNameLength);
     playerName->SetText(chosen.playerName);
     playerName->onChanged = [](const std::string& text) { chosen.playerName = text; };
 
-    auto& back = rows->Add<sdl::ButtonWidget>("Back", [&stack] { stack.Pop(); });
-    back.SetSize(sdl::Size{0, m.backHeight});
+    back = &list->Add<sdl::ButtonWidget>("Back", [&stack] { stack.Pop(); });
+    Measure();
+}
+
+void OptionsScreen::Measure()
+{
+    const Measures m = Current();
+    column->insets = m.optionsInsets;
+    column->spacing = m.optionsSpacing;
+    for (sdl::ChoiceRowWidget* row : rows) {
+        row->SetSize(sdl::Size{0, m.rowHeight});
+        if (m.rowPadding > 0) {
+            row->padding = m.rowPadding;
+        }
+    }
+    nameRow->SetSize(sdl::Size{0, m.rowHeight});
+    nameRow->spacing = m.optionsSpacing;
+    nameLabel->textStyle.insets.left = static_cast<std::int32_t>(m.rowPadding > 0 ? m.rowPadding : 12.0f);
+    playerName->padding = m.fieldPadding;
+    // As wide as the text size asks, but never at the cost of the label's words (which fit
+    // only in more than their width).
+    const float room = static_cast<float>(Settings.windowWidth - m.optionsInsets.left - m.optionsInsets.right) -
+                       m.optionsSpacing - nameLabel->GetNaturalSize().w - 1.0f;
+    playerName->SetSize(sdl::Size{std::min(m.nameWidth, room), m.rowHeight});
+    back->SetSize(sdl::Size{0, m.backHeight});
+}
+
+void OptionsScreen::OnThemeChanged(const Theme& previous)
+{
+    sdl::ScreenWidget::OnThemeChanged(previous);
+    Measure();
 }
 
 std::string CoverTitle(int index)
@@ -352,26 +398,16 @@ std::string CoverTitle(int index)
 
 LibraryScreen::LibraryScreen()
 {
-    const Measures m = Current();
-    auto& column = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
-    column.insets = m.libraryInsets;
-    column.spacing = m.librarySpacing;
+    column = &Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
 
     // The title stays in the middle of the screen: an empty widget as wide as the search
     // field balances it on the left.
-    auto& top = column.Add<sdl::BoxWidget>(sdl::Orientation::Horizontal);
-    top.alignment = sdl::BoxAlignment::Center;
-    auto& balance = top.Add<sdl::Widget>();
-    balance.SetSize(sdl::Size{m.searchWidth, 0});
-    auto& title = Title(top, "Library");
-    top.SetStretch(title, 1);
-    search = &top.Add<sdl::TextFieldWidget>("Search");
-    search->padding = m.fieldPadding;
-    const auto titleHeight = static_cast<float>(title.GetPreferredHeight());
-    const auto searchHeight = static_cast<float>(search->GetPreferredHeight());
-    title.SetSize(sdl::Size{0, titleHeight});
-    search->SetSize(sdl::Size{m.searchWidth, searchHeight});
-    top.SetSize(sdl::Size{0, std::max(titleHeight, searchHeight)});
+    top = &column->Add<sdl::BoxWidget>(sdl::Orientation::Horizontal);
+    top->alignment = sdl::BoxAlignment::Center;
+    balance = &top->Add<sdl::Widget>();
+    title = &Title(*top, "Library");
+    top->SetStretch(*title, 1);
+    search = &top->Add<sdl::TextFieldWidget>("Search");
     std::vector<std::string> titles;
     titles.reserve(kCovers);
     for (int i = 0; i < kCovers; ++i) {
@@ -380,15 +416,36 @@ LibraryScreen::LibraryScreen()
     search->SetSuggestionWords(std::move(titles));
     search->onChanged = [this](const std::string& text) { Filter(text); };
 
-    grid = &column.Add<sdl::GridWidget>(5);
-    grid->itemSize = m.cover;
-    grid->spacing = m.coverSpacing;
-    column.SetStretch(*grid, 1);
-    noMatch = &column.Add<sdl::LabelWidget>();
+    grid = &column->Add<sdl::GridWidget>(5);
+    column->SetStretch(*grid, 1);
+    noMatch = &column->Add<sdl::LabelWidget>();
     noMatch->SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
     noMatch->visible = false;
-    column.SetStretch(*noMatch, 1);
+    column->SetStretch(*noMatch, 1);
+    Measure();
     Filter("");
+}
+
+void LibraryScreen::Measure()
+{
+    const Measures m = Current();
+    column->insets = m.libraryInsets;
+    column->spacing = m.librarySpacing;
+    balance->SetSize(sdl::Size{m.searchWidth, 0});
+    search->padding = m.fieldPadding;
+    const auto titleHeight = static_cast<float>(title->GetPreferredHeight());
+    const auto searchHeight = static_cast<float>(search->GetPreferredHeight());
+    title->SetSize(sdl::Size{0, titleHeight});
+    search->SetSize(sdl::Size{m.searchWidth, searchHeight});
+    top->SetSize(sdl::Size{0, std::max(titleHeight, searchHeight)});
+    grid->itemSize = m.cover;
+    grid->spacing = m.coverSpacing;
+}
+
+void LibraryScreen::OnThemeChanged(const Theme& previous)
+{
+    sdl::ScreenWidget::OnThemeChanged(previous);
+    Measure();
 }
 
 sdl::Widget* LibraryScreen::FocusEntry()

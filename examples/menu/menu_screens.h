@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "widgets/box_widget.h"
+#include "widgets/button_widget.h"
 #include "widgets/choice_row_widget.h"
 #include "widgets/grid_widget.h"
 #include "widgets/label_widget.h"
@@ -23,22 +25,40 @@ public:
     void CreateCachedTextures(sdl::IRenderer& renderer) override;
 };
 
+// Each screen takes a theme applied while the menu runs (another variant, the window's new
+// scale) with its measures made again at the new scale, focus and values kept.
 class MainScreen : public sdl::ScreenWidget {
 public:
     explicit MainScreen(sdl::ScreenStack& stack);
+    void OnThemeChanged(const Theme& previous) override;
 
     sdl::ListWidget* entries = nullptr;
     sdl::LabelWidget* status = nullptr;
+
+private:
+    void Measure();
+    sdl::BoxWidget* column = nullptr;
+    LogoWidget* logo = nullptr;
 };
 
 class OptionsScreen : public sdl::ScreenWidget {
 public:
     explicit OptionsScreen(sdl::ScreenStack& stack);
+    void OnThemeChanged(const Theme& previous) override;
 
     sdl::ChoiceRowWidget* difficulty = nullptr;
+    sdl::ChoiceRowWidget* look = nullptr;        // the TV look's variant, switched while the menu runs
     sdl::TextFieldWidget* playerName = nullptr;  // kept while the program runs, as the choices are
 
     static constexpr int kNameLength = 16;  // code points
+
+private:
+    void Measure();
+    sdl::BoxWidget* column = nullptr;
+    std::vector<sdl::ChoiceRowWidget*> rows;
+    sdl::BoxWidget* nameRow = nullptr;
+    sdl::LabelWidget* nameLabel = nullptr;
+    sdl::ButtonWidget* back = nullptr;
 };
 
 // The covers, with a search field beside the title: typing shows only the covers whose title
@@ -46,6 +66,7 @@ public:
 class LibraryScreen : public sdl::ScreenWidget {
 public:
     LibraryScreen();
+    void OnThemeChanged(const Theme& previous) override;
 
     // The grid's first cover while nothing has had the focus yet (the search field comes
     // first in child order, beside the title); the search field while no cover matches.
@@ -63,7 +84,12 @@ public:
     sdl::LabelWidget* noMatch = nullptr;  // in the grid's place while no cover matches
 
 private:
+    void Measure();
     std::vector<int> shown;
+    sdl::BoxWidget* column = nullptr;
+    sdl::BoxWidget* top = nullptr;
+    sdl::Widget* balance = nullptr;
+    sdl::LabelWidget* title = nullptr;
 };
 
 // The title of cover `index`.
