@@ -169,6 +169,7 @@ void Application::Quit()
 void Application::Run()
 {
     const std::string windowTitle = title;
+    FitToDisplay(rootWidget);
     const Size windowSize{static_cast<float>(Settings.windowWidth), static_cast<float>(Settings.windowHeight)};
     std::unique_ptr<IRenderer> renderer(RenderFactory::CreateRenderer(windowSize, windowTitle, Settings.fullscreen));
     if (!renderer) {

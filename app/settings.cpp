@@ -43,6 +43,7 @@ void ResetSettings(SettingsRecord& settings)
     settings.textScale = 1.0f;
     settings.fullscreenWidth = 0;
     settings.fullscreenHeight = 0;
+    settings.fullscreenAtDisplaySize = false;
 }
 
 void ResetSettings()

@@ -93,6 +93,12 @@ struct SettingsRecord {
     /// and the screens are laid out at the window's real size in either case.
     std::int32_t fullscreenWidth = 0;
     std::int32_t fullscreenHeight = 0;  ///< see fullscreenWidth
+    /// On: a full-screen run takes the display's size before the window is made
+    /// (windowWidth and windowHeight become it, and the renderer is asked for it), so a window
+    /// never starts larger than its display; the TV look's programs turn it on. Off (the
+    /// default): the window is asked for windowWidth x windowHeight, as it always was, and the
+    /// screens take the size it really has once it is made.
+    bool fullscreenAtDisplaySize = false;
 };
 
 /// The settings in force for the whole process.

@@ -37,6 +37,31 @@ void UseAskedMode(SDL_Window& window)
 
 }  // namespace
 
+void FitToDisplay(Widget& root)
+{
+    if (!Settings.fullscreen || !Settings.fullscreenAtDisplaySize) {
+        return;
+    }
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) {
+        Log("Full screen: the display's size is unknown (%s); %dx%d is used\n", SDL_GetError(), Settings.windowWidth,
+            Settings.windowHeight);
+        return;
+    }
+    if (Settings.fullscreenWidth > 0 && Settings.fullscreenHeight > 0) {
+        SDL_DisplayMode wanted{};
+        wanted.w = Settings.fullscreenWidth;
+        wanted.h = Settings.fullscreenHeight;
+        SDL_DisplayMode nearest{};
+        if (SDL_GetClosestDisplayMode(0, &wanted, &nearest) != nullptr) {
+            mode = nearest;
+        }
+    }
+    if (mode.w != Settings.windowWidth || mode.h != Settings.windowHeight) {
+        LayOutForWindow(mode.w, mode.h, {&root});
+    }
+}
+
 void FitToWindow(Widget& root)
 {
     SDL_Window* window = ProgramWindow();

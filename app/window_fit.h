@@ -10,6 +10,12 @@ namespace sdl {
 
 class Widget;
 
+/// Before the window is made, with Settings.fullscreen and Settings.fullscreenAtDisplaySize:
+/// the settings' window size becomes the display's (its desktop mode, or its mode nearest to
+/// fullscreenWidth x fullscreenHeight), `root` and a TV theme follow, so the window is made at
+/// the size it will have. Otherwise nothing.
+void FitToDisplay(Widget& root);
+
 /// Fits the settings and `root` to the program's window as it was made (see the file comment).
 /// A display without a mode near the size asked keeps the desktop's, with a logged line.
 void FitToWindow(Widget& root);

@@ -82,6 +82,9 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options)
     }
     const std::string previousName = rendererName;
     rendererName = options.backend;
+    if (options.fullscreen) {
+        FitToDisplay(Root());
+    }
     const Size size{static_cast<float>(Settings.windowWidth), static_cast<float>(Settings.windowHeight)};
     renderer.reset(RenderFactory::CreateRenderer(size, options.title, options.fullscreen && Settings.fullscreen));
     rendererName = previousName;

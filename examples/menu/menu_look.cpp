@@ -60,7 +60,8 @@ void ApplyMenuOptions(const MenuOptions& options)
 {
     Settings.windowWidth = options.width;
     Settings.windowHeight = options.height;
-    Settings.fullscreen = options.fullscreen;  // at the display's own size: the screens follow the window
+    Settings.fullscreen = options.fullscreen;
+    Settings.fullscreenAtDisplaySize = true;  // the window is made at the display's size, the screens follow
     Settings.textScale = static_cast<float>(options.textSize) / 100.0f;
     Settings.theme = MenuTheme(options.variant);
 }

@@ -195,10 +195,9 @@ std::string CoverFile(int index)
 }
 
 MainScreen::MainScreen(sdl::ScreenStack& stack)
+    : column(&Add<sdl::BoxWidget>(sdl::Orientation::Vertical)), logo(&column->Add<LogoWidget>())
 {
     accessibleName = "Main menu";  // the logo is its title on screen; narration needs words
-    column = &Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
-    logo = &column->Add<LogoWidget>();
     logo->SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
     entries = &column->Add<sdl::ListWidget>();
     column->SetStretch(*entries, 1);
@@ -397,15 +396,14 @@ std::string CoverTitle(int index)
 }
 
 LibraryScreen::LibraryScreen()
-{
-    column = &Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
-
     // The title stays in the middle of the screen: an empty widget as wide as the search
     // field balances it on the left.
-    top = &column->Add<sdl::BoxWidget>(sdl::Orientation::Horizontal);
+    : column(&Add<sdl::BoxWidget>(sdl::Orientation::Vertical)),
+      top(&column->Add<sdl::BoxWidget>(sdl::Orientation::Horizontal)),
+      balance(&top->Add<sdl::Widget>()),
+      title(&Title(*top, "Library"))
+{
     top->alignment = sdl::BoxAlignment::Center;
-    balance = &top->Add<sdl::Widget>();
-    title = &Title(*top, "Library");
     top->SetStretch(*title, 1);
     search = &top->Add<sdl::TextFieldWidget>("Search");
     std::vector<std::string> titles;

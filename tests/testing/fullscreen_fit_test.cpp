@@ -92,6 +92,19 @@ TEST_P(FullscreenFit, TheScreensAndTheTvScaleTakeTheDesktopsSize)
     EXPECT_EQ(stack.Top()->size.w, 1920.0f);
 }
 
+// With fullscreenAtDisplaySize the window is made at the display's size, the settings, the
+// screens and the TV theme's scale following before it is.
+TEST_P(FullscreenFit, WithTheOptionTheWindowIsMadeAtTheDisplaysSize)
+{
+    Settings.fullscreenAtDisplaySize = true;
+    HeadlessApp app(HeadlessOptions{GetParam(), "fit", false, true});
+    EXPECT_NE(log.Text().find("size(1024, 768), title=fit, fullscreen=yes"), std::string::npos) << log.Text();
+    EXPECT_EQ(Settings.windowWidth, static_cast<int>(kDesktop.w));
+    EXPECT_EQ(app.Root().size.h, kDesktop.h);
+    EXPECT_EQ(Settings.theme.layoutScale, sdl::LayoutScale(kDesktop));
+    EXPECT_EQ(Settings.theme.focusOutlineWidth, 9);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, FullscreenFit, ::testing::Values("SDL2", "SDLGPU"));
 
 // A window (not full screen) keeps the configured size and the theme its scale.

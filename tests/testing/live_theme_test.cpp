@@ -89,6 +89,7 @@ Screen Build(sdl::testing::HeadlessApp& app, sdl::TvVariant variant)
         made.list->Add<sdl::ButtonWidget>(text).SetSize(sdl::Size{0, 50});
     }
     std::vector<std::string> names;
+    names.reserve(kVariants.size());
     for (sdl::TvVariant each : kVariants) {
         names.emplace_back(sdl::TvVariantName(each));
     }
