@@ -222,4 +222,37 @@ TEST(RestyleFont, TakesEachFieldTheProgramLeft)
     EXPECT_EQ(followed.color, current.color);
 }
 
+// The on-screen keyboard over the field, opened from the pad, as one opened in the new theme.
+TEST_F(LiveTheme, TheOnScreenKeyboardRestylesAsOneOpenedInTheNewTheme)
+{
+    const auto opened = [](sdl::testing::HeadlessApp& app, Screen& screen) {
+        Settle(app, screen);
+        sdl::MoveFocus(*screen.screen, *screen.field);
+        app.PressButton(SDL_CONTROLLER_BUTTON_A);
+        app.RunUntilIdle();
+    };
+    sdl::SurfaceHandle restyled;
+    {
+        sdl::testing::HeadlessApp live(sdl::testing::HeadlessOptions{"SDL2", "live"});
+        Screen screen = Build(live, sdl::TvVariant::Dark);
+        opened(live, screen);
+        ASSERT_TRUE(screen.field->Editing()) << "the keyboard is open";
+        live.GetApplication().ApplyTheme(ThemeOf(sdl::TvVariant::Light));
+        live.RunUntilIdle();
+        EXPECT_TRUE(screen.field->Editing()) << "and stays open";
+        restyled = live.Capture();
+    }
+    Settings.windowWidth = static_cast<std::int32_t>(kWindow.w);
+    Settings.windowHeight = static_cast<std::int32_t>(kWindow.h);
+    Settings.theme = ThemeOf(sdl::TvVariant::Light);
+    FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::testing::HeadlessApp fresh(sdl::testing::HeadlessOptions{"SDL2", "fresh"});
+    Screen built = Build(fresh, sdl::TvVariant::Dark);
+    opened(fresh, built);
+    const sdl::SurfaceHandle expected = fresh.Capture();
+    ASSERT_TRUE(restyled && expected);
+    const sdl::testing::GoldenResult result = sdl::testing::CompareImages(*restyled, *expected);
+    EXPECT_TRUE(result.matched) << result.differingPixels << " pixels differ, by up to " << result.largestDifference;
+}
+
 }  // namespace
