@@ -222,13 +222,14 @@ TEST(RestyleFont, TakesEachFieldTheProgramLeft)
     EXPECT_EQ(followed.color, current.color);
 }
 
-// The on-screen keyboard over the field, opened from the pad, as one opened in the new theme.
+// The on-screen keyboard over the field (as a pad opens it), as one opened in the new theme.
 TEST_F(LiveTheme, TheOnScreenKeyboardRestylesAsOneOpenedInTheNewTheme)
 {
     const auto opened = [](sdl::testing::HeadlessApp& app, Screen& screen) {
         Settle(app, screen);
         sdl::MoveFocus(*screen.screen, *screen.field);
-        app.PressButton(SDL_CONTROLLER_BUTTON_A);
+        screen.field->BeginEditing(true);  // what Select from a pad does, without the pad's timing
+        sdl::redrawRequested = true;
         app.RunUntilIdle();
     };
     sdl::SurfaceHandle restyled;
