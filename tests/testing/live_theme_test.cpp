@@ -134,17 +134,30 @@ protected:
     padui_test::CapturedStdout quiet;
 };
 
+// Dark to light to high contrast, then the text size.
+struct Step {
+    const char* name;
+    sdl::TvVariant variant;
+    float textScale;
+};
+constexpr Step kSteps[] = {
+    {"light", sdl::TvVariant::Light, 1.0f},
+    {"high contrast", sdl::TvVariant::HighContrast, 1.0f},
+    {"high contrast at 150 %", sdl::TvVariant::HighContrast, 1.5f},
+};
+
 TEST_F(LiveTheme, RestyledScreenDrawsWhatOneBuiltInTheNewThemeDraws)
 {
     auto live = std::make_unique<sdl::testing::HeadlessApp>(sdl::testing::HeadlessOptions{"SDL2", "live"});
     Screen screen = Build(*live, sdl::TvVariant::Dark);
     Settle(*live, screen);
     std::vector<sdl::SurfaceHandle> restyled;
-    for (sdl::TvVariant variant : {sdl::TvVariant::Light, sdl::TvVariant::HighContrast}) {
+    for (const Step& step : kSteps) {
         const int framesBefore = screen.probe->frames;
-        live->GetApplication().ApplyTheme(ThemeOf(variant));
+        Settings.textScale = step.textScale;
+        live->GetApplication().ApplyTheme(ThemeOf(step.variant));
         live->RunUntilIdle();
-        EXPECT_EQ(screen.probe->frames - framesBefore, 1) << sdl::TvVariantName(variant) << ": one frame";
+        EXPECT_EQ(screen.probe->frames - framesBefore, 1) << step.name << ": one frame";
         EXPECT_TRUE(screen.themeRow->focused) << "the focus stays";
         EXPECT_EQ(screen.list->CurrentIndex(), 1);
         EXPECT_EQ(screen.field->Text(), "Ada");
@@ -155,10 +168,11 @@ TEST_F(LiveTheme, RestyledScreenDrawsWhatOneBuiltInTheNewThemeDraws)
     live.reset();
 
     std::size_t shot = 0;
-    for (sdl::TvVariant variant : {sdl::TvVariant::Light, sdl::TvVariant::HighContrast}) {
+    for (const Step& step : kSteps) {
         Settings.windowWidth = static_cast<std::int32_t>(kWindow.w);
         Settings.windowHeight = static_cast<std::int32_t>(kWindow.h);
-        Settings.theme = ThemeOf(variant);
+        Settings.textScale = step.textScale;
+        Settings.theme = ThemeOf(step.variant);
         FontSearchPaths.push_back(padui_test::FontDir());
         sdl::testing::HeadlessApp fresh(sdl::testing::HeadlessOptions{"SDL2", "fresh"});
         Screen built = Build(fresh, sdl::TvVariant::Dark);  // the row's value as the live one had it
@@ -166,8 +180,8 @@ TEST_F(LiveTheme, RestyledScreenDrawsWhatOneBuiltInTheNewThemeDraws)
         const sdl::SurfaceHandle expected = fresh.Capture();
         ASSERT_TRUE(expected && restyled[shot]);
         const sdl::testing::GoldenResult result = sdl::testing::CompareImages(*restyled[shot], *expected);
-        EXPECT_TRUE(result.matched) << sdl::TvVariantName(variant) << ": " << result.differingPixels
-                                    << " pixels differ, by up to " << result.largestDifference;
+        EXPECT_TRUE(result.matched) << step.name << ": " << result.differingPixels << " pixels differ, by up to "
+                                    << result.largestDifference;
         ++shot;
     }
 }
