@@ -10,6 +10,7 @@
 #include "app/allocation_limit.h"
 #include "app/log.h"
 #include "app/settings.h"
+#include "app/window_fit.h"
 #include "events/controller_settings.h"
 #include "events/joystick_settings.h"
 #include "events/joystick_wake.h"
@@ -26,6 +27,7 @@
 #include "resources/button_glyphs.h"
 #include "resources/file_search.h"
 #include "resources/image_texture_cache.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -154,6 +156,11 @@ void Application::DropStartupInput()
     }
 }
 
+void Application::ApplyTheme(const Theme& theme)
+{
+    sdl::ApplyTheme(rootWidget, theme);
+}
+
 void Application::Quit()
 {
     ApplicationWidget::QueueQuit();
@@ -162,6 +169,7 @@ void Application::Quit()
 void Application::Run()
 {
     const std::string windowTitle = title;
+    FitToDisplay(rootWidget);
     const Size windowSize{static_cast<float>(Settings.windowWidth), static_cast<float>(Settings.windowHeight)};
     std::unique_ptr<IRenderer> renderer(RenderFactory::CreateRenderer(windowSize, windowTitle, Settings.fullscreen));
     if (!renderer) {
@@ -169,6 +177,7 @@ void Application::Run()
         std::exit(-1);
     }
     CurrentRenderer = renderer.get();
+    FitToWindow(rootWidget);
     DropStartupInput();
     if (!eventManager) {
         eventManager.reset(CreateEventManager());

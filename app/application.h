@@ -53,6 +53,12 @@ public:
     /// application is destroyed is dropped with a logged line, never run on another thread.
     void Post(std::function<void()> work);
 
+    /// Switches the look while the program runs (another TV variant, another text size): the
+    /// theme goes into Settings.theme and every widget on screen takes it at the next frame,
+    /// focus, values and scroll positions kept (widgets/theme_change.h). Widgets made from
+    /// now on read the new theme as they always do.
+    void ApplyTheme(const Theme& theme);
+
     /// The narrator that speaks the focus (narration/narrator.h), made by Init and off unless
     /// NarrationSettings or the environment turn it on; null before Init.
     Narrator* GetNarrator() { return narrator.get(); }

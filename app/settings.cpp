@@ -41,6 +41,9 @@ void ResetSettings(SettingsRecord& settings)
     settings.language.clear();
     settings.theme.textScale = 1.0f;
     settings.textScale = 1.0f;
+    settings.fullscreenWidth = 0;
+    settings.fullscreenHeight = 0;
+    settings.fullscreenAtDisplaySize = false;
 }
 
 void ResetSettings()

@@ -5,11 +5,16 @@
 /// Programs change these fields before they construct the application.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../render/render_types.h"
 #include "style.h"
+
+namespace sdl {
+enum class TvVariant;  // app/tv_theme.h
+}  // namespace sdl
 
 inline namespace padui_names {  // linker names of padui's own: see app/log.h
 
@@ -55,6 +60,11 @@ struct Theme {
     /// Screen stacks show a hint bar at the bottom of the action-safe area: what the focused
     /// widget and the screen take, with their buttons. The TV look turns it on.
     bool showHintBar = false;
+    /// The TV look's variant the theme was made as (TvTheme sets it); empty for any other
+    /// theme. While it is set the theme's sizes follow the window: when the window is made and
+    /// whenever its size changes, they are made again at the window's layout scale
+    /// (FollowWindowScale, app/tv_theme.h) and the screens on show take them.
+    std::optional<sdl::TvVariant> tvVariant;
 };
 
 /// The window and the theme; the toolkit reads the one Settings.
@@ -78,6 +88,17 @@ struct SettingsRecord {
     /// and the room the layouts give it grow by it (ApplyTextScale, app/text_scale.h) when the
     /// theme is made or the program applies it; outside 1 to 2 it is clamped, with a logged line.
     float textScale = 1.0f;
+    /// A full-screen window's size when the program asks for a particular one: the display
+    /// switches to its mode nearest to it. 0 x 0 (the default) keeps the desktop's own mode,
+    /// and the screens are laid out at the window's real size in either case.
+    std::int32_t fullscreenWidth = 0;
+    std::int32_t fullscreenHeight = 0;  ///< see fullscreenWidth
+    /// On: a full-screen run takes the display's size before the window is made
+    /// (windowWidth and windowHeight become it, and the renderer is asked for it), so a window
+    /// never starts larger than its display; the TV look's programs turn it on. Off (the
+    /// default): the window is asked for windowWidth x windowHeight, as it always was, and the
+    /// screens take the size it really has once it is made.
+    bool fullscreenAtDisplaySize = false;
 };
 
 /// The settings in force for the whole process.

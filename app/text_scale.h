@@ -5,9 +5,9 @@
 /// setting, SettingsRecord::textScale, from 1.0 (100 %) to 2.0 (200 %), that makes every text
 /// of the theme bigger, and the room the layouts give text with it. It is applied in one place,
 /// ApplyTextScale, when a theme is made (TvTheme applies it) or when the program applies it
-/// to its theme; screens made afterwards have the new size, so a program that changes it
-/// builds its screens again. Layouts that hold text multiply their text's room (row heights,
-/// field widths) by the theme's textScale, through TextLayoutPixels.
+/// to its theme; screens made afterwards have the new size, and screens on show take it when
+/// the program applies the theme with Application::ApplyTheme (widgets/theme_change.h). Layouts that hold text multiply
+/// their text's room (row heights, field widths) by the theme's textScale, through TextLayoutPixels.
 
 #include <cstdint>
 

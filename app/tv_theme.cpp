@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "app/restyle_value.h"
 #include "app/text_scale.h"
 
 namespace sdl {
@@ -137,7 +138,30 @@ Theme TvTheme(TvVariant variant, float scale)
     theme.glyphBodyColor = variant == TvVariant::Light ? 0xFF2E3138 : 0xFFF1F3F4;
     theme.glyphMarkColor = variant == TvVariant::Light ? 0xFFFFFFFF : 0xFF17181A;
     theme.showHintBar = true;
+    theme.tvVariant = variant;
     return theme;
+}
+
+bool FollowWindowScale(Theme& theme, const Size& window)
+{
+    const float scale = LayoutScale(window);
+    if (!theme.tvVariant || scale == theme.layoutScale) {
+        return false;
+    }
+    // The variant's own values at both scales, at the theme's text size: a value the theme
+    // holds at the old scale came from the variant.
+    Theme before = TvTheme(*theme.tvVariant, theme.layoutScale);
+    ApplyTextScale(before, theme.textScale);
+    Theme after = TvTheme(*theme.tvVariant, scale);
+    ApplyTextScale(after, theme.textScale);
+    RestyleValue(theme.defaultFont.height, before.defaultFont.height, after.defaultFont.height);
+    RestyleValue(theme.titleFont.height, before.titleFont.height, after.titleFont.height);
+    RestyleValue(theme.captionFont.height, before.captionFont.height, after.captionFont.height);
+    RestyleValue(theme.focusOutlineWidth, before.focusOutlineWidth, after.focusOutlineWidth);
+    RestyleValue(theme.cornerRadius, before.cornerRadius, after.cornerRadius);
+    RestyleValue(theme.gridUnit, before.gridUnit, after.gridUnit);
+    theme.layoutScale = scale;
+    return true;
 }
 
 void ResetTvLook(Theme& theme)
@@ -156,6 +180,7 @@ void ResetTvLook(Theme& theme)
     theme.glyphBodyColor = 0;
     theme.glyphMarkColor = 0;
     theme.showHintBar = false;
+    theme.tvVariant.reset();
 }
 
 Rect ActionSafeArea(const Size& window)

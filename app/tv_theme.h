@@ -36,6 +36,12 @@ int LayoutPixels(float units, float scale);
 /// Its texts have the user's text size (TextScale, app/text_scale.h).
 Theme TvTheme(TvVariant variant, float scale = 1.0f);
 
+/// When `theme` is a TV look (its tvVariant set) made at another scale than a window of that
+/// size has: its sizes (fonts, ring, corners, grid) at the window's scale, each where it still
+/// holds what the variant gives at the old scale, so what the program changed stays. False,
+/// and the theme left alone, otherwise.
+bool FollowWindowScale(Theme& theme, const Size& window);
+
 /// Puts the TV look's fields of a theme back to the values that draw the default picture.
 void ResetTvLook(Theme& theme);
 

@@ -6,6 +6,7 @@
 
 #include "app/log.h"
 #include "app/settings.h"
+#include "app/tv_theme.h"
 #include "events/controller_settings.h"
 #include "events/input_capture.h"
 #include "events/joystick_handlers.h"
@@ -95,10 +96,9 @@ bool ShowsWindow(const SDL_WindowEvent& window)
            window.event == SDL_WINDOWEVENT_MAXIMIZED;
 }
 
-// The window has a new size: the settings take it, and each running widget is laid out again at
-// it, with those of its children that filled it (screen stacks, screens); a child of its own
-// size, such as the root's background picture, keeps it.
-void LayOutAgain(std::int32_t width, std::int32_t height)
+}  // namespace
+
+void LayOutForWindow(std::int32_t width, std::int32_t height, const std::vector<Widget*>& widgets)
 {
     if (width <= 0 || height <= 0) {
         return;
@@ -106,9 +106,18 @@ void LayOutAgain(std::int32_t width, std::int32_t height)
     Settings.windowWidth = width;
     Settings.windowHeight = height;
     const Size window{static_cast<float>(width), static_cast<float>(height)};
-    for (Widget* running : RunningWidgets) {
+    const Theme previous = Settings.theme;
+    const bool restyled = FollowWindowScale(Settings.theme, window);
+    for (Widget* running : widgets) {
+        if (restyled) {
+            running->OnThemeChanged(previous);
+            redrawRequested = true;
+        }
         const Size before = running->size;
         if (before.w == window.w && before.h == window.h) {
+            if (restyled) {
+                running->Layout();  // the same room, other text sizes
+            }
             continue;
         }
         if (auto* container = dynamic_cast<Container*>(running)) {
@@ -122,6 +131,8 @@ void LayOutAgain(std::int32_t width, std::int32_t height)
         running->Layout();
     }
 }
+
+namespace {
 
 // While the window is hidden or minimised no frame is drawn; the event that shows it again
 // asks for one.
@@ -329,7 +340,7 @@ void EventManager::Dispatch(const SDL_Event& event, Widget& widget)
             windowHidden = false;
         }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            LayOutAgain(event.window.data1, event.window.data2);
+            LayOutForWindow(event.window.data1, event.window.data2, RunningWidgets);
         }
         if (InvalidatesPicture(event.window)) {
             redrawRequested = true;

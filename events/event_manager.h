@@ -47,6 +47,13 @@ extern IJoystickButtonEventHandler* CurrentButtonHandler;
 /// Gets the game controller events; null drops them. Not owned.
 extern IControllerEventHandler* CurrentControllerHandler;
 
+/// The window has a new size (`width` x `height`; nothing for an empty one): the settings take
+/// it, a TV theme follows it (FollowWindowScale, app/tv_theme.h, and OnThemeChanged on each
+/// widget), and each of `widgets` is laid out again at it, with those of its children that
+/// filled it (screen stacks, screens); a child of its own size, such as the root's background
+/// picture, keeps it. The loop calls it on SDL_WINDOWEVENT_SIZE_CHANGED with RunningWidgets.
+void LayOutForWindow(std::int32_t width, std::int32_t height, const std::vector<Widget*>& widgets);
+
 /// The widget the event being dispatched now is for (EventManager::Dispatch's widget), for
 /// handlers that decide by what it shows (a held Select, events/long_press.h); null outside a
 /// dispatch.

@@ -10,6 +10,7 @@
 
 #include "app/log.h"
 #include "app/settings.h"
+#include "app/window_fit.h"
 #include "motion/animation_clock.h"
 #include "motion/motion_settings.h"
 #include "render/render_factory.h"
@@ -81,14 +82,18 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options)
     }
     const std::string previousName = rendererName;
     rendererName = options.backend;
+    if (options.fullscreen) {
+        FitToDisplay(Root());
+    }
     const Size size{static_cast<float>(Settings.windowWidth), static_cast<float>(Settings.windowHeight)};
-    renderer.reset(RenderFactory::CreateRenderer(size, options.title, false));
+    renderer.reset(RenderFactory::CreateRenderer(size, options.title, options.fullscreen && Settings.fullscreen));
     rendererName = previousName;
     if (!renderer) {
         Log("HeadlessApp: no renderer named \"%s\" could be started\n", options.backend.c_str());
         return;
     }
     CurrentRenderer = renderer.get();
+    FitToWindow(Root());
     RunningWidgets.push_back(&Root());
     redrawRequested = true;  // the first frame, as a real run draws one at once
 }

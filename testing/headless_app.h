@@ -39,6 +39,10 @@ struct HeadlessOptions {
     /// the same on every run. True: animations run on a clock that stands still until the test
     /// moves it with AdvanceTime, so a test can look at a frame in the middle of a move.
     bool motion = false;
+    /// True: the window is made full screen, as Settings.fullscreen asks of a real run (on the
+    /// dummy driver at its desktop mode, 1024 x 768). False (the default): a window of the size
+    /// in Settings whatever Settings.fullscreen says.
+    bool fullscreen = false;
 };
 
 /// A real application on a hidden window, whose loop a test drives step by step.

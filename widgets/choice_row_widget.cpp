@@ -13,12 +13,19 @@
 #include "resources/text_texture.h"
 #include "widgets/focus.h"
 #include "widgets/focus_ring.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
 ChoiceRowWidget::ChoiceRowWidget(const std::string& labelText, std::vector<std::string> valueTexts)
     : font(Settings.theme.defaultFont), label(labelText), values(std::move(valueTexts))
 {
+}
+
+void ChoiceRowWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleThemeFont(font, previous);
+    Widget::OnThemeChanged(previous);
 }
 
 void ChoiceRowWidget::SetSelectedIndex(std::int32_t index)

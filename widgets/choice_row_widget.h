@@ -40,6 +40,8 @@ public:
     /// in a row too narrow for both, the label shortened and only the values around the chosen
     /// one, never over each other.
     void CreateCachedTextures(IRenderer& renderer) override;
+    /// Takes the new theme's font where it kept the one it was given (RestyleThemeFont).
+    void OnThemeChanged(const Theme& previous) override;
 
     /// The index of the chosen value.
     std::int32_t SelectedIndex() const { return selected; }

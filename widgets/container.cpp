@@ -127,6 +127,14 @@ void Container::ReleaseCachedTextures()
     }
 }
 
+void Container::OnThemeChanged(const Theme& previous)
+{
+    cachedTextures.clear();
+    for (Widget* child : children) {
+        child->OnThemeChanged(previous);
+    }
+}
+
 void Container::CancelPendingWork()
 {
     for (Widget* child : children) {

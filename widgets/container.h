@@ -32,6 +32,8 @@ public:
     void ReleaseCachedTextures() override;
     /// Passes it on to every child.
     void CancelPendingWork() override;
+    /// Its own cached look, then every child's restyle.
+    void OnThemeChanged(const Theme& previous) override;
     /// Its own textures and those of every child.
     std::size_t HeldTextureBytes() const override;
     /// Passes the new size on to every child and drops its own cached look.

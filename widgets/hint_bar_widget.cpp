@@ -132,6 +132,12 @@ void HintBarWidget::Rebuild()
     redrawRequested = true;
 }
 
+void HintBarWidget::OnThemeChanged(const Theme& previous)
+{
+    Container::OnThemeChanged(previous);
+    Rebuild();  // the words' font is derived from the theme's, not copied from one of its fonts
+}
+
 Size HintBarWidget::GetNaturalSize()
 {
     const auto height = static_cast<float>(GlyphHeight());

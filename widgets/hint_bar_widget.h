@@ -52,6 +52,8 @@ public:
     Size GetNaturalSize() override;
     /// The glyph height, half as much again as the words' line.
     std::int32_t GetPreferredHeight() override;
+    /// Makes its buttons and words again in the new theme's colours and sizes.
+    void OnThemeChanged(const Theme& previous) override;
 
     /// The height of the band a screen stack keeps for its bar at the bottom of the action-safe
     /// area, and that its screens leave free: the glyph height of the theme's words and a grid

@@ -201,6 +201,14 @@ void ItemView::ReleaseCachedTextures()
     }
 }
 
+void ItemView::OnThemeChanged(const Theme& previous)
+{
+    FocusContainer::OnThemeChanged(previous);
+    if (fastTravel) {
+        fastTravel->ReleaseTextures();
+    }
+}
+
 bool ItemView::Jump(std::int32_t target)
 {
     if (target < 0 || target >= ItemCount() || target == current) {

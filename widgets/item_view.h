@@ -155,6 +155,8 @@ public:
     bool HandleAction(Action action) override;
     /// The items' textures, and the strip's and the indicator's.
     void ReleaseCachedTextures() override;
+    /// The items' restyle, and the strip's and the indicator's textures.
+    void OnThemeChanged(const Theme& previous) override;
 
     /// Every tile among the items (TileWidget) shows its caption at `placement` from now on,
     /// those made later by the data source included. Until this is called the tiles keep

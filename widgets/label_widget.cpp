@@ -13,6 +13,7 @@
 #include "render/irenderer.h"
 #include "render/itexture.h"
 #include "resources/text_texture.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -97,6 +98,13 @@ void LabelWidget::ReleaseCachedTextures()
 {
     Widget::ReleaseCachedTextures();
     marquee.Release();
+}
+
+void LabelWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleThemeFont(textStyle.font, previous);
+    nothingFits.clear();
+    Widget::OnThemeChanged(previous);
 }
 
 void LabelWidget::DrawText(IRenderer& renderer, Color color)

@@ -43,6 +43,8 @@ public:
     void SetScrollWhenFocused(bool on) { scrollWhenFocused = on; }
     /// Lets go of the cached textures and of the scrolled text's.
     void ReleaseCachedTextures() override;
+    /// Takes the new theme's font where the label kept the one it was given (RestyleThemeFont).
+    void OnThemeChanged(const Theme& previous) override;
 
 protected:
     /// Draws the text: the cached textures at their offsets, or, while it scrolls, the whole

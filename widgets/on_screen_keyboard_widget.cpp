@@ -16,6 +16,7 @@
 #include "resources/text_texture.h"
 #include "widgets/screen_stack.h"
 #include "widgets/text_field_widget.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -52,19 +53,46 @@ OnScreenKeyboardWidget::OnScreenKeyboardWidget(TextFieldWidget& target)
         pages.push_back(MakeKeyPage(kind, target.letterOrder, language));
     }
     words.SetWords(target.SuggestionWords());
-    const Theme& theme = Settings.theme;
+    const ThemeColors colors = ColorsOf(Settings.theme);
+    panelColor = colors.panel;
+    keyColor = colors.key;
+    highlightColor = colors.highlight;
+    shiftOnColor = colors.shiftOn;
+    textColor = colors.text;
+    ringColor = colors.ring;
+    font.color = textColor;
+    UpdateSuggestions();
+}
+
+OnScreenKeyboardWidget::ThemeColors OnScreenKeyboardWidget::ColorsOf(const Theme& theme)
+{
+    ThemeColors colors;
     if (AlphaOf(theme.cardColor) != 0) {
         // The TV look: keys on the theme's chips over its backdrop, in its text colour, the
         // highlight its focus fill.
-        panelColor = theme.backdropBottom & 0xFFFFFFu;
-        keyColor = theme.chipColor;
-        highlightColor = theme.focusFillColor;
-        shiftOnColor = GradientColorAt(theme.chipColor, theme.focusFillColor, 2, 5);
-        textColor = theme.defaultFont.color & 0xFFFFFFu;
-        ringColor = theme.focusOutlineColor | 0xFF000000u;
+        colors.panel = theme.backdropBottom & 0xFFFFFFu;
+        colors.key = theme.chipColor;
+        colors.highlight = theme.focusFillColor;
+        colors.shiftOn = GradientColorAt(theme.chipColor, theme.focusFillColor, 2, 5);
+        colors.text = theme.defaultFont.color & 0xFFFFFFu;
+        colors.ring = theme.focusOutlineColor | 0xFF000000u;
     }
-    font.color = textColor;
-    UpdateSuggestions();
+    return colors;
+}
+
+void OnScreenKeyboardWidget::OnThemeChanged(const Theme& previous)
+{
+    const ThemeColors before = ColorsOf(previous);
+    const ThemeColors now = ColorsOf(Settings.theme);
+    RestyleValue(font.color, before.text, now.text);  // first: the keys' text is not the theme font's colour
+    RestyleThemeFont(font, previous);
+    RestyleValue(panelColor, before.panel, now.panel);
+    RestyleValue(keyColor, before.key, now.key);
+    RestyleValue(highlightColor, before.highlight, now.highlight);
+    RestyleValue(shiftOnColor, before.shiftOn, now.shiftOn);
+    RestyleValue(textColor, before.text, now.text);
+    RestyleValue(ringColor, before.ring, now.ring);
+    Widget::OnThemeChanged(previous);
 }
 
 // --- Actions --------------------------------------------------------------------------------

@@ -58,6 +58,8 @@ public:
     void CreateCachedTextures(IRenderer& renderer) override;
     /// Lets go of the key and suggestion textures.
     void ReleaseCachedTextures() override;
+    /// Takes the new theme's font and colours where it kept those it was made with.
+    void OnThemeChanged(const Theme& previous) override;
 
     /// The field is going: the keyboard types nowhere and closes at its next action.
     void ForgetField() { field = nullptr; }
@@ -115,6 +117,16 @@ public:
     std::size_t suggestionsPerLine = 0;
 
 private:
+    /// The colours the keyboard takes from a theme when made.
+    struct ThemeColors {
+        Color key = 0x3a3a3a;
+        Color panel = 0x181818;
+        Color highlight = 0x2f6fd0;
+        Color shiftOn = 0x1d4680;
+        Color text = 0xFFFFFF;
+        Color ring = 0;
+    };
+    static ThemeColors ColorsOf(const Theme& theme);
     bool HandleEverywhere(Action action);
     void MoveInKeys(Action action);
     void MoveInSuggestions(Action action);

@@ -7,6 +7,7 @@
 
 #include "app/settings.h"
 #include "render/irenderer.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -140,6 +141,12 @@ void ParagraphWidget::CreateCachedTextures(IRenderer& renderer)
     }
     const auto count = static_cast<std::size_t>(LineCount());
     AddLineTextures(renderer, 0, count, AlignedTop(count));
+}
+
+void ParagraphWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleThemeFont(textStyle.font, previous);
+    Widget::OnThemeChanged(previous);
 }
 
 void ParagraphWidget::ReleaseCachedTextures()

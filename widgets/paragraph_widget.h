@@ -53,6 +53,8 @@ public:
     std::int32_t GetPreferredHeight() override;
     void CreateCachedTextures(IRenderer& renderer) override;
     void ReleaseCachedTextures() override;
+    /// Takes the new theme's font where it kept the one it was given (RestyleThemeFont).
+    void OnThemeChanged(const Theme& previous) override;
     std::size_t HeldTextureBytes() const override;
     /// The program's name for it, else its text.
     std::string GetAccessibleName() const override { return accessibleName.empty() ? text : accessibleName; }

@@ -359,6 +359,17 @@ void ScreenStack::ReleaseCachedTextures()
     }
 }
 
+void ScreenStack::OnThemeChanged(const Theme& previous)
+{
+    FocusContainer::OnThemeChanged(previous);
+    if (leaving) {
+        leaving->OnThemeChanged(previous);
+    }
+    if (hintBar) {
+        hintBar->OnThemeChanged(previous);
+    }
+}
+
 void ScreenStack::PrepareForFrame()
 {
     PlaceHintBar();

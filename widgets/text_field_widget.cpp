@@ -25,6 +25,7 @@
 #include "widgets/keyboard_screen.h"
 #include "widgets/on_screen_keyboard_widget.h"
 #include "widgets/screen_stack.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -62,15 +63,51 @@ TextFieldWidget::TextFieldWidget(const std::string& placeholderText)
     : placeholder(placeholderText), font(Settings.theme.defaultFont)
 {
     SetVerticalAlignment(VerticalAlignment::Center);
-    const Theme& theme = Settings.theme;
+    const ThemeColors colors = ColorsOf(Settings.theme);
+    boxColor = colors.box;
+    caretColor = colors.caret;
+    placeholderColor = colors.placeholder;
+    if (const float themePadding = PaddingOf(Settings.theme); themePadding > 0.0f) {
+        padding = themePadding;
+    }
+}
+
+// The TV look pads a field's text by two of its grid steps; the plain look keeps the field's own.
+float TextFieldWidget::PaddingOf(const Theme& theme)
+{
+    return AlphaOf(theme.cardColor) != 0 ? static_cast<float>(LayoutPixels(kTvPaddingUnits, theme.layoutScale)) : 0.0f;
+}
+
+TextFieldWidget::ThemeColors TextFieldWidget::ColorsOf(const Theme& theme)
+{
+    ThemeColors colors;
     if (AlphaOf(theme.cardColor) != 0) {
         // The TV look: a card of the theme's, its text colour, the placeholder as dim as the
         // theme's contrast allows.
-        boxColor = theme.cardColor & 0xFFFFFFu;
-        caretColor = font.color & 0xFFFFFFu;
-        placeholderColor = ColorWithContrast(boxColor, caretColor, {boxColor}, theme.textContrast + kContrastMargin);
-        padding = static_cast<float>(LayoutPixels(kTvPaddingUnits, theme.layoutScale));
+        colors.box = theme.cardColor & 0xFFFFFFu;
+        colors.caret = theme.defaultFont.color & 0xFFFFFFu;
+        colors.placeholder =
+            ColorWithContrast(colors.box, colors.caret, {colors.box}, theme.textContrast + kContrastMargin);
     }
+    return colors;
+}
+
+void TextFieldWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleThemeFont(font, previous);
+    const ThemeColors before = ColorsOf(previous);
+    const ThemeColors now = ColorsOf(Settings.theme);
+    RestyleValue(boxColor, before.box, now.box);
+    RestyleValue(caretColor, before.caret, now.caret);
+    RestyleValue(placeholderColor, before.placeholder, now.placeholder);
+    if (const float themePadding = PaddingOf(Settings.theme); themePadding > 0.0f) {
+        const float previousPadding = PaddingOf(previous);
+        RestyleValue(padding, previousPadding > 0.0f ? previousPadding : padding, themePadding);
+    }
+    measuredText.clear();
+    measuredCaret = std::string::npos;
+    edgeRatio = -1.0;  // the edge is found again against the new colours
+    Widget::OnThemeChanged(previous);
 }
 
 TextFieldWidget::~TextFieldWidget()

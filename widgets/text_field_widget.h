@@ -56,6 +56,8 @@ public:
     void CreateCachedTextures(IRenderer& renderer) override;
     /// Lets go of its textures.
     void ReleaseCachedTextures() override;
+    /// Takes the new theme's font and colours where it kept those it was made with.
+    void OnThemeChanged(const Theme& previous) override;
 
     /// The text, valid UTF-8.
     const std::string& Text() const { return buffer.Text(); }
@@ -127,6 +129,14 @@ public:
     std::function<void(const std::string& query)> onQueryChanged;
 
 private:
+    /// The colours the field takes from a theme when made.
+    struct ThemeColors {
+        Color box = 0x202020;
+        Color placeholder = 0x909090;
+        Color caret = 0xFFFFFF;
+    };
+    static ThemeColors ColorsOf(const Theme& theme);
+    static float PaddingOf(const Theme& theme);
     std::string ShownPiece(std::size_t from, std::size_t to) const;
     std::size_t ShownCaret() const;
     std::string FollowCaret();

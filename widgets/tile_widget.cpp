@@ -11,6 +11,7 @@
 #include "resources/text_texture.h"
 #include "widgets/focus.h"
 #include "widgets/focus_ring.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -129,6 +130,12 @@ void TileWidget::CreateCachedTextures(IRenderer& renderer)
     const Rect textRect = text->GetRect();
     const float strip = CaptionHeight();
     AddCachedTexture(text, Point{(size.w - textRect.w) * 0.5f, size.h - strip + (strip - textRect.h) * 0.5f});
+}
+
+void TileWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleFont(captionFont, CaptionFontOf(previous), CaptionFontOf(Settings.theme));
+    ImageWidget::OnThemeChanged(previous);
 }
 
 void TileWidget::ReleaseCachedTextures()

@@ -39,6 +39,8 @@ public:
     void Draw(IRenderer& renderer) override;
     /// Lets go of the picture, the caption and the scrolled caption's texture.
     void ReleaseCachedTextures() override;
+    /// Takes the new theme's font where it kept the one it was given (RestyleThemeFont).
+    void OnThemeChanged(const Theme& previous) override;
     /// The focus ring, grown by the theme's focus scale.
     void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
 

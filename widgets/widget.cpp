@@ -80,6 +80,11 @@ void Widget::ReleaseCachedTextures()
 
 void Widget::CreateCachedTextures(IRenderer& /*renderer*/) {}
 
+void Widget::OnThemeChanged(const Theme& /*previous*/)
+{
+    ReleaseCachedTextures();
+}
+
 void Widget::OnSizeChanged(const Size& /*newSize*/)
 {
     cachedTextures.clear();

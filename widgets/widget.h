@@ -20,6 +20,10 @@
 #include "accessible.h"
 #include "action_hint.h"
 
+inline namespace padui_names {
+struct Theme;
+}  // namespace padui_names
+
 namespace sdl {
 
 class IRenderer;
@@ -102,6 +106,13 @@ public:
     /// not be the widget's own: a focus highlight moving to this widget draws its look on the
     /// way. The base fills the rectangle with the theme's focusColor under the content.
     virtual void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer);
+    /// Told by ApplyTheme (widgets/theme_change.h) once Settings.theme holds another theme,
+    /// with the one before it: a widget that copied values from the theme when it was made
+    /// takes them again from the new one, each only where it still holds the old theme's value
+    /// (RestyleValue, RestyleFont), so what the program set stays. Focus, values and scroll
+    /// positions stay. By default it lets go of the cached textures; a container tells its
+    /// children too.
+    virtual void OnThemeChanged(const Theme& previous);
 
     /// Stores the size and tells OnSizeChanged.
     void SetSize(const Size& newSize);

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #include "examples/menu/menu_look.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 
-#include "app/log.h"
 #include "app/settings.h"
 
 namespace menu {
@@ -24,22 +21,6 @@ bool ParseSize(const std::string& text, MenuOptions& options)
     options.width = width;
     options.height = height;
     return true;
-}
-
-// The desktop size of the first display, or false when SDL cannot tell.
-bool DisplaySize(int& width, int& height)
-{
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return false;
-    }
-    SDL_DisplayMode mode{};
-    const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0;
-    if (known) {
-        width = mode.w;
-        height = mode.h;
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return known;
 }
 
 bool ParsePercent(const std::string& text, int& percent)
@@ -80,12 +61,15 @@ void ApplyMenuOptions(const MenuOptions& options)
     Settings.windowWidth = options.width;
     Settings.windowHeight = options.height;
     Settings.fullscreen = options.fullscreen;
-    if (options.fullscreen && !DisplaySize(Settings.windowWidth, Settings.windowHeight)) {
-        Log("menu: the display's size is unknown, full screen at %dx%d\n", options.width, options.height);
-    }
-    const sdl::Size window{static_cast<float>(Settings.windowWidth), static_cast<float>(Settings.windowHeight)};
+    Settings.fullscreenAtDisplaySize = true;  // the window is made at the display's size, the screens follow
     Settings.textScale = static_cast<float>(options.textSize) / 100.0f;
-    Settings.theme = sdl::TvTheme(options.variant, sdl::LayoutScale(window));
+    Settings.theme = MenuTheme(options.variant);
+}
+
+Theme MenuTheme(sdl::TvVariant variant)
+{
+    const sdl::Size window{static_cast<float>(Settings.windowWidth), static_cast<float>(Settings.windowHeight)};
+    return sdl::TvTheme(variant, sdl::LayoutScale(window));
 }
 
 bool TvLookOn()

@@ -30,6 +30,9 @@ bool ParseMenuOptions(const std::vector<std::string>& arguments, MenuOptions& op
 // afterwards have the new look.
 void ApplyMenuOptions(const MenuOptions& options);
 
+// The TV look in `variant` at the window's scale and the text size in the settings.
+Theme MenuTheme(sdl::TvVariant variant);
+
 // The theme's TV look in the settings (set by ApplyMenuOptions; the default theme has none).
 bool TvLookOn();
 

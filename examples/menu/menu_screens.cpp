@@ -23,7 +23,9 @@
 #include "widgets/box_widget.h"
 #include "widgets/button_widget.h"
 #include "widgets/focus.h"
+#include "widgets/hint_bar_widget.h"
 #include "widgets/labelled_row_widget.h"
+#include "widgets/theme_change.h"
 #include "widgets/tile_widget.h"
 
 namespace menu {
@@ -238,6 +240,7 @@ struct ChosenOptions {
     std::int32_t music = 1;
     std::int32_t sound = 1;
     std::int32_t language = 0;
+    std::int32_t look = 0;  // the variant the menu started in until the player chooses one
     std::string playerName;
 };
 ChosenOptions chosen;
@@ -299,9 +302,12 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
     auto& title = Title(column, "Options");
     // The rows in the column while they fit the window; with bigger text (the text size) in a
     // list below the title, which scrolls to the focused row.
+    // (The TV look has one row more, the look's, and a hint bar below.)
+    const float rowCount = TvLookOn() ? 6.0f : 5.0f;
+    const auto hintBar = Settings.theme.showHintBar ? sdl::HintBarWidget::BandHeight() : 0;
     const auto rowsHeight =
-        6.0f * m.optionsSpacing + 5.0f * m.rowHeight + m.backHeight +
-        static_cast<float>(title.GetPreferredHeight() + m.optionsInsets.top + m.optionsInsets.bottom);
+        (rowCount + 1.0f) * m.optionsSpacing + rowCount * m.rowHeight + m.backHeight +
+        static_cast<float>(title.GetPreferredHeight() + m.optionsInsets.top + m.optionsInsets.bottom + hintBar);
     sdl::Container* rows = &column;
     if (rowsHeight > static_cast<float>(Settings.windowHeight)) {
         auto& list = column.Add<sdl::ListWidget>();
@@ -317,6 +323,19 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
         chosen.language = index;
         Settings.language = LanguageTag(index);
     };
+    if (TvLookOn()) {
+        // The look switches where the player stands: every screen restyles, nothing is rebuilt.
+        chosen.look = static_cast<std::int32_t>(Settings.theme.tvVariant.value_or(sdl::TvVariant::Dark));
+        look = &Choices(*rows, "Look", {"Dark", "Light", "High contrast"}, chosen.look);
+        look->onChanged = [this](std::int32_t index) {
+            chosen.look = index;
+            sdl::Widget* root = this;
+            while (root->parent != nullptr) {
+                root = root->parent;
+            }
+            sdl::ApplyTheme(*root, MenuTheme(static_cast<sdl::TvVariant>(index)));
+        };
+    }
 
     // The player's name: a field on a row lined up with the choices. The field tells every
     // change, Back's putting the old name back included, so the kept name follows it.

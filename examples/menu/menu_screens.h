@@ -38,6 +38,7 @@ public:
     explicit OptionsScreen(sdl::ScreenStack& stack);
 
     sdl::ChoiceRowWidget* difficulty = nullptr;
+    sdl::ChoiceRowWidget* look = nullptr;        // the TV look's variant, switched while the menu runs
     sdl::TextFieldWidget* playerName = nullptr;  // kept while the program runs, as the choices are
 
     static constexpr int kNameLength = 16;  // code points

@@ -11,9 +11,7 @@
 
 namespace sdl {
 
-namespace {
-// The program's one window: the first that SDL knows.
-SDL_Window* FirstWindow()
+SDL_Window* ProgramWindow()
 {
     constexpr Uint32 kIdsLookedAt = 64;
     for (Uint32 id = 1; id <= kIdsLookedAt; ++id) {
@@ -23,11 +21,10 @@ SDL_Window* FirstWindow()
     }
     return nullptr;
 }
-}  // namespace
 
 SurfaceHandle CaptureWindowPixels()
 {
-    SDL_Window* window = FirstWindow();
+    SDL_Window* window = ProgramWindow();
     SDL_Renderer* renderer = window != nullptr ? SDL_GetRenderer(window) : nullptr;
     if (renderer == nullptr) {
         Log("CaptureWindowPixels: no window with a renderer\n");

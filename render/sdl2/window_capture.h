@@ -6,7 +6,12 @@
 
 #include "../../app/native_handles.h"
 
+struct SDL_Window;
+
 namespace sdl {
+
+/// The program's one window: the first that SDL knows; null before it is made.
+SDL_Window* ProgramWindow();
 
 /// A 32-bit ARGB8888 surface of the window's output size, or empty (no window, or SDL refused;
 /// logged).

@@ -13,6 +13,7 @@
 
 #include "app/settings.h"
 #include "app/tv_theme.h"
+#include "events/event_manager.h"
 #include "examples/menu/menu_look.h"
 #include "examples/menu/menu_screens.h"
 #include "render/itexture.h"
@@ -25,6 +26,7 @@
 #include "tests/support/sdl_test_env.h"
 #include "widgets/button_widget.h"
 #include "widgets/choice_row_widget.h"
+#include "widgets/focus.h"
 #include "widgets/hint_bar_widget.h"
 #include "widgets/labelled_row_widget.h"
 #include "widgets/tile_widget.h"
@@ -469,3 +471,53 @@ TEST(LayoutScale, FitsTheReferenceLayoutWhole)
 }
 
 }  // namespace
+
+namespace {
+
+// The options screen, its look row focused, drawn in `variant` (switched to it by the row when
+// `switchTo` is set, else made in it); with the screen that was switched, the picture.
+sdl::SurfaceHandle OptionsIn(sdl::TvVariant variant, bool switchTo)
+{
+    FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);
+    menu::ForgetChoices();
+    menu::MenuOptions options;
+    options.variant = switchTo ? sdl::TvVariant::Dark : variant;
+    menu::ApplyMenuOptions(options);
+    HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "padui menu"});
+    auto& stack = app.Root().Add<sdl::ScreenStack>();
+    menu::StartMenu(stack);
+    auto& screen = stack.Push<menu::OptionsScreen>(stack);
+    app.RunUntilIdle();
+    sdl::MoveFocus(screen, *screen.look);
+    sdl::redrawRequested = true;
+    app.RunUntilIdle();
+    if (switchTo) {
+        for (int step = 0; step < static_cast<int>(variant); ++step) {
+            app.SendKey(SDLK_RIGHT);
+        }
+        app.RunUntilIdle();
+        EXPECT_EQ(stack.Top(), &screen) << "the same screen, not one built again";
+        EXPECT_TRUE(screen.look->focused);
+        EXPECT_EQ(Settings.theme.tvVariant, variant);
+    }
+    return app.Capture();
+}
+
+}  // namespace
+
+// The look row restyles the screens where they stand: the options screen switched from dark
+// draws what one made in the new look draws.
+TEST(TvMenuLook, TheLookRowRestylesAsAFreshScreenWouldLook)
+{
+    padui_test::CapturedStdout quiet;
+    for (sdl::TvVariant variant : {sdl::TvVariant::Light, sdl::TvVariant::HighContrast}) {
+        const sdl::SurfaceHandle switched = OptionsIn(variant, true);
+        const sdl::SurfaceHandle made = OptionsIn(variant, false);
+        ASSERT_TRUE(switched && made);
+        const sdl::testing::GoldenResult result = sdl::testing::CompareImages(*switched, *made);
+        EXPECT_TRUE(result.matched) << sdl::TvVariantName(variant) << ": " << result.differingPixels
+                                    << " pixels differ, by up to " << result.largestDifference;
+    }
+    menu::ForgetChoices();
+}
