@@ -10,6 +10,7 @@
 #include "resources/text_texture.h"
 #include "widgets/focus.h"
 #include "widgets/focus_ring.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -116,6 +117,12 @@ void LabelledRowWidget::Draw(IRenderer& renderer)
 void LabelledRowWidget::DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer)
 {
     DrawMenuFocusLook(renderer, rect, layer);
+}
+
+void LabelledRowWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleThemeFont(font, previous);
+    FocusContainer::OnThemeChanged(previous);
 }
 
 }  // namespace sdl

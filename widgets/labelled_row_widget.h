@@ -47,6 +47,8 @@ public:
     void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
     /// The caption, shortened to its room, centred vertically at the padding.
     void CreateCachedTextures(IRenderer& renderer) override;
+    /// Takes the new theme's font where it kept the one it was given (RestyleThemeFont).
+    void OnThemeChanged(const Theme& previous) override;
 
     FontSpec font;          ///< the caption's
     float padding = 12.0f;  ///< at the row's ends, between caption and field, and half of it above and below the field

@@ -350,6 +350,73 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
     back.SetSize(sdl::Size{0, m.backHeight});
 }
 
+namespace {
+
+// The screen's column of content: its first child.
+sdl::BoxWidget* ColumnOf(sdl::Container& screen)
+{
+    return screen.children.empty() ? nullptr : dynamic_cast<sdl::BoxWidget*>(screen.children.front());
+}
+
+}  // namespace
+
+void MainScreen::OnThemeChanged(const Theme& previous)
+{
+    sdl::ScreenWidget::OnThemeChanged(previous);
+    const Measures m = Current();
+    if (sdl::BoxWidget* column = ColumnOf(*this)) {
+        column->insets = m.mainInsets;
+        column->spacing = m.mainSpacing;
+        column->children.front()->SetSize(m.logo);
+    }
+    entries->spacing = m.entrySpacing;
+    for (sdl::Widget* entry : entries->children) {
+        if (m.entryHeight > 0) {
+            entry->SetSize(sdl::Size{0, m.entryHeight});
+        }
+    }
+}
+
+void OptionsScreen::OnThemeChanged(const Theme& previous)
+{
+    sdl::ScreenWidget::OnThemeChanged(previous);
+    const Measures m = Current();
+    sdl::BoxWidget* column = ColumnOf(*this);
+    if (column == nullptr) {
+        return;
+    }
+    column->insets = m.optionsInsets;
+    column->spacing = m.optionsSpacing;
+    // The rows stand in the column, or in the list below the title where they did not fit.
+    sdl::Container* rows = column;
+    for (sdl::Widget* child : column->children) {
+        if (auto* list = dynamic_cast<sdl::ListWidget*>(child)) {
+            rows = list;
+        }
+    }
+    for (sdl::Widget* row : rows->children) {
+        if (dynamic_cast<sdl::ButtonWidget*>(row) != nullptr) {
+            row->SetSize(sdl::Size{0, m.backHeight});
+        } else {
+            row->SetSize(sdl::Size{0, m.rowHeight});
+        }
+    }
+}
+
+void LibraryScreen::OnThemeChanged(const Theme& previous)
+{
+    sdl::ScreenWidget::OnThemeChanged(previous);
+    const Measures m = Current();
+    if (sdl::BoxWidget* column = ColumnOf(*this)) {
+        column->insets = m.libraryInsets;
+        column->spacing = m.librarySpacing;
+    }
+    search->SetSize(sdl::Size{m.searchWidth, static_cast<float>(search->GetPreferredHeight())});
+    details->SetSize(sdl::Size{0, m.detailsHeight});
+    grid->itemSize = m.cover;
+    grid->spacing = m.coverSpacing;
+}
+
 std::string CoverTitle(int index)
 {
     return "Game " + std::to_string(index + 1);

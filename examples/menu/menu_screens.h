@@ -25,9 +25,12 @@ public:
     void CreateCachedTextures(sdl::IRenderer& renderer) override;
 };
 
+// Each screen takes a theme applied while the menu runs (another variant, the window's real
+// scale) with its measures made again at the new scale, focus and values kept.
 class MainScreen : public sdl::ScreenWidget {
 public:
     explicit MainScreen(sdl::ScreenStack& stack);
+    void OnThemeChanged(const Theme& previous) override;
 
     sdl::ListWidget* entries = nullptr;
     sdl::LabelWidget* status = nullptr;
@@ -36,6 +39,7 @@ public:
 class OptionsScreen : public sdl::ScreenWidget {
 public:
     explicit OptionsScreen(sdl::ScreenStack& stack);
+    void OnThemeChanged(const Theme& previous) override;
 
     sdl::ChoiceRowWidget* difficulty = nullptr;
     sdl::ChoiceRowWidget* look = nullptr;        // the TV look's variant, switched while the menu runs
@@ -50,6 +54,7 @@ public:
 class LibraryScreen : public sdl::ScreenWidget {
 public:
     LibraryScreen();
+    void OnThemeChanged(const Theme& previous) override;
 
     // Shows only the covers whose title holds `query` (the search field's query form), ignoring
     // case and accents; an empty query shows them all. When the grid held the focus and no
