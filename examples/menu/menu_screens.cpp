@@ -395,6 +395,9 @@ void OptionsScreen::OnThemeChanged(const Theme& previous)
         }
     }
     for (sdl::Widget* row : rows->children) {
+        if (row == nullptr) {
+            continue;
+        }
         if (dynamic_cast<sdl::ButtonWidget*>(row) != nullptr) {
             row->SetSize(sdl::Size{0, m.backHeight});
         } else {
