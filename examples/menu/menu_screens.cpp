@@ -22,6 +22,7 @@
 #include "text/text_match.h"
 #include "widgets/box_widget.h"
 #include "widgets/button_widget.h"
+#include "widgets/context_menu_widget.h"
 #include "widgets/focus.h"
 #include "widgets/hint_bar_widget.h"
 #include "widgets/labelled_row_widget.h"
@@ -486,10 +487,11 @@ LibraryScreen::LibraryScreen()
 
 void LibraryScreen::Filter(const std::string& query)
 {
+    lastQuery = query;
     const std::string wanted = sdl::TextMatch::Fold(query);
     std::vector<int> matching;
     for (int i = 0; i < kCovers; ++i) {
-        if (sdl::TextMatch(CoverTitle(i)).FindFolded(wanted)) {
+        if (!removed[static_cast<std::size_t>(i)] && sdl::TextMatch(CoverTitle(i)).FindFolded(wanted)) {
             matching.push_back(i);
         }
     }
@@ -500,7 +502,9 @@ void LibraryScreen::Filter(const std::string& query)
     shown = std::move(matching);
     grid->SetDataSource(static_cast<std::int32_t>(shown.size()), [this](std::int32_t index) {
         const int cover = shown[static_cast<std::size_t>(index)];
-        return std::make_unique<sdl::TileWidget>(CoverFile(cover), CoverTitle(cover));
+        auto tile = std::make_unique<sdl::TileWidget>(CoverFile(cover), CoverTitle(cover));
+        tile->onMenu = [this, cover, &made = *tile] { OpenCoverMenu(made, cover); };
+        return tile;
     });
     grid->visible = !shown.empty();
     details->visible = !shown.empty();
@@ -512,6 +516,22 @@ void LibraryScreen::Filter(const std::string& query)
         }
     }
     sdl::redrawRequested = true;  // also when called from outside the loop's events
+}
+
+void LibraryScreen::OpenCoverMenu(sdl::Widget& tile, int cover)
+{
+    auto* stack = dynamic_cast<sdl::ScreenStack*>(parent);
+    if (stack == nullptr) {
+        return;  // a library shown outside a stack has nowhere to open a menu or a toast
+    }
+    const std::string title = CoverTitle(cover);
+    sdl::ContextMenuWidget::Open(tile, {{"Play", [stack, title] { stack->ShowToast("Starting " + title); }},
+                                        {"Details", [stack, cover] { stack->ShowToast(CoverDetails(cover).details); }},
+                                        {"Remove from list", [this, stack, cover, title] {
+                                             removed[static_cast<std::size_t>(cover)] = true;
+                                             Filter(lastQuery);
+                                             stack->ShowToast(title + " removed from the list");
+                                         }}});
 }
 
 void StartMenu(sdl::ScreenStack& stack)

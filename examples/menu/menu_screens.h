@@ -57,8 +57,8 @@ public:
     void OnThemeChanged(const Theme& previous) override;
 
     // Shows only the covers whose title holds `query` (the search field's query form), ignoring
-    // case and accents; an empty query shows them all. When the grid held the focus and no
-    // cover is left, the focus goes to the search field.
+    // case and accents, less those removed through a cover's menu; an empty query shows them all. When the grid held
+    // the focus and no cover is left, the focus goes to the search field.
     void Filter(const std::string& query);
     // The cover indices the grid shows, in order.
     const std::vector<int>& Shown() const { return shown; }
@@ -70,7 +70,12 @@ public:
     sdl::LabelWidget* noMatch = nullptr;  // in the grid's place while no cover matches
 
 private:
+    // Play, Details and Remove from list on a cover (its Menu action), each told by a toast.
+    void OpenCoverMenu(sdl::Widget& tile, int cover);
+
     std::vector<int> shown;
+    std::vector<bool> removed = std::vector<bool>(kCovers, false);  // for this screen's life
+    std::string lastQuery;
 };
 
 // The title of cover `index`.
