@@ -22,6 +22,7 @@
 #include "text/text_match.h"
 #include "widgets/box_widget.h"
 #include "widgets/button_widget.h"
+#include "widgets/card_rows_widget.h"
 #include "widgets/context_menu_widget.h"
 #include "widgets/focus.h"
 #include "widgets/hint_bar_widget.h"
@@ -102,14 +103,48 @@ struct Measures {
     float searchWidth;    // the library's search field, beside the title
     float nameWidth;      // the options screen's name field
     float detailsHeight;  // the library's details of the focused cover, above the grid
+    float menuWidth;      // the TV home's menu column, beside the rows of games
+    sdl::Size card;       // the TV home's cards
 };
 
-constexpr Measures kPlain{
-    {200, 30, 200, 20}, 16, {400, 90}, 6,   0,  {120, 40, 120, 40}, 18, 52, 0, 44, {40, 20, 40, 20}, 12,
-    {136, 100},         10, 200,       300, 130};
-constexpr Measures kTv{
-    {560, 64, 560, 48}, 32, {640, 180}, 16,  76, {400, 64, 400, 64}, 32, 96, 24, 80, {64, 40, 64, 40}, 40,
-    {320, 180},         40, 480,        640, 300};
+constexpr Measures kPlain{{200, 30, 200, 20},
+                          16,
+                          {400, 90},
+                          6,
+                          0,
+                          {120, 40, 120, 40},
+                          18,
+                          52,
+                          0,
+                          44,
+                          {40, 20, 40, 20},
+                          12,
+                          {136, 100},
+                          10,
+                          200,
+                          300,
+                          130,
+                          0,
+                          {0, 0}};
+constexpr Measures kTv{{96, 64, 96, 48},
+                       32,
+                       {560, 180},
+                       16,
+                       76,
+                       {400, 64, 400, 64},
+                       32,
+                       96,
+                       24,
+                       80,
+                       {64, 40, 64, 40},
+                       40,
+                       {320, 180},
+                       40,
+                       480,
+                       640,
+                       300,
+                       560,
+                       {288, 162}};
 
 std::int32_t UnitsInt(std::int32_t units)
 {
@@ -138,19 +173,21 @@ Measures Current()
     }
     Measures m = kTv;
     const float textScale = Settings.theme.textScale;
-    WidenForText(m.mainInsets, textScale);
     WidenForText(m.optionsInsets, textScale);
     for (Insets* insets : {&m.mainInsets, &m.optionsInsets, &m.libraryInsets}) {
         *insets =
             Insets{UnitsInt(insets->left), UnitsInt(insets->top), UnitsInt(insets->right), UnitsInt(insets->bottom)};
     }
-    for (float* length : {&m.mainSpacing, &m.logo.w, &m.logo.h, &m.entrySpacing, &m.optionsSpacing, &m.rowPadding,
-                          &m.librarySpacing, &m.cover.w, &m.cover.h, &m.coverSpacing, &m.searchWidth}) {
+    for (float* length :
+         {&m.mainSpacing, &m.logo.h, &m.entrySpacing, &m.optionsSpacing, &m.rowPadding, &m.librarySpacing, &m.cover.w,
+          &m.cover.h, &m.coverSpacing, &m.searchWidth, &m.card.w, &m.card.h}) {
         *length = Units(*length);
     }
-    for (float* holdsText : {&m.entryHeight, &m.rowHeight, &m.backHeight, &m.nameWidth, &m.detailsHeight}) {
+    for (float* holdsText :
+         {&m.entryHeight, &m.rowHeight, &m.backHeight, &m.nameWidth, &m.detailsHeight, &m.menuWidth, &m.logo.w}) {
         *holdsText = TextLayoutPixels(*holdsText, Settings.theme);
     }
+    m.menuWidth = std::min(m.menuWidth, Units(760));  // room for the rows' titles with the biggest text
     return m;
 }
 
@@ -186,11 +223,73 @@ std::string CoverFile(int index)
     return covers.File(index);
 }
 
+namespace {
+
+const char* const kGenres[] = {"Puzzle", "Racing", "Platform", "Strategy", "Sports"};
+constexpr int kGenreCount = 5;
+
+// The TV home's insets are around the menu and the rows together.
+void PlaceHome(sdl::BoxWidget& column, const Measures& m)
+{
+    if (auto* home = dynamic_cast<sdl::BoxWidget*>(column.parent)) {
+        home->spacing = m.mainSpacing * 2.0f;
+        if (auto* outer = dynamic_cast<sdl::BoxWidget*>(home->parent)) {
+            outer->insets = m.mainInsets;
+            outer->spacing = m.mainSpacing;
+        }
+    }
+    column.insets = Insets{};
+    column.SetSize(sdl::Size{m.menuWidth, 0});
+}
+
+}  // namespace
+
+void MainScreen::AddGameRows(sdl::BoxWidget& home, sdl::ScreenStack& stack)
+{
+    const Measures m = Current();
+    if (auto* column = dynamic_cast<sdl::BoxWidget*>(entries->parent)) {
+        PlaceHome(*column, m);
+    }
+    rows = &home.Add<sdl::CardRowsWidget>();
+    home.SetStretch(*rows, 1);
+    rows->cardSize = m.card;
+    rows->cardSpacing = Units(24);
+    rows->rowSpacing = Units(24);
+    rows->SetSize(sdl::Size{0, 0});
+    // One row a genre, the covers of that genre in it (cover i is of genre i % 5).
+    for (int genre = 0; genre < kGenreCount; ++genre) {
+        rows->AddRow(std::string(kGenres[genre]) + " games", LibraryScreen::kCovers / kGenreCount,
+                     [genre](std::int32_t index) {
+                         const int cover = genre + static_cast<int>(index) * kGenreCount;
+                         return std::make_unique<sdl::TileWidget>(CoverFile(cover), CoverTitle(cover));
+                     });
+    }
+    rows->selectWord = "Play";
+    rows->onSelect = [&stack](std::int32_t row, std::int32_t index) {
+        stack.ShowToast("Starting " + CoverTitle(static_cast<int>(row + index * kGenreCount)));
+    };
+}
+
+bool MainScreen::HandleAction(sdl::Action action)
+{
+    // Left from a row's first card goes back to the menu; the rows keep it for their ends.
+    if (rows != nullptr && action == sdl::Action::Left && sdl::FocusedLeaf(*rows) != nullptr &&
+        rows->CurrentIndexIn(rows->CurrentRow()) == 0) {
+        sdl::MoveFocus(*this, *entries->ItemAt(entries->CurrentIndex()));
+        return true;
+    }
+    return sdl::ScreenWidget::HandleAction(action);
+}
+
 MainScreen::MainScreen(sdl::ScreenStack& stack)
 {
     accessibleName = "Main menu";  // the logo is its title on screen; narration needs words
     const Measures m = Current();
-    auto& column = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
+    auto& outer = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
+    // The TV home: the menu in a column on the left, the games in rows of cards beside it, the
+    // status line below both.
+    sdl::BoxWidget* home = TvLookOn() ? &outer.Add<sdl::BoxWidget>(sdl::Orientation::Horizontal) : nullptr;
+    auto& column = home != nullptr ? home->Add<sdl::BoxWidget>(sdl::Orientation::Vertical) : outer;
     column.insets = m.mainInsets;
     column.spacing = m.mainSpacing;
     auto& logo = column.Add<LogoWidget>();
@@ -199,7 +298,12 @@ MainScreen::MainScreen(sdl::ScreenStack& stack)
     entries = &column.Add<sdl::ListWidget>();
     entries->spacing = m.entrySpacing;
     column.SetStretch(*entries, 1);
-    status = &column.Add<sdl::LabelWidget>();
+    if (home != nullptr) {
+        outer.insets = m.mainInsets;
+        outer.spacing = m.mainSpacing;
+        outer.SetStretch(*home, 1);
+    }
+    status = &outer.Add<sdl::LabelWidget>();
     status->SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
 
     const std::array<std::pair<const char*, const char*>, 6> items = {{
@@ -216,6 +320,10 @@ MainScreen::MainScreen(sdl::ScreenStack& stack)
         if (m.entryHeight > 0) {
             entry.SetSize(sdl::Size{0, m.entryHeight});
         }
+    }
+    if (home != nullptr) {
+        AddGameRows(*home, stack);
+        SetFirstFocus(*entries);
     }
     entries->onCurrentChanged = [this, items](std::int32_t index) { status->SetText(items[index].second); };
     entries->onSelect = [this, &stack](std::int32_t index) {
@@ -365,10 +473,15 @@ void MainScreen::OnThemeChanged(const Theme& previous)
 {
     sdl::ScreenWidget::OnThemeChanged(previous);
     const Measures m = Current();
-    if (sdl::BoxWidget* column = ColumnOf(*this)) {
+    if (auto* column = dynamic_cast<sdl::BoxWidget*>(entries->parent)) {
         column->insets = m.mainInsets;
         column->spacing = m.mainSpacing;
         column->children.front()->SetSize(m.logo);
+        if (rows != nullptr) {
+            PlaceHome(*column, m);
+            rows->cardSize = m.card;
+            rows->titleFont = Settings.theme.defaultFont;
+        }
     }
     entries->spacing = m.entrySpacing;
     for (sdl::Widget* entry : entries->children) {
@@ -428,8 +541,7 @@ std::string CoverTitle(int index)
 
 sdl::ItemDetails CoverDetails(int index)
 {
-    static const char* const kGenres[] = {"Puzzle", "Racing", "Platform", "Strategy", "Sports"};
-    const char* genre = kGenres[index % 5];
+    const char* genre = kGenres[index % kGenreCount];
     const int players = 1 + index % 4;
     const std::string year = std::to_string(1998 + index * 7 % 26);
     return sdl::ItemDetails{

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #pragma once
-// The example menu's three screens: the main menu (logo, six entries, status line), the
+// The example menu's three screens: the main menu (logo, six entries, status line; in the TV
+// look beside rows of games, one row a genre), the
 // options (rows of choices and the player's name) and the library (a grid of 40 covers, drawn
 // from generated pictures, under the focused cover's details, with a search field that
 // filters them). Built by the example
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "widgets/box_widget.h"
+#include "widgets/card_rows_widget.h"
 #include "widgets/choice_row_widget.h"
 #include "widgets/details_panel_widget.h"
 #include "widgets/grid_widget.h"
@@ -31,9 +34,14 @@ class MainScreen : public sdl::ScreenWidget {
 public:
     explicit MainScreen(sdl::ScreenStack& stack);
     void OnThemeChanged(const Theme& previous) override;
+    bool HandleAction(sdl::Action action) override;
 
     sdl::ListWidget* entries = nullptr;
     sdl::LabelWidget* status = nullptr;
+    sdl::CardRowsWidget* rows = nullptr;  // the TV look's games, a row per genre, beside the menu
+
+private:
+    void AddGameRows(sdl::BoxWidget& home, sdl::ScreenStack& stack);
 };
 
 class OptionsScreen : public sdl::ScreenWidget {

@@ -30,6 +30,7 @@
 #include "widgets/hint_bar_widget.h"
 #include "widgets/labelled_row_widget.h"
 #include "widgets/tile_widget.h"
+#include "widgets/toast_widget.h"
 
 namespace {
 
@@ -521,3 +522,50 @@ TEST(TvMenuLook, TheLookRowRestylesAsAFreshScreenWouldLook)
     }
     menu::ForgetChoices();
 }
+
+namespace {
+
+// The TV home: Right from the menu enters the rows of games, Down goes to the next genre's row,
+// Select on a card says it starts in a toast, Left from a row's first card is back on the menu
+// entry it left, and the menu's own keys still open the screens.
+TEST(TvMenuHome, TheMenuAndTheRowsOfGamesReachEachOther)
+{
+    padui_test::CapturedStdout quiet;
+    FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);
+    menu::MenuOptions options;
+    menu::ApplyMenuOptions(options);
+    HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "padui menu"});
+    auto& stack = app.Root().Add<sdl::ScreenStack>();
+    menu::StartMenu(stack);
+    app.RunUntilIdle();
+    auto* home = dynamic_cast<menu::MainScreen*>(stack.Top());
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->rows, nullptr);
+    EXPECT_EQ(home->rows->RowCount(), 5);
+    EXPECT_TRUE(home->entries->ItemAt(0)->focused) << "the menu has the first focus";
+
+    for (const std::int32_t key : {SDLK_DOWN, SDLK_RIGHT, SDLK_DOWN, SDLK_RIGHT}) {
+        app.SendKey(key);
+        app.RunUntilIdle();
+    }
+    EXPECT_EQ(home->rows->CurrentRow(), 1);
+    EXPECT_EQ(home->rows->CurrentIndexIn(1), 1);
+    app.SendKey(SDLK_RETURN);
+    app.RunUntilIdle();
+    ASSERT_NE(stack.GetToast(), nullptr);
+    EXPECT_TRUE(stack.GetToast()->Shown());
+    EXPECT_EQ(stack.Top(), home);
+
+    app.SendKey(SDLK_LEFT);  // to the row's first card
+    app.SendKey(SDLK_LEFT);  // and out of the rows
+    app.RunUntilIdle();
+    EXPECT_EQ(sdl::FocusedLeaf(*home->rows), nullptr);
+    EXPECT_TRUE(home->entries->ItemAt(1)->focused) << "back on New game, where the focus left the menu";
+    app.SendKey(SDLK_DOWN);
+    app.SendKey(SDLK_RETURN);
+    app.RunUntilIdle();
+    EXPECT_NE(dynamic_cast<menu::LibraryScreen*>(stack.Top()), nullptr);
+}
+
+}  // namespace
