@@ -27,8 +27,11 @@
 #include "widgets/focus.h"
 #include "widgets/hint_bar_widget.h"
 #include "widgets/labelled_row_widget.h"
+#include "widgets/slider_widget.h"
+#include "widgets/tabs_widget.h"
 #include "widgets/theme_change.h"
 #include "widgets/tile_widget.h"
+#include "widgets/toggle_widget.h"
 
 namespace menu {
 
@@ -351,6 +354,8 @@ struct ChosenOptions {
     std::int32_t language = 0;
     std::int32_t look = 0;  // the variant the menu started in until the player chooses one
     std::string playerName;
+    double volume = 70.0;  // percent
+    bool subtitles = false;
 };
 ChosenOptions chosen;
 
@@ -378,6 +383,16 @@ void ForgetChoices()
     chosen = ChosenOptions{};
     Settings.language.clear();  // the language row's choice goes with the rest
 }
+
+// A tab's rows of the TV options: a list that scrolls to the focused row, leaving the
+// shoulders (PageUp and PageDown) to the tabs, which switch with them.
+class TabRows : public sdl::ListWidget {
+public:
+    bool OnAction(sdl::Action action) override
+    {
+        return action != sdl::Action::PageUp && action != sdl::Action::PageDown && sdl::ListWidget::OnAction(action);
+    }
+};
 
 // A row of the options screen, as tall as the text size asks and with the look's padding.
 template <typename RowType, typename... Args>
@@ -409,33 +424,50 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
     column.insets = m.optionsInsets;
     column.spacing = m.optionsSpacing;
     auto& title = Title(column, "Options");
-    // The rows in the column while they fit the window; with bigger text (the text size) in a
-    // list below the title, which scrolls to the focused row.
-    // (The TV look has one row more, the look's, and a hint bar below.)
-    const float rowCount = TvLookOn() ? 6.0f : 5.0f;
-    const auto hintBar = Settings.theme.showHintBar ? sdl::HintBarWidget::BandHeight() : 0;
+    // The plain look's rows in the column while they fit the window; with bigger text (the
+    // text size) in a list below the title, which scrolls to the focused row. The TV look's
+    // rows are in tabs, each a list of its own.
+    constexpr float kRowCount = 5.0f;
     const auto rowsHeight =
-        (rowCount + 1.0f) * m.optionsSpacing + rowCount * m.rowHeight + m.backHeight +
-        static_cast<float>(title.GetPreferredHeight() + m.optionsInsets.top + m.optionsInsets.bottom + hintBar);
+        (kRowCount + 1.0f) * m.optionsSpacing + kRowCount * m.rowHeight + m.backHeight +
+        static_cast<float>(title.GetPreferredHeight() + m.optionsInsets.top + m.optionsInsets.bottom);
     sdl::Container* rows = &column;
-    if (rowsHeight > static_cast<float>(Settings.windowHeight)) {
+    if (!TvLookOn() && rowsHeight > static_cast<float>(Settings.windowHeight)) {
         auto& list = column.Add<sdl::ListWidget>();
         list.spacing = m.optionsSpacing;
         column.SetStretch(list, 1);
         rows = &list;
     }
-    difficulty = &Choices(*rows, "Difficulty", {"Easy", "Normal", "Hard"}, chosen.difficulty);
-    Choices(*rows, "Music", {"Off", "Quiet", "Loud"}, chosen.music);
-    Choices(*rows, "Sound", {"Off", "On"}, chosen.sound);
+    sdl::Container* game = rows;
+    sdl::Container* audio = rows;
+    sdl::Container* display = rows;
+    if (TvLookOn()) {
+        tabs = &column.Add<sdl::TabsWidget>();
+        column.SetStretch(*tabs, 1);
+        const std::array<std::pair<const char*, sdl::Container**>, 3> kTabs = {
+            {{"Game", &game}, {"Audio", &audio}, {"Display", &display}}};
+        for (const auto& [tabTitle, tab] : kTabs) {
+            auto& list = tabs->AddTab<TabRows>(tabTitle);
+            list.spacing = m.optionsSpacing;
+            *tab = &list;
+        }
+    }
+    difficulty = &Choices(*game, "Difficulty", {"Easy", "Normal", "Hard"}, chosen.difficulty);
+    Choices(*audio, "Music", {"Off", "Quiet", "Loud"}, chosen.music);
+    Choices(*audio, "Sound", {"Off", "On"}, chosen.sound);
     // Choosing a language makes it the program's: narration speaks in it from then on.
-    Choices(*rows, "Language", LanguageNames(), chosen.language).onChanged = [](std::int32_t index) {
+    Choices(*game, "Language", LanguageNames(), chosen.language).onChanged = [](std::int32_t index) {
         chosen.language = index;
         Settings.language = LanguageTag(index);
     };
     if (TvLookOn()) {
+        volume = &Row<sdl::SliderWidget>(*audio, "Volume", 0.0, 100.0, chosen.volume, 5.0);
+        volume->onChanged = [](double value) { chosen.volume = value; };
+        subtitles = &Row<sdl::ToggleWidget>(*display, "Subtitles", chosen.subtitles);
+        subtitles->onChanged = [](bool on) { chosen.subtitles = on; };
         // The look switches where the player stands: every screen restyles, nothing is rebuilt.
         chosen.look = static_cast<std::int32_t>(Settings.theme.tvVariant.value_or(sdl::TvVariant::Dark));
-        look = &Choices(*rows, "Look", {"Dark", "Light", "High contrast"}, chosen.look);
+        look = &Choices(*display, "Look", {"Dark", "Light", "High contrast"}, chosen.look);
         look->onChanged = [this](std::int32_t index) {
             chosen.look = index;
             sdl::Widget* root = this;
@@ -448,7 +480,7 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
 
     // The player's name: a field on a row lined up with the choices. The field tells every
     // change, Back's putting the old name back included, so the kept name follows it.
-    auto& nameRow = Row<sdl::LabelledRowWidget>(*rows, "Player name");
+    auto& nameRow = Row<sdl::LabelledRowWidget>(*game, "Player name");
     nameRow.fieldWidth = m.nameWidth;
     playerName = &nameRow.Add<sdl::TextFieldWidget>("Type your name");
     playerName->SetMaximumLength(kNameLength);
@@ -501,16 +533,24 @@ void OptionsScreen::OnThemeChanged(const Theme& previous)
     }
     column->insets = m.optionsInsets;
     column->spacing = m.optionsSpacing;
-    // The rows stand in the column, or in the list below the title where they did not fit.
-    sdl::Container* rows = column;
+    // The rows stand in the column, in the list below the title where they did not fit, or
+    // in the tabs' lists.
+    std::vector<sdl::Widget*> all(column->children.begin(), column->children.end());
     for (sdl::Widget* child : column->children) {
         if (auto* list = dynamic_cast<sdl::ListWidget*>(child)) {
-            rows = list;
+            all.insert(all.end(), list->children.begin(), list->children.end());
         }
     }
-    for (sdl::Widget* row : rows->children) {
-        if (row == nullptr) {
-            continue;
+    for (std::int32_t tab = 0; tabs != nullptr && tab < tabs->TabCount(); ++tab) {
+        if (auto* list = dynamic_cast<sdl::ListWidget*>(tabs->TabContent(tab))) {
+            all.insert(all.end(), list->children.begin(), list->children.end());
+        }
+    }
+    for (sdl::Widget* row : all) {
+        if (dynamic_cast<sdl::ChoiceRowWidget*>(row) == nullptr &&
+            dynamic_cast<sdl::ControlRowWidget*>(row) == nullptr &&
+            dynamic_cast<sdl::LabelledRowWidget*>(row) == nullptr && dynamic_cast<sdl::ButtonWidget*>(row) == nullptr) {
+            continue;  // the title, the lists and the tabs keep their own sizes
         }
         if (dynamic_cast<sdl::ButtonWidget*>(row) != nullptr) {
             row->SetSize(sdl::Size{0, m.backHeight});

@@ -18,7 +18,10 @@
 #include "widgets/label_widget.h"
 #include "widgets/list_widget.h"
 #include "widgets/screen_stack.h"
+#include "widgets/slider_widget.h"
+#include "widgets/tabs_widget.h"
 #include "widgets/text_field_widget.h"
+#include "widgets/toggle_widget.h"
 
 namespace menu {
 
@@ -52,6 +55,10 @@ public:
     sdl::ChoiceRowWidget* difficulty = nullptr;
     sdl::ChoiceRowWidget* look = nullptr;        // the TV look's variant, switched while the menu runs
     sdl::TextFieldWidget* playerName = nullptr;  // kept while the program runs, as the choices are
+    // The TV look's: its rows in Game, Audio and Display tabs, with a volume and subtitles.
+    sdl::TabsWidget* tabs = nullptr;
+    sdl::SliderWidget* volume = nullptr;
+    sdl::ToggleWidget* subtitles = nullptr;
 
     static constexpr int kNameLength = 16;  // code points
 };

@@ -490,6 +490,7 @@ sdl::SurfaceHandle OptionsIn(sdl::TvVariant variant, bool switchTo)
     menu::StartMenu(stack);
     auto& screen = stack.Push<menu::OptionsScreen>(stack);
     app.RunUntilIdle();
+    screen.tabs->SetCurrentTab(2);  // Display, where the look row is
     sdl::MoveFocus(screen, *screen.look);
     sdl::redrawRequested = true;
     app.RunUntilIdle();
@@ -566,6 +567,50 @@ TEST(TvMenuHome, TheMenuAndTheRowsOfGamesReachEachOther)
     app.SendKey(SDLK_RETURN);
     app.RunUntilIdle();
     EXPECT_NE(dynamic_cast<menu::LibraryScreen*>(stack.Top()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The TV options: the shoulders switch Game, Audio and Display; the volume slider and the
+// subtitles switch keep their values when the screen is opened again, as the choices do.
+TEST(TvMenuOptions, TabsHoldTheRowsAndTheNewControlsKeepTheirValues)
+{
+    padui_test::CapturedStdout quiet;
+    FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);
+    menu::ForgetChoices();
+    menu::ApplyMenuOptions(menu::MenuOptions{});
+    HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "padui menu"});
+    auto& stack = app.Root().Add<sdl::ScreenStack>();
+    menu::StartMenu(stack);
+    auto* options = &stack.Push<menu::OptionsScreen>(stack);
+    app.RunUntilIdle();
+    ASSERT_NE(options->tabs, nullptr);
+    EXPECT_EQ(options->tabs->TabCount(), 3);
+    for (const std::int32_t key : {SDLK_PAGEDOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT}) {
+        app.SendKey(key);
+        app.RunUntilIdle();
+        ASSERT_EQ(stack.Top(), options) << key;
+    }
+    EXPECT_EQ(options->tabs->CurrentTab(), 1);
+    ASSERT_TRUE(options->volume->focused) << "Audio: Music, Sound, then Volume";
+    EXPECT_EQ(options->volume->Value(), 75.0);
+    for (const std::int32_t key : {SDLK_PAGEDOWN, SDLK_RETURN}) {  // Display's first row: Subtitles
+        app.SendKey(key);
+        app.RunUntilIdle();
+        ASSERT_EQ(stack.Top(), options) << key;
+    }
+    EXPECT_EQ(options->tabs->CurrentTab(), 2);
+    EXPECT_TRUE(options->subtitles->On());
+
+    stack.Pop();
+    options = &stack.Push<menu::OptionsScreen>(stack);
+    app.RunUntilIdle();
+    EXPECT_EQ(options->volume->Value(), 75.0);
+    EXPECT_TRUE(options->subtitles->On());
+    menu::ForgetChoices();
 }
 
 }  // namespace
