@@ -27,6 +27,7 @@
 #include "widgets/focus.h"
 #include "widgets/hint_bar_widget.h"
 #include "widgets/labelled_row_widget.h"
+#include "widgets/search_screen.h"
 #include "widgets/slider_widget.h"
 #include "widgets/tabs_widget.h"
 #include "widgets/theme_change.h"
@@ -684,6 +685,44 @@ void LibraryScreen::OpenCoverMenu(sdl::Widget& tile, int cover)
                                              Filter(lastQuery);
                                              stack->ShowToast(title + " removed from the list");
                                          }}});
+}
+
+bool LibraryScreen::HandleAction(sdl::Action action)
+{
+    // The TV look searches on a screen of its own, the keyboard beside the results; choosing a
+    // result brings its query back here as the library's filter.
+    auto* stack = dynamic_cast<sdl::ScreenStack*>(parent);
+    if (!TvLookOn() || action != sdl::Action::Select || !search->focused || stack == nullptr) {
+        return sdl::ScreenWidget::HandleAction(action);
+    }
+    const Measures m = Current();
+    auto& searching = stack->Push<sdl::SearchScreen>("Search");
+    std::vector<std::string> titles;
+    for (int i = 0; i < kCovers; ++i) {
+        titles.push_back(CoverTitle(i));
+    }
+    searching.SetWords(titles);
+    searching.Results().columns = 3;
+    searching.Results().itemSize = m.cover;
+    searching.Results().spacing = m.coverSpacing;
+    searching.SetSearch(
+        [this](const std::string& query) {
+            search->SetText(query);  // the library shows the query it was left with
+            Filter(query);
+            return static_cast<std::int32_t>(shown.size());
+        },
+        [this](std::int32_t index) {
+            const int cover = shown[static_cast<std::size_t>(index)];
+            return std::make_unique<sdl::TileWidget>(CoverFile(cover), CoverTitle(cover));
+        });
+    searching.Results().onSelect = [this, stack](std::int32_t index) {
+        grid->SetCurrentIndex(index);  // the results are the library's covers, in its order
+        stack->Pop();
+        if (sdl::Widget* cover = grid->ItemAt(index)) {
+            sdl::MoveFocus(*stack, *cover);
+        }
+    };
+    return true;
 }
 
 void StartMenu(sdl::ScreenStack& stack)

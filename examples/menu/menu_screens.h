@@ -70,6 +70,8 @@ class LibraryScreen : public sdl::ScreenWidget {
 public:
     LibraryScreen();
     void OnThemeChanged(const Theme& previous) override;
+    // Select on the search field in the TV look opens the search screen (widgets/search_screen.h).
+    bool HandleAction(sdl::Action action) override;
 
     // Shows only the covers whose title holds `query` (the search field's query form), ignoring
     // case and accents, less those removed through a cover's menu; an empty query shows them all. When the grid held

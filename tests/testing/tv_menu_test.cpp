@@ -29,6 +29,7 @@
 #include "widgets/focus.h"
 #include "widgets/hint_bar_widget.h"
 #include "widgets/labelled_row_widget.h"
+#include "widgets/search_screen.h"
 #include "widgets/tile_widget.h"
 #include "widgets/toast_widget.h"
 
@@ -611,6 +612,44 @@ TEST(TvMenuOptions, TabsHoldTheRowsAndTheNewControlsKeepTheirValues)
     EXPECT_EQ(options->volume->Value(), 75.0);
     EXPECT_TRUE(options->subtitles->On());
     menu::ForgetChoices();
+}
+
+}  // namespace
+
+namespace {
+
+// The TV library's search opens the search screen: the covers found show beside the keyboard
+// as it types, and choosing one comes back to the library filtered the same, on that cover.
+TEST(TvMenuSearch, TheSearchScreenFindsACoverAndTheLibraryKeepsTheQuery)
+{
+    padui_test::CapturedStdout quiet;
+    FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);
+    menu::ApplyMenuOptions(menu::MenuOptions{});
+    HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "padui menu"});
+    auto& stack = app.Root().Add<sdl::ScreenStack>();
+    menu::StartMenu(stack);
+    auto& library = stack.Push<menu::LibraryScreen>();
+    app.RunUntilIdle();
+    sdl::MoveFocus(library, *library.search);
+    app.SendAction(sdl::Action::Select);
+    app.RunUntilIdle();
+    auto* searching = dynamic_cast<sdl::SearchScreen*>(stack.Top());
+    ASSERT_NE(searching, nullptr);
+    EXPECT_EQ(searching->Results().ItemCount(), menu::LibraryScreen::kCovers);
+    ASSERT_TRUE(app.PressOnScreenKey(searching->Keyboard(), "3"));
+    app.RunUntilIdle();
+    EXPECT_EQ(searching->CurrentQuery(), "3");
+    EXPECT_EQ(searching->Results().ItemCount(), 13) << "Game 3, 13, 23 and 30 to 39";
+    app.SendAction(sdl::Action::Submit);  // to the results
+    app.SendAction(sdl::Action::Right);
+    app.SendAction(sdl::Action::Select);  // Game 13
+    app.RunUntilIdle();
+    ASSERT_EQ(stack.Top(), &library);
+    EXPECT_EQ(library.search->Text(), "3");
+    EXPECT_EQ(library.grid->ItemCount(), 13);
+    EXPECT_EQ(library.grid->CurrentIndex(), 1);
+    EXPECT_TRUE(library.grid->ItemAt(1)->focused);
 }
 
 }  // namespace
