@@ -593,6 +593,21 @@ sdl::ItemDetails CoverDetails(int index)
         ""};
 }
 
+namespace {
+
+// Every cover's title, for the search's suggestions.
+std::vector<std::string> AllTitles()
+{
+    std::vector<std::string> titles;
+    titles.reserve(LibraryScreen::kCovers);
+    for (int i = 0; i < LibraryScreen::kCovers; ++i) {
+        titles.push_back(CoverTitle(i));
+    }
+    return titles;
+}
+
+}  // namespace
+
 LibraryScreen::LibraryScreen()
 {
     const Measures m = Current();
@@ -614,12 +629,7 @@ LibraryScreen::LibraryScreen()
     title.SetSize(sdl::Size{0, titleHeight});
     search->SetSize(sdl::Size{m.searchWidth, searchHeight});
     top.SetSize(sdl::Size{0, std::max(titleHeight, searchHeight)});
-    std::vector<std::string> titles;
-    titles.reserve(kCovers);
-    for (int i = 0; i < kCovers; ++i) {
-        titles.push_back(CoverTitle(i));
-    }
-    search->SetSuggestionWords(std::move(titles));
+    search->SetSuggestionWords(AllTitles());
     search->onQueryChanged = [this](const std::string& query) { Filter(query); };
 
     details = &column.Add<sdl::DetailsPanelWidget>();
@@ -697,11 +707,7 @@ bool LibraryScreen::HandleAction(sdl::Action action)
     }
     const Measures m = Current();
     auto& searching = stack->Push<sdl::SearchScreen>("Search");
-    std::vector<std::string> titles;
-    for (int i = 0; i < kCovers; ++i) {
-        titles.push_back(CoverTitle(i));
-    }
-    searching.SetWords(titles);
+    searching.SetWords(AllTitles());
     searching.Results().columns = 3;
     searching.Results().itemSize = m.cover;
     searching.Results().spacing = m.coverSpacing;
