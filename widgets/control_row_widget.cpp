@@ -9,8 +9,15 @@
 #include "resources/text_texture.h"
 #include "widgets/focus.h"
 #include "widgets/focus_ring.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
+
+void ControlRowWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleThemeFont(font, previous);
+    Widget::OnThemeChanged(previous);
+}
 
 namespace {
 constexpr Color kOpaque = 0xff000000;

@@ -10,8 +10,15 @@
 #include "resources/text_texture.h"
 #include "widgets/focus.h"
 #include "widgets/focus_ring.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
+
+void TabRowWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleThemeFont(font, previous);
+    Widget::OnThemeChanged(previous);
+}
 
 namespace {
 constexpr float kBarShare = 0.08f;  ///< the current tab's bar, as a share of the row's height

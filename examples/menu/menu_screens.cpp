@@ -22,11 +22,17 @@
 #include "text/text_match.h"
 #include "widgets/box_widget.h"
 #include "widgets/button_widget.h"
+#include "widgets/card_rows_widget.h"
+#include "widgets/context_menu_widget.h"
 #include "widgets/focus.h"
 #include "widgets/hint_bar_widget.h"
 #include "widgets/labelled_row_widget.h"
+#include "widgets/search_screen.h"
+#include "widgets/slider_widget.h"
+#include "widgets/tabs_widget.h"
 #include "widgets/theme_change.h"
 #include "widgets/tile_widget.h"
+#include "widgets/toggle_widget.h"
 
 namespace menu {
 
@@ -101,14 +107,48 @@ struct Measures {
     float searchWidth;    // the library's search field, beside the title
     float nameWidth;      // the options screen's name field
     float detailsHeight;  // the library's details of the focused cover, above the grid
+    float menuWidth;      // the TV home's menu column, beside the rows of games
+    sdl::Size card;       // the TV home's cards
 };
 
-constexpr Measures kPlain{
-    {200, 30, 200, 20}, 16, {400, 90}, 6,   0,  {120, 40, 120, 40}, 18, 52, 0, 44, {40, 20, 40, 20}, 12,
-    {136, 100},         10, 200,       300, 130};
-constexpr Measures kTv{
-    {560, 64, 560, 48}, 32, {640, 180}, 16,  76, {400, 64, 400, 64}, 32, 96, 24, 80, {64, 40, 64, 40}, 40,
-    {320, 180},         40, 480,        640, 300};
+constexpr Measures kPlain{{200, 30, 200, 20},
+                          16,
+                          {400, 90},
+                          6,
+                          0,
+                          {120, 40, 120, 40},
+                          18,
+                          52,
+                          0,
+                          44,
+                          {40, 20, 40, 20},
+                          12,
+                          {136, 100},
+                          10,
+                          200,
+                          300,
+                          130,
+                          0,
+                          {0, 0}};
+constexpr Measures kTv{{96, 64, 96, 48},
+                       32,
+                       {560, 180},
+                       16,
+                       76,
+                       {400, 64, 400, 64},
+                       32,
+                       96,
+                       24,
+                       80,
+                       {64, 40, 64, 40},
+                       40,
+                       {320, 180},
+                       40,
+                       480,
+                       640,
+                       300,
+                       560,
+                       {288, 162}};
 
 std::int32_t UnitsInt(std::int32_t units)
 {
@@ -137,19 +177,21 @@ Measures Current()
     }
     Measures m = kTv;
     const float textScale = Settings.theme.textScale;
-    WidenForText(m.mainInsets, textScale);
     WidenForText(m.optionsInsets, textScale);
     for (Insets* insets : {&m.mainInsets, &m.optionsInsets, &m.libraryInsets}) {
         *insets =
             Insets{UnitsInt(insets->left), UnitsInt(insets->top), UnitsInt(insets->right), UnitsInt(insets->bottom)};
     }
-    for (float* length : {&m.mainSpacing, &m.logo.w, &m.logo.h, &m.entrySpacing, &m.optionsSpacing, &m.rowPadding,
-                          &m.librarySpacing, &m.cover.w, &m.cover.h, &m.coverSpacing, &m.searchWidth}) {
+    for (float* length :
+         {&m.mainSpacing, &m.logo.h, &m.entrySpacing, &m.optionsSpacing, &m.rowPadding, &m.librarySpacing, &m.cover.w,
+          &m.cover.h, &m.coverSpacing, &m.searchWidth, &m.card.w, &m.card.h}) {
         *length = Units(*length);
     }
-    for (float* holdsText : {&m.entryHeight, &m.rowHeight, &m.backHeight, &m.nameWidth, &m.detailsHeight}) {
+    for (float* holdsText :
+         {&m.entryHeight, &m.rowHeight, &m.backHeight, &m.nameWidth, &m.detailsHeight, &m.menuWidth, &m.logo.w}) {
         *holdsText = TextLayoutPixels(*holdsText, Settings.theme);
     }
+    m.menuWidth = std::min(m.menuWidth, Units(760));  // room for the rows' titles with the biggest text
     return m;
 }
 
@@ -185,11 +227,73 @@ std::string CoverFile(int index)
     return covers.File(index);
 }
 
+namespace {
+
+const char* const kGenres[] = {"Puzzle", "Racing", "Platform", "Strategy", "Sports"};
+constexpr int kGenreCount = 5;
+
+// The TV home's insets are around the menu and the rows together.
+void PlaceHome(sdl::BoxWidget& column, const Measures& m)
+{
+    if (auto* home = dynamic_cast<sdl::BoxWidget*>(column.parent)) {
+        home->spacing = m.mainSpacing * 2.0f;
+        if (auto* outer = dynamic_cast<sdl::BoxWidget*>(home->parent)) {
+            outer->insets = m.mainInsets;
+            outer->spacing = m.mainSpacing;
+        }
+    }
+    column.insets = Insets{};
+    column.SetSize(sdl::Size{m.menuWidth, 0});
+}
+
+}  // namespace
+
+void MainScreen::AddGameRows(sdl::BoxWidget& home, sdl::ScreenStack& stack)
+{
+    const Measures m = Current();
+    if (auto* column = dynamic_cast<sdl::BoxWidget*>(entries->parent)) {
+        PlaceHome(*column, m);
+    }
+    rows = &home.Add<sdl::CardRowsWidget>();
+    home.SetStretch(*rows, 1);
+    rows->cardSize = m.card;
+    rows->cardSpacing = Units(24);
+    rows->rowSpacing = Units(24);
+    rows->SetSize(sdl::Size{0, 0});
+    // One row a genre, the covers of that genre in it (cover i is of genre i % 5).
+    for (int genre = 0; genre < kGenreCount; ++genre) {
+        rows->AddRow(std::string(kGenres[genre]) + " games", LibraryScreen::kCovers / kGenreCount,
+                     [genre](std::int32_t index) {
+                         const int cover = genre + static_cast<int>(index) * kGenreCount;
+                         return std::make_unique<sdl::TileWidget>(CoverFile(cover), CoverTitle(cover));
+                     });
+    }
+    rows->selectWord = "Play";
+    rows->onSelect = [&stack](std::int32_t row, std::int32_t index) {
+        stack.ShowToast("Starting " + CoverTitle(static_cast<int>(row + index * kGenreCount)));
+    };
+}
+
+bool MainScreen::HandleAction(sdl::Action action)
+{
+    // Left from a row's first card goes back to the menu; the rows keep it for their ends.
+    if (rows != nullptr && action == sdl::Action::Left && sdl::FocusedLeaf(*rows) != nullptr &&
+        rows->CurrentIndexIn(rows->CurrentRow()) == 0) {
+        sdl::MoveFocus(*this, *entries->ItemAt(entries->CurrentIndex()));
+        return true;
+    }
+    return sdl::ScreenWidget::HandleAction(action);
+}
+
 MainScreen::MainScreen(sdl::ScreenStack& stack)
 {
     accessibleName = "Main menu";  // the logo is its title on screen; narration needs words
     const Measures m = Current();
-    auto& column = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
+    auto& outer = Add<sdl::BoxWidget>(sdl::Orientation::Vertical);
+    // The TV home: the menu in a column on the left, the games in rows of cards beside it, the
+    // status line below both.
+    sdl::BoxWidget* home = TvLookOn() ? &outer.Add<sdl::BoxWidget>(sdl::Orientation::Horizontal) : nullptr;
+    auto& column = home != nullptr ? home->Add<sdl::BoxWidget>(sdl::Orientation::Vertical) : outer;
     column.insets = m.mainInsets;
     column.spacing = m.mainSpacing;
     auto& logo = column.Add<LogoWidget>();
@@ -198,7 +302,12 @@ MainScreen::MainScreen(sdl::ScreenStack& stack)
     entries = &column.Add<sdl::ListWidget>();
     entries->spacing = m.entrySpacing;
     column.SetStretch(*entries, 1);
-    status = &column.Add<sdl::LabelWidget>();
+    if (home != nullptr) {
+        outer.insets = m.mainInsets;
+        outer.spacing = m.mainSpacing;
+        outer.SetStretch(*home, 1);
+    }
+    status = &outer.Add<sdl::LabelWidget>();
     status->SetHorizontalAlignment(sdl::HorizontalAlignment::Center);
 
     const std::array<std::pair<const char*, const char*>, 6> items = {{
@@ -215,6 +324,10 @@ MainScreen::MainScreen(sdl::ScreenStack& stack)
         if (m.entryHeight > 0) {
             entry.SetSize(sdl::Size{0, m.entryHeight});
         }
+    }
+    if (home != nullptr) {
+        AddGameRows(*home, stack);
+        SetFirstFocus(*entries);
     }
     entries->onCurrentChanged = [this, items](std::int32_t index) { status->SetText(items[index].second); };
     entries->onSelect = [this, &stack](std::int32_t index) {
@@ -242,6 +355,8 @@ struct ChosenOptions {
     std::int32_t language = 0;
     std::int32_t look = 0;  // the variant the menu started in until the player chooses one
     std::string playerName;
+    double volume = 70.0;  // percent
+    bool subtitles = false;
 };
 ChosenOptions chosen;
 
@@ -269,6 +384,16 @@ void ForgetChoices()
     chosen = ChosenOptions{};
     Settings.language.clear();  // the language row's choice goes with the rest
 }
+
+// A tab's rows of the TV options: a list that scrolls to the focused row, leaving the
+// shoulders (PageUp and PageDown) to the tabs, which switch with them.
+class TabRows : public sdl::ListWidget {
+public:
+    bool OnAction(sdl::Action action) override
+    {
+        return action != sdl::Action::PageUp && action != sdl::Action::PageDown && sdl::ListWidget::OnAction(action);
+    }
+};
 
 // A row of the options screen, as tall as the text size asks and with the look's padding.
 template <typename RowType, typename... Args>
@@ -300,33 +425,50 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
     column.insets = m.optionsInsets;
     column.spacing = m.optionsSpacing;
     auto& title = Title(column, "Options");
-    // The rows in the column while they fit the window; with bigger text (the text size) in a
-    // list below the title, which scrolls to the focused row.
-    // (The TV look has one row more, the look's, and a hint bar below.)
-    const float rowCount = TvLookOn() ? 6.0f : 5.0f;
-    const auto hintBar = Settings.theme.showHintBar ? sdl::HintBarWidget::BandHeight() : 0;
+    // The plain look's rows in the column while they fit the window; with bigger text (the
+    // text size) in a list below the title, which scrolls to the focused row. The TV look's
+    // rows are in tabs, each a list of its own.
+    constexpr float kRowCount = 5.0f;
     const auto rowsHeight =
-        (rowCount + 1.0f) * m.optionsSpacing + rowCount * m.rowHeight + m.backHeight +
-        static_cast<float>(title.GetPreferredHeight() + m.optionsInsets.top + m.optionsInsets.bottom + hintBar);
+        (kRowCount + 1.0f) * m.optionsSpacing + kRowCount * m.rowHeight + m.backHeight +
+        static_cast<float>(title.GetPreferredHeight() + m.optionsInsets.top + m.optionsInsets.bottom);
     sdl::Container* rows = &column;
-    if (rowsHeight > static_cast<float>(Settings.windowHeight)) {
+    if (!TvLookOn() && rowsHeight > static_cast<float>(Settings.windowHeight)) {
         auto& list = column.Add<sdl::ListWidget>();
         list.spacing = m.optionsSpacing;
         column.SetStretch(list, 1);
         rows = &list;
     }
-    difficulty = &Choices(*rows, "Difficulty", {"Easy", "Normal", "Hard"}, chosen.difficulty);
-    Choices(*rows, "Music", {"Off", "Quiet", "Loud"}, chosen.music);
-    Choices(*rows, "Sound", {"Off", "On"}, chosen.sound);
+    sdl::Container* game = rows;
+    sdl::Container* audio = rows;
+    sdl::Container* display = rows;
+    if (TvLookOn()) {
+        tabs = &column.Add<sdl::TabsWidget>();
+        column.SetStretch(*tabs, 1);
+        const std::array<std::pair<const char*, sdl::Container**>, 3> kTabs = {
+            {{"Game", &game}, {"Audio", &audio}, {"Display", &display}}};
+        for (const auto& [tabTitle, tab] : kTabs) {
+            auto& list = tabs->AddTab<TabRows>(tabTitle);
+            list.spacing = m.optionsSpacing;
+            *tab = &list;
+        }
+    }
+    difficulty = &Choices(*game, "Difficulty", {"Easy", "Normal", "Hard"}, chosen.difficulty);
+    Choices(*audio, "Music", {"Off", "Quiet", "Loud"}, chosen.music);
+    Choices(*audio, "Sound", {"Off", "On"}, chosen.sound);
     // Choosing a language makes it the program's: narration speaks in it from then on.
-    Choices(*rows, "Language", LanguageNames(), chosen.language).onChanged = [](std::int32_t index) {
+    Choices(*game, "Language", LanguageNames(), chosen.language).onChanged = [](std::int32_t index) {
         chosen.language = index;
         Settings.language = LanguageTag(index);
     };
     if (TvLookOn()) {
+        volume = &Row<sdl::SliderWidget>(*audio, "Volume", 0.0, 100.0, chosen.volume, 5.0);
+        volume->onChanged = [](double value) { chosen.volume = value; };
+        subtitles = &Row<sdl::ToggleWidget>(*display, "Subtitles", chosen.subtitles);
+        subtitles->onChanged = [](bool on) { chosen.subtitles = on; };
         // The look switches where the player stands: every screen restyles, nothing is rebuilt.
         chosen.look = static_cast<std::int32_t>(Settings.theme.tvVariant.value_or(sdl::TvVariant::Dark));
-        look = &Choices(*rows, "Look", {"Dark", "Light", "High contrast"}, chosen.look);
+        look = &Choices(*display, "Look", {"Dark", "Light", "High contrast"}, chosen.look);
         look->onChanged = [this](std::int32_t index) {
             chosen.look = index;
             sdl::Widget* root = this;
@@ -339,7 +481,7 @@ OptionsScreen::OptionsScreen(sdl::ScreenStack& stack)
 
     // The player's name: a field on a row lined up with the choices. The field tells every
     // change, Back's putting the old name back included, so the kept name follows it.
-    auto& nameRow = Row<sdl::LabelledRowWidget>(*rows, "Player name");
+    auto& nameRow = Row<sdl::LabelledRowWidget>(*game, "Player name");
     nameRow.fieldWidth = m.nameWidth;
     playerName = &nameRow.Add<sdl::TextFieldWidget>("Type your name");
     playerName->SetMaximumLength(kNameLength);
@@ -364,10 +506,15 @@ void MainScreen::OnThemeChanged(const Theme& previous)
 {
     sdl::ScreenWidget::OnThemeChanged(previous);
     const Measures m = Current();
-    if (sdl::BoxWidget* column = ColumnOf(*this)) {
+    if (auto* column = dynamic_cast<sdl::BoxWidget*>(entries->parent)) {
         column->insets = m.mainInsets;
         column->spacing = m.mainSpacing;
         column->children.front()->SetSize(m.logo);
+        if (rows != nullptr) {
+            PlaceHome(*column, m);
+            rows->cardSize = m.card;
+            rows->titleFont = Settings.theme.defaultFont;
+        }
     }
     entries->spacing = m.entrySpacing;
     for (sdl::Widget* entry : entries->children) {
@@ -387,16 +534,24 @@ void OptionsScreen::OnThemeChanged(const Theme& previous)
     }
     column->insets = m.optionsInsets;
     column->spacing = m.optionsSpacing;
-    // The rows stand in the column, or in the list below the title where they did not fit.
-    sdl::Container* rows = column;
+    // The rows stand in the column, in the list below the title where they did not fit, or
+    // in the tabs' lists.
+    std::vector<sdl::Widget*> all(column->children.begin(), column->children.end());
     for (sdl::Widget* child : column->children) {
         if (auto* list = dynamic_cast<sdl::ListWidget*>(child)) {
-            rows = list;
+            all.insert(all.end(), list->children.begin(), list->children.end());
         }
     }
-    for (sdl::Widget* row : rows->children) {
-        if (row == nullptr) {
-            continue;
+    for (std::int32_t tab = 0; tabs != nullptr && tab < tabs->TabCount(); ++tab) {
+        if (auto* list = dynamic_cast<sdl::ListWidget*>(tabs->TabContent(tab))) {
+            all.insert(all.end(), list->children.begin(), list->children.end());
+        }
+    }
+    for (sdl::Widget* row : all) {
+        if (dynamic_cast<sdl::ChoiceRowWidget*>(row) == nullptr &&
+            dynamic_cast<sdl::ControlRowWidget*>(row) == nullptr &&
+            dynamic_cast<sdl::LabelledRowWidget*>(row) == nullptr && dynamic_cast<sdl::ButtonWidget*>(row) == nullptr) {
+            continue;  // the title, the lists and the tabs keep their own sizes
         }
         if (dynamic_cast<sdl::ButtonWidget*>(row) != nullptr) {
             row->SetSize(sdl::Size{0, m.backHeight});
@@ -427,8 +582,7 @@ std::string CoverTitle(int index)
 
 sdl::ItemDetails CoverDetails(int index)
 {
-    static const char* const kGenres[] = {"Puzzle", "Racing", "Platform", "Strategy", "Sports"};
-    const char* genre = kGenres[index % 5];
+    const char* genre = kGenres[index % kGenreCount];
     const int players = 1 + index % 4;
     const std::string year = std::to_string(1998 + index * 7 % 26);
     return sdl::ItemDetails{
@@ -438,6 +592,21 @@ sdl::ItemDetails CoverDetails(int index)
             ": forty levels, a practice mode, and a board to beat your friends' best times on the same sofa.",
         ""};
 }
+
+namespace {
+
+// Every cover's title, for the search's suggestions.
+std::vector<std::string> AllTitles()
+{
+    std::vector<std::string> titles;
+    titles.reserve(LibraryScreen::kCovers);
+    for (int i = 0; i < LibraryScreen::kCovers; ++i) {
+        titles.push_back(CoverTitle(i));
+    }
+    return titles;
+}
+
+}  // namespace
 
 LibraryScreen::LibraryScreen()
 {
@@ -460,12 +629,7 @@ LibraryScreen::LibraryScreen()
     title.SetSize(sdl::Size{0, titleHeight});
     search->SetSize(sdl::Size{m.searchWidth, searchHeight});
     top.SetSize(sdl::Size{0, std::max(titleHeight, searchHeight)});
-    std::vector<std::string> titles;
-    titles.reserve(kCovers);
-    for (int i = 0; i < kCovers; ++i) {
-        titles.push_back(CoverTitle(i));
-    }
-    search->SetSuggestionWords(std::move(titles));
+    search->SetSuggestionWords(AllTitles());
     search->onQueryChanged = [this](const std::string& query) { Filter(query); };
 
     details = &column.Add<sdl::DetailsPanelWidget>();
@@ -486,10 +650,11 @@ LibraryScreen::LibraryScreen()
 
 void LibraryScreen::Filter(const std::string& query)
 {
+    lastQuery = query;
     const std::string wanted = sdl::TextMatch::Fold(query);
     std::vector<int> matching;
     for (int i = 0; i < kCovers; ++i) {
-        if (sdl::TextMatch(CoverTitle(i)).FindFolded(wanted)) {
+        if (!removed[static_cast<std::size_t>(i)] && sdl::TextMatch(CoverTitle(i)).FindFolded(wanted)) {
             matching.push_back(i);
         }
     }
@@ -500,7 +665,9 @@ void LibraryScreen::Filter(const std::string& query)
     shown = std::move(matching);
     grid->SetDataSource(static_cast<std::int32_t>(shown.size()), [this](std::int32_t index) {
         const int cover = shown[static_cast<std::size_t>(index)];
-        return std::make_unique<sdl::TileWidget>(CoverFile(cover), CoverTitle(cover));
+        auto tile = std::make_unique<sdl::TileWidget>(CoverFile(cover), CoverTitle(cover));
+        tile->onMenu = [this, cover, &made = *tile] { OpenCoverMenu(made, cover); };
+        return tile;
     });
     grid->visible = !shown.empty();
     details->visible = !shown.empty();
@@ -512,6 +679,56 @@ void LibraryScreen::Filter(const std::string& query)
         }
     }
     sdl::redrawRequested = true;  // also when called from outside the loop's events
+}
+
+void LibraryScreen::OpenCoverMenu(sdl::Widget& tile, int cover)
+{
+    auto* stack = dynamic_cast<sdl::ScreenStack*>(parent);
+    if (stack == nullptr) {
+        return;  // a library shown outside a stack has nowhere to open a menu or a toast
+    }
+    const std::string title = CoverTitle(cover);
+    sdl::ContextMenuWidget::Open(tile, {{"Play", [stack, title] { stack->ShowToast("Starting " + title); }},
+                                        {"Details", [stack, cover] { stack->ShowToast(CoverDetails(cover).details); }},
+                                        {"Remove from list", [this, stack, cover, title] {
+                                             removed[static_cast<std::size_t>(cover)] = true;
+                                             Filter(lastQuery);
+                                             stack->ShowToast(title + " removed from the list");
+                                         }}});
+}
+
+bool LibraryScreen::HandleAction(sdl::Action action)
+{
+    // The TV look searches on a screen of its own, the keyboard beside the results; choosing a
+    // result brings its query back here as the library's filter.
+    auto* stack = dynamic_cast<sdl::ScreenStack*>(parent);
+    if (!TvLookOn() || action != sdl::Action::Select || !search->focused || stack == nullptr) {
+        return sdl::ScreenWidget::HandleAction(action);
+    }
+    const Measures m = Current();
+    auto& searching = stack->Push<sdl::SearchScreen>("Search");
+    searching.SetWords(AllTitles());
+    searching.Results().columns = 3;
+    searching.Results().itemSize = m.cover;
+    searching.Results().spacing = m.coverSpacing;
+    searching.SetSearch(
+        [this](const std::string& query) {
+            search->SetText(query);  // the library shows the query it was left with
+            Filter(query);
+            return static_cast<std::int32_t>(shown.size());
+        },
+        [this](std::int32_t index) {
+            const int cover = shown[static_cast<std::size_t>(index)];
+            return std::make_unique<sdl::TileWidget>(CoverFile(cover), CoverTitle(cover));
+        });
+    searching.Results().onSelect = [this, stack](std::int32_t index) {
+        grid->SetCurrentIndex(index);  // the results are the library's covers, in its order
+        stack->Pop();
+        if (sdl::Widget* cover = grid->ItemAt(index)) {
+            sdl::MoveFocus(*stack, *cover);
+        }
+    };
+    return true;
 }
 
 void StartMenu(sdl::ScreenStack& stack)

@@ -20,6 +20,7 @@
 #include "resources/installed_data.h"
 #include "testing/headless_app.h"
 #include "widgets/on_screen_keyboard_widget.h"
+#include "widgets/search_screen.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ int main(int argc, char* argv[])
         Save(*run.app, out + "menu-library.png");
     }
     {
-        // From a pad: the library's search with "1" typed (the grid filtered behind the
+        // From a pad: the library's search screen with "1" typed (the covers found beside the
         // keyboard, two titles suggested), then the options screen's name field.
         Run run(sdl::TvVariant::Dark);
         run.Keys({SDLK_DOWN, SDLK_DOWN});
@@ -104,12 +105,13 @@ int main(int argc, char* argv[])
             return 1;
         }
         run.Actions({sdl::Action::Right, sdl::Action::Right, sdl::Action::Right, sdl::Action::Right, sdl::Action::Up,
-                     sdl::Action::Select});  // up to the search field, which opens the keyboard
-        if (library->search->Keyboard() == nullptr) {
-            std::fprintf(stderr, "padui-menu-shots: the search field opened no keyboard\n");
+                     sdl::Action::Select});  // up to the search field, which opens the search screen
+        auto* searching = dynamic_cast<sdl::SearchScreen*>(run.stack->Top());
+        if (searching == nullptr) {
+            std::fprintf(stderr, "padui-menu-shots: the search field opened no search screen\n");
             return 1;
         }
-        run.PressKey(*library->search->Keyboard(), "1");
+        run.PressKey(searching->Keyboard(), "1");
         Save(*run.app, out + "text-entry-search.png");
         run.Actions({sdl::Action::Back, sdl::Action::Back, sdl::Action::Down, sdl::Action::Select});  // the options
         auto* options = dynamic_cast<menu::OptionsScreen*>(run.stack->Top());
@@ -117,7 +119,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "padui-menu-shots: the options did not open\n");
             return 1;
         }
-        run.Actions({sdl::Action::Down, sdl::Action::Down, sdl::Action::Down, sdl::Action::Down, sdl::Action::Select});
+        run.Actions({sdl::Action::Down, sdl::Action::Down, sdl::Action::Down, sdl::Action::Select});  // the Game tab's
         if (options->playerName->Keyboard() == nullptr) {
             std::fprintf(stderr, "padui-menu-shots: the name field opened no keyboard\n");
             return 1;

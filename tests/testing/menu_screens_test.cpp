@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,7 +22,10 @@
 #include "testing/headless_app.h"
 #include "tests/support/backend_fixture.h"
 #include "tests/support/sdl_test_env.h"
+#include "widgets/context_menu_widget.h"
+#include "widgets/focus.h"
 #include "widgets/on_screen_keyboard_widget.h"
+#include "widgets/toast_widget.h"
 
 namespace {
 
@@ -307,6 +311,34 @@ TEST_P(MenuScreens, AFilterThatEmptiesTheFocusedGridMovesTheFocusToTheField)
     EXPECT_EQ(library->grid->ItemCount(), 11);
     EXPECT_TRUE(library->search->focused) << "the field keeps the focus it was given";
     EXPECT_TRUE(ScreenMatchesGolden(*app, Golden("library-filtered")));
+}
+
+// A cover's Menu opens Play, Details and Remove from list over the library; each says what it
+// did in a toast, Remove takes the cover out of the grid (and out of later filters), and the
+// focus comes back to the covers.
+TEST_P(MenuScreens, ACoversMenuActsOnItAndSaysSoInAToast)
+{
+    menu::LibraryScreen* library = OpenLibrary();
+    ASSERT_NE(library, nullptr);
+    Actions({sdl::Action::Right, sdl::Action::Menu});  // on "Game 2"
+    auto* menu = dynamic_cast<sdl::ContextMenuWidget*>(stack->Top());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->ItemCount(), 3);
+    Actions({sdl::Action::Select});  // Play
+    EXPECT_EQ(stack->Top(), library);
+    ASSERT_NE(stack->GetToast(), nullptr);
+    EXPECT_TRUE(stack->GetToast()->Shown());
+    EXPECT_EQ(library->grid->ItemCount(), menu::LibraryScreen::kCovers);
+
+    Actions({sdl::Action::Menu, sdl::Action::Down, sdl::Action::Down, sdl::Action::Select});  // Remove from list
+    EXPECT_EQ(stack->Top(), library);
+    EXPECT_EQ(library->grid->ItemCount(), menu::LibraryScreen::kCovers - 1);
+    EXPECT_EQ(stack->GetToast()->Waiting(), 1) << "the removal's notice waits behind Play's";
+    const std::vector<int>& shown = library->Shown();
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), 1), shown.end()) << "Game 2 is gone";
+    EXPECT_NE(sdl::FocusedLeaf(*library->grid), nullptr) << "the focus is back on the covers";
+    library->Filter("game 2");
+    EXPECT_EQ(library->grid->ItemCount(), 10) << "Game 2 stays out of a filter that would match it";
 }
 
 // The name entry: typed from a pad with the on-screen keyboard open, kept after Done (and

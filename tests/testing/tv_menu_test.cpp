@@ -29,7 +29,9 @@
 #include "widgets/focus.h"
 #include "widgets/hint_bar_widget.h"
 #include "widgets/labelled_row_widget.h"
+#include "widgets/search_screen.h"
 #include "widgets/tile_widget.h"
+#include "widgets/toast_widget.h"
 
 namespace {
 
@@ -489,6 +491,7 @@ sdl::SurfaceHandle OptionsIn(sdl::TvVariant variant, bool switchTo)
     menu::StartMenu(stack);
     auto& screen = stack.Push<menu::OptionsScreen>(stack);
     app.RunUntilIdle();
+    screen.tabs->SetCurrentTab(2);  // Display, where the look row is
     sdl::MoveFocus(screen, *screen.look);
     sdl::redrawRequested = true;
     app.RunUntilIdle();
@@ -521,3 +524,132 @@ TEST(TvMenuLook, TheLookRowRestylesAsAFreshScreenWouldLook)
     }
     menu::ForgetChoices();
 }
+
+namespace {
+
+// The TV home: Right from the menu enters the rows of games, Down goes to the next genre's row,
+// Select on a card says it starts in a toast, Left from a row's first card is back on the menu
+// entry it left, and the menu's own keys still open the screens.
+TEST(TvMenuHome, TheMenuAndTheRowsOfGamesReachEachOther)
+{
+    padui_test::CapturedStdout quiet;
+    FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);
+    menu::MenuOptions options;
+    menu::ApplyMenuOptions(options);
+    HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "padui menu"});
+    auto& stack = app.Root().Add<sdl::ScreenStack>();
+    menu::StartMenu(stack);
+    app.RunUntilIdle();
+    auto* home = dynamic_cast<menu::MainScreen*>(stack.Top());
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->rows, nullptr);
+    EXPECT_EQ(home->rows->RowCount(), 5);
+    EXPECT_TRUE(home->entries->ItemAt(0)->focused) << "the menu has the first focus";
+
+    for (const std::int32_t key : {SDLK_DOWN, SDLK_RIGHT, SDLK_DOWN, SDLK_RIGHT}) {
+        app.SendKey(key);
+        app.RunUntilIdle();
+    }
+    EXPECT_EQ(home->rows->CurrentRow(), 1);
+    EXPECT_EQ(home->rows->CurrentIndexIn(1), 1);
+    app.SendKey(SDLK_RETURN);
+    app.RunUntilIdle();
+    ASSERT_NE(stack.GetToast(), nullptr);
+    EXPECT_TRUE(stack.GetToast()->Shown());
+    EXPECT_EQ(stack.Top(), home);
+
+    app.SendKey(SDLK_LEFT);  // to the row's first card
+    app.SendKey(SDLK_LEFT);  // and out of the rows
+    app.RunUntilIdle();
+    EXPECT_EQ(sdl::FocusedLeaf(*home->rows), nullptr);
+    EXPECT_TRUE(home->entries->ItemAt(1)->focused) << "back on New game, where the focus left the menu";
+    app.SendKey(SDLK_DOWN);
+    app.SendKey(SDLK_RETURN);
+    app.RunUntilIdle();
+    EXPECT_NE(dynamic_cast<menu::LibraryScreen*>(stack.Top()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The TV options: the shoulders switch Game, Audio and Display; the volume slider and the
+// subtitles switch keep their values when the screen is opened again, as the choices do.
+TEST(TvMenuOptions, TabsHoldTheRowsAndTheNewControlsKeepTheirValues)
+{
+    padui_test::CapturedStdout quiet;
+    FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);
+    menu::ForgetChoices();
+    menu::ApplyMenuOptions(menu::MenuOptions{});
+    HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "padui menu"});
+    auto& stack = app.Root().Add<sdl::ScreenStack>();
+    menu::StartMenu(stack);
+    auto* options = &stack.Push<menu::OptionsScreen>(stack);
+    app.RunUntilIdle();
+    ASSERT_NE(options->tabs, nullptr);
+    EXPECT_EQ(options->tabs->TabCount(), 3);
+    for (const std::int32_t key : {SDLK_PAGEDOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT}) {
+        app.SendKey(key);
+        app.RunUntilIdle();
+        ASSERT_EQ(stack.Top(), options) << key;
+    }
+    EXPECT_EQ(options->tabs->CurrentTab(), 1);
+    ASSERT_TRUE(options->volume->focused) << "Audio: Music, Sound, then Volume";
+    EXPECT_EQ(options->volume->Value(), 75.0);
+    for (const std::int32_t key : {SDLK_PAGEDOWN, SDLK_RETURN}) {  // Display's first row: Subtitles
+        app.SendKey(key);
+        app.RunUntilIdle();
+        ASSERT_EQ(stack.Top(), options) << key;
+    }
+    EXPECT_EQ(options->tabs->CurrentTab(), 2);
+    EXPECT_TRUE(options->subtitles->On());
+
+    stack.Pop();
+    options = &stack.Push<menu::OptionsScreen>(stack);
+    app.RunUntilIdle();
+    EXPECT_EQ(options->volume->Value(), 75.0);
+    EXPECT_TRUE(options->subtitles->On());
+    menu::ForgetChoices();
+}
+
+}  // namespace
+
+namespace {
+
+// The TV library's search opens the search screen: the covers found show beside the keyboard
+// as it types, and choosing one comes back to the library filtered the same, on that cover.
+TEST(TvMenuSearch, TheSearchScreenFindsACoverAndTheLibraryKeepsTheQuery)
+{
+    padui_test::CapturedStdout quiet;
+    FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);
+    menu::ApplyMenuOptions(menu::MenuOptions{});
+    HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "padui menu"});
+    auto& stack = app.Root().Add<sdl::ScreenStack>();
+    menu::StartMenu(stack);
+    auto& library = stack.Push<menu::LibraryScreen>();
+    app.RunUntilIdle();
+    sdl::MoveFocus(library, *library.search);
+    app.SendAction(sdl::Action::Select);
+    app.RunUntilIdle();
+    auto* searching = dynamic_cast<sdl::SearchScreen*>(stack.Top());
+    ASSERT_NE(searching, nullptr);
+    EXPECT_EQ(searching->Results().ItemCount(), menu::LibraryScreen::kCovers);
+    ASSERT_TRUE(app.PressOnScreenKey(searching->Keyboard(), "3"));
+    app.RunUntilIdle();
+    EXPECT_EQ(searching->CurrentQuery(), "3");
+    EXPECT_EQ(searching->Results().ItemCount(), 13) << "Game 3, 13, 23 and 30 to 39";
+    app.SendAction(sdl::Action::Submit);  // to the results
+    app.SendAction(sdl::Action::Right);
+    app.SendAction(sdl::Action::Select);  // Game 13
+    app.RunUntilIdle();
+    ASSERT_EQ(stack.Top(), &library);
+    EXPECT_EQ(library.search->Text(), "3");
+    EXPECT_EQ(library.grid->ItemCount(), 13);
+    EXPECT_EQ(library.grid->CurrentIndex(), 1);
+    EXPECT_TRUE(library.grid->ItemAt(1)->focused);
+}
+
+}  // namespace
