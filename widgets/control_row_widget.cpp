@@ -9,6 +9,7 @@
 #include "resources/text_texture.h"
 #include "widgets/focus.h"
 #include "widgets/focus_ring.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -20,6 +21,12 @@ constexpr Color kPlainTrack = 0x5a5a5a;  ///< the plain look's grey, as a choice
 ControlRowWidget::ControlRowWidget(const std::string& captionText)
     : font(Settings.theme.defaultFont), caption(captionText)
 {
+}
+
+void ControlRowWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleThemeFont(font, previous);
+    Widget::OnThemeChanged(previous);
 }
 
 std::int32_t ControlRowWidget::GetPreferredHeight()

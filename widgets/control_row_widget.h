@@ -31,6 +31,8 @@ public:
     void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
     /// The caption at the left, shortened to leave the control its room.
     void CreateCachedTextures(IRenderer& renderer) override;
+    /// Takes the new theme's font where it kept the one it was given (RestyleThemeFont).
+    void OnThemeChanged(const Theme& previous) override;
 
     /// The text at the left.
     const std::string& Caption() const { return caption; }

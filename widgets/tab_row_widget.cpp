@@ -10,6 +10,7 @@
 #include "resources/text_texture.h"
 #include "widgets/focus.h"
 #include "widgets/focus_ring.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -18,6 +19,12 @@ constexpr float kBarShare = 0.08f;  ///< the current tab's bar, as a share of th
 }  // namespace
 
 TabRowWidget::TabRowWidget() : font(Settings.theme.defaultFont) {}
+
+void TabRowWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleThemeFont(font, previous);
+    Widget::OnThemeChanged(previous);
+}
 
 std::int32_t TabRowWidget::GetPreferredHeight()
 {

@@ -31,6 +31,8 @@ public:
     void DrawFocusLook(IRenderer& renderer, const Rect& rect, FocusLayer layer) override;
     /// Each title at its place, in the focused text colour for the current one while focused.
     void CreateCachedTextures(IRenderer& renderer) override;
+    /// Takes the new theme's font where it kept the one it was given (RestyleThemeFont).
+    void OnThemeChanged(const Theme& previous) override;
 
     /// The titles, in their order; the current one stays where it was, clamped.
     void SetTitles(std::vector<std::string> titles);
