@@ -28,6 +28,7 @@
 #include "widgets/button_widget.h"
 #include "widgets/card_rows_widget.h"
 #include "widgets/choice_row_widget.h"
+#include "widgets/details_panel_widget.h"
 #include "widgets/focus.h"
 #include "widgets/grid_widget.h"
 #include "widgets/label_widget.h"
@@ -273,9 +274,9 @@ TEST_F(LiveTheme, TheOnScreenKeyboardRestylesAsOneOpenedInTheNewTheme)
     EXPECT_TRUE(result.matched) << result.differingPixels << " pixels differ, by up to " << result.largestDifference;
 }
 
-// The rows of cards (rows made after the switch included) and the search screen's panel and
-// keyboard, switched from dark to light, draw what the same screens made in light draw. Both go
-// through ApplyTheme, so that both are laid out again alike.
+// The rows of cards (rows made after the switch included), the search screen's panel and
+// keyboard and the details panel's line of facts, switched from dark to light, draw what the same screens made in light
+// draw. Both go through ApplyTheme, so that both are laid out again alike.
 struct ScreenCase {
     const char* name;
     std::function<void(sdl::ScreenStack&)> build;
@@ -299,7 +300,7 @@ sdl::SurfaceHandle DrawnAfterSwitch(const ScreenCase& screen, sdl::TvVariant mad
     return app.Capture();
 }
 
-TEST_F(LiveTheme, RowsOfCardsAndTheSearchScreenRestyleAsMadeInTheNewTheme)
+TEST_F(LiveTheme, RowsOfCardsSearchAndDetailsRestyleAsMadeInTheNewTheme)
 {
     const ScreenCase cases[] = {
         {"rows of cards",
@@ -326,6 +327,15 @@ TEST_F(LiveTheme, RowsOfCardsAndTheSearchScreenRestyleAsMadeInTheNewTheme)
                               [](std::int32_t index) {
                                   return std::make_unique<sdl::TileWidget>("", "Game " + std::to_string(index + 1));
                               });
+         },
+         [](sdl::testing::HeadlessApp& /*app*/) {}},
+        {"details panel",
+         [](sdl::ScreenStack& stack) {
+             auto& screen = stack.Push<sdl::ScreenWidget>();
+             auto& panel = screen.Add<sdl::DetailsPanelWidget>();
+             panel.SetSize(sdl::Size{900, 300});
+             panel.Show(
+                 sdl::ItemDetails{"Night Drive", "2019 · Racing · 2 players", "A race through a city at night.", ""});
          },
          [](sdl::testing::HeadlessApp& /*app*/) {}},
     };
