@@ -9,6 +9,7 @@
 #include "app/settings.h"
 #include "feedback/feedback_events.h"
 #include "feedback/user_feedback_manager.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -38,6 +39,12 @@ CardRowsWidget::CardRowsWidget() : titleFont(Settings.theme.defaultFont), rows(&
     rows->itemsKeptAround = 0;
     rows->loadAhead = 1;
     rows->onCurrentChanged = [this](std::int32_t row) { ReportCard(row); };
+}
+
+void CardRowsWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleThemeFont(titleFont, previous);
+    FocusContainer::OnThemeChanged(previous);
 }
 
 float CardRowsWidget::TitleStrip() const

@@ -79,6 +79,8 @@ public:
 
     /// The rows' list over the whole widget.
     void OnSizeChanged(const Size& newSize) override;
+    /// The rows' titles, those made later included, take the new theme's font (RestyleThemeFont).
+    void OnThemeChanged(const Theme& previous) override;
     /// The same as a size change: the rows' list takes the widget's size.
     void Layout() override;
     /// Select on the focused card calls onSelect (kSelectEvent) when it is set. Left and Right

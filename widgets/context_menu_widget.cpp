@@ -11,6 +11,7 @@
 #include "widgets/button_widget.h"
 #include "widgets/notice_colors.h"
 #include "widgets/screen_stack.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -32,15 +33,27 @@ float RowHeight()
                       2.0f * static_cast<float>(theme.focusOutlineWidth));
 }
 
+constexpr Color kDialogLayer = 0x80000000;  // a dialog's own dim layer, where the theme has no scrim
+
+// What a field on the panel measures its contrast against.
+Color PanelColorOf(const Theme& theme)
+{
+    return NoticePanelColor(theme) & 0xFFFFFFu;
+}
+
+// The theme's scrim dims the screen below where it has one; the dialog's own layer otherwise.
+Color BackdropColorOf(const Theme& theme, Color dialogs)
+{
+    return AlphaOf(theme.scrimColor) != 0 ? theme.scrimColor : dialogs;
+}
+
 }  // namespace
 
 ContextMenuWidget::ContextMenuWidget(const std::vector<ContextMenuItem>& items) : actions(items)
 {
     const Theme& theme = Settings.theme;
-    panelColor = NoticePanelColor(theme) & 0xFFFFFFu;  // what a field on the panel measures its contrast against
-    if (AlphaOf(theme.scrimColor) != 0) {
-        backdropColor = theme.scrimColor;
-    }
+    panelColor = PanelColorOf(theme);
+    backdropColor = BackdropColorOf(theme, kDialogLayer);
     padding = Padding();
     auto widest = static_cast<float>(LayoutPixels(kLeastWidthUnits, theme.layoutScale));
     for (std::size_t i = 0; i < actions.size(); ++i) {
@@ -49,6 +62,13 @@ ContextMenuWidget::ContextMenuWidget(const std::vector<ContextMenuItem>& items) 
         widest = std::max(widest, button.GetNaturalSize().w + 4.0f * padding);
     }
     SetPanelSize(Size{widest + 2.0f * padding, RowHeight() * static_cast<float>(actions.size()) + 2.0f * padding});
+}
+
+void ContextMenuWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleValue(panelColor, PanelColorOf(previous), PanelColorOf(Settings.theme));
+    RestyleValue(backdropColor, BackdropColorOf(previous, kDialogLayer), BackdropColorOf(Settings.theme, kDialogLayer));
+    DialogWidget::OnThemeChanged(previous);
 }
 
 ContextMenuWidget* ContextMenuWidget::Open(Widget& from, const std::vector<ContextMenuItem>& items)

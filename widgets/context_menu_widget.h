@@ -41,6 +41,8 @@ public:
     static ContextMenuWidget* Open(Widget& from, const std::vector<ContextMenuItem>& items);
     /// Closes the menu (as Back does) without running anything; nothing when it is not open.
     void Close();
+    /// The panel and the dim layer take the new theme's colours where they kept the old one's.
+    void OnThemeChanged(const Theme& previous) override;
 
     /// The actions one under the other, each as tall as the theme's body line asks.
     void Layout() override;

@@ -29,6 +29,12 @@ ControlRowWidget::ControlRowWidget(const std::string& captionText)
 {
 }
 
+void ControlRowWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleThemeFont(font, previous);
+    Widget::OnThemeChanged(previous);
+}
+
 std::int32_t ControlRowWidget::GetPreferredHeight()
 {
     return std::max(0, static_cast<std::int32_t>(static_cast<float>(font.height) * 1.5f));

@@ -10,6 +10,7 @@
 #include "render/itexture.h"
 #include "render/rect_math.h"
 #include "widgets/image_widget.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -163,6 +164,13 @@ void DetailsPanelWidget::Layout()
 void DetailsPanelWidget::PrepareForFrame()
 {
     Layout();
+}
+
+void DetailsPanelWidget::OnThemeChanged(const Theme& previous)
+{
+    // Before the label's own restyle, which knows the caption font but not the colour it was given.
+    RestyleFont(detailsLine.textStyle.font, DetailsFontOf(previous), DetailsFontOf(Settings.theme));
+    Container::OnThemeChanged(previous);
 }
 
 void DetailsPanelWidget::OnSizeChanged(const Size& newSize)

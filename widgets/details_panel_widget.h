@@ -69,6 +69,8 @@ public:
     void PrepareForFrame() override;
     /// Lays the texts out again for the new size.
     void OnSizeChanged(const Size& newSize) override;
+    /// The details line keeps the default font's colour at the caption font's size in the new theme.
+    void OnThemeChanged(const Theme& previous) override;
     /// The backdrop (both pictures while they cross-fade), then the texts.
     void Draw(IRenderer& renderer) override;
     /// Lets go of the texts' textures and of both backdrop pictures.

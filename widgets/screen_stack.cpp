@@ -368,6 +368,9 @@ void ScreenStack::OnThemeChanged(const Theme& previous)
     if (hintBar) {
         hintBar->OnThemeChanged(previous);
     }
+    if (toast) {
+        toast->OnThemeChanged(previous);
+    }
 }
 
 void ScreenStack::PrepareForFrame()

@@ -96,7 +96,7 @@ public:
     void Draw(IRenderer& renderer) override;
     /// Also the textures of a popped screen still sliding out.
     void ReleaseCachedTextures() override;
-    /// The screens' restyle, the leaving screen's and the hint bar's.
+    /// The screens' restyle, the leaving screen's, the hint bar's and the toast's.
     void OnThemeChanged(const Theme& previous) override;
     /// Lets go of a popped screen once its slide is over.
     void PrepareForFrame() override;

@@ -15,6 +15,7 @@
 #include "widgets/on_screen_keyboard_widget.h"
 #include "widgets/screen_stack.h"
 #include "widgets/text_field_widget.h"
+#include "widgets/theme_change.h"
 
 namespace sdl {
 
@@ -22,6 +23,17 @@ namespace {
 
 constexpr std::size_t kSuggestions = 6;
 constexpr std::size_t kSuggestionsPerLine = 2;  // three lines of two: room for a title each
+
+}  // namespace
+
+namespace {
+
+constexpr Color kPlainPanel = 0xFF202020;  // the panel's colour where the theme has no card colour
+
+Color PanelColorOf(const Theme& theme)
+{
+    return AlphaOf(theme.cardColor) != 0 ? theme.cardColor : kPlainPanel;
+}
 
 }  // namespace
 
@@ -45,12 +57,20 @@ SearchScreen::SearchScreen(const std::string& placeholder)
         RunQuery();
     };
     const Theme& theme = Settings.theme;
+    panelColor = PanelColorOf(theme);
     if (AlphaOf(theme.cardColor) != 0) {
-        panelColor = theme.cardColor;
         margin = static_cast<float>(LayoutPixels(32.0f, theme.layoutScale));
     }
     keyboard->panelColor = panelColor & 0xFFFFFFu;
     results->spacing = margin / 2.0f;  // one panel behind the field and the keys
+}
+
+void SearchScreen::OnThemeChanged(const Theme& previous)
+{
+    const Color before = panelColor;
+    RestyleValue(panelColor, PanelColorOf(previous), PanelColorOf(Settings.theme));
+    ScreenWidget::OnThemeChanged(previous);  // the field and the keyboard restyle themselves
+    RestyleValue(keyboard->panelColor, before & 0xFFFFFFu, panelColor & 0xFFFFFFu);
 }
 
 SearchScreen::~SearchScreen()

@@ -65,6 +65,8 @@ public:
     void Layout() override;
     /// The panel behind the keyboard, then the children.
     void Draw(IRenderer& renderer) override;
+    /// The panel (and the keyboard on it) takes the new theme's card colour where it kept the old one's.
+    void OnThemeChanged(const Theme& previous) override;
 
     Color panelColor =
         0xFF202020;        ///< 0xAARRGGBB behind the field and keyboard; the theme's card colour under the TV look

@@ -26,6 +26,12 @@ constexpr float kBarShare = 0.08f;  ///< the current tab's bar, as a share of th
 
 TabRowWidget::TabRowWidget() : font(Settings.theme.defaultFont) {}
 
+void TabRowWidget::OnThemeChanged(const Theme& previous)
+{
+    RestyleThemeFont(font, previous);
+    Widget::OnThemeChanged(previous);
+}
+
 std::int32_t TabRowWidget::GetPreferredHeight()
 {
     return static_cast<std::int32_t>(static_cast<float>(font.height) * 1.5f + padding * 0.5f);

@@ -17,6 +17,16 @@ TabsWidget::TabsWidget() : row(&Add<TabRowWidget>()) {}
 // The waiting contents go with `tabs`; the row and the current content with the container.
 TabsWidget::~TabsWidget() = default;
 
+void TabsWidget::OnThemeChanged(const Theme& previous)
+{
+    FocusContainer::OnThemeChanged(previous);
+    for (Tab& tab : tabs) {
+        if (tab.waiting) {
+            tab.waiting->OnThemeChanged(previous);  // out of the tree while another tab shows
+        }
+    }
+}
+
 Widget* TabsWidget::AddTab(const std::string& title, std::unique_ptr<Widget> content)
 {
     if (!content) {

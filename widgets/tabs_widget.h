@@ -75,6 +75,8 @@ public:
     void Layout() override;
     /// Lays the row and the content out again for the new size.
     void OnSizeChanged(const Size& newSize) override;
+    /// The row and every tab's content take the new theme, the tabs not showing included.
+    void OnThemeChanged(const Theme& previous) override;
 
     /// Told the new tab's index when the user switches; may be empty.
     std::function<void(std::int32_t index)> onChanged;

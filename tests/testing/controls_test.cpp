@@ -37,6 +37,7 @@
 #include "widgets/slider_widget.h"
 #include "widgets/stepper_widget.h"
 #include "widgets/tabs_widget.h"
+#include "widgets/theme_change.h"
 #include "widgets/toggle_widget.h"
 
 namespace {
@@ -393,35 +394,58 @@ void PrintTo(const LookCase& c, std::ostream* os)
     *os << c.name << "/" << c.backend;
 }
 
-class ControlGoldens : public ::testing::TestWithParam<LookCase> {};
+class ControlGoldens : public ::testing::TestWithParam<LookCase> {
+protected:
+    // The options screen made in the case's look, or made in another variant of the TV look and
+    // switched to the case's (ApplyTheme) after its first frame.
+    static void MatchGoldens(bool switched)
+    {
+        const LookCase& look = GetParam();
+        padui_test::CapturedStdout quiet;
+        FontSearchPaths.push_back(padui_test::FontDir());
+        sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
+        Settings.windowWidth = 1920;
+        Settings.windowHeight = 1080;
+        const sdl::TvVariant other =
+            look.variant == sdl::TvVariant::Dark ? sdl::TvVariant::Light : sdl::TvVariant::Dark;
+        if (look.tv) {
+            Settings.theme = sdl::TvTheme(switched ? other : look.variant);
+        }
+        HeadlessApp app(HeadlessOptions{look.backend, "goldens"});
+        OptionsScreen options(app);
+        if (switched) {
+            sdl::ApplyTheme(app.Root(), sdl::TvTheme(look.variant));
+        }
+        options.tabs->SetCurrentTab(1);
+        options.subtitles->SetOn(true);
+        app.SendKey(SDLK_RIGHT);
+        app.RunUntilIdle();
+        const std::string golden = std::string(PADUI_GOLDEN_DIR) + "/controls-" + look.name;
+        EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, golden + ".png"));
+        for (int i = 0; i < 3; ++i) {
+            app.SendKey(SDLK_DOWN);  // to the row of tab titles: the focus look on the current title
+        }
+        app.RunUntilIdle();
+        ASSERT_TRUE(options.tabs->Row().focused);
+        EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, golden + "-tab-row.png"));
+    }
+};
 
 // The options screen at 1080p with the slider focused and the second tab open, the switch on,
 // then with the row of tab titles focused: goldens per look, the same for both back ends.
 TEST_P(ControlGoldens, OptionsScreenMatchesItsGolden)
 {
-    const LookCase& look = GetParam();
-    padui_test::CapturedStdout quiet;
-    FontSearchPaths.push_back(padui_test::FontDir());
-    sdl::GlyphSearchPaths.push_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
-    Settings.windowWidth = 1920;
-    Settings.windowHeight = 1080;
-    if (look.tv) {
-        Settings.theme = sdl::TvTheme(look.variant);
+    MatchGoldens(false);
+}
+
+// Switched from another variant while it shows, the controls' captions, values and tab titles
+// take the new variant's colours: the same goldens.
+TEST_P(ControlGoldens, SwitchedFromAnotherVariantMatchesTheSameGoldens)
+{
+    if (!GetParam().tv) {
+        GTEST_SKIP() << "the plain look is no variant of the TV look";
     }
-    HeadlessApp app(HeadlessOptions{look.backend, "goldens"});
-    OptionsScreen options(app);
-    options.tabs->SetCurrentTab(1);
-    options.subtitles->SetOn(true);
-    app.SendKey(SDLK_RIGHT);
-    app.RunUntilIdle();
-    const std::string golden = std::string(PADUI_GOLDEN_DIR) + "/controls-" + look.name;
-    EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, golden + ".png"));
-    for (int i = 0; i < 3; ++i) {
-        app.SendKey(SDLK_DOWN);  // to the row of tab titles: the focus look on the current title
-    }
-    app.RunUntilIdle();
-    ASSERT_TRUE(options.tabs->Row().focused);
-    EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, golden + "-tab-row.png"));
+    MatchGoldens(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ControlGoldens,

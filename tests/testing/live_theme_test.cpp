@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,13 +26,16 @@
 #include "tests/support/sdl_test_env.h"
 #include "widgets/box_widget.h"
 #include "widgets/button_widget.h"
+#include "widgets/card_rows_widget.h"
 #include "widgets/choice_row_widget.h"
+#include "widgets/details_panel_widget.h"
 #include "widgets/focus.h"
 #include "widgets/grid_widget.h"
 #include "widgets/label_widget.h"
 #include "widgets/list_widget.h"
 #include "widgets/paragraph_widget.h"
 #include "widgets/screen_stack.h"
+#include "widgets/search_screen.h"
 #include "widgets/text_field_widget.h"
 #include "widgets/theme_change.h"
 #include "widgets/tile_widget.h"
@@ -268,6 +272,81 @@ TEST_F(LiveTheme, TheOnScreenKeyboardRestylesAsOneOpenedInTheNewTheme)
     ASSERT_TRUE(restyled && expected);
     const sdl::testing::GoldenResult result = sdl::testing::CompareImages(*restyled, *expected);
     EXPECT_TRUE(result.matched) << result.differingPixels << " pixels differ, by up to " << result.largestDifference;
+}
+
+// The rows of cards (rows made after the switch included), the search screen's panel and
+// keyboard and the details panel's line of facts, switched from dark to light, draw what the same screens made in light
+// draw. Both go through ApplyTheme, so that both are laid out again alike.
+struct ScreenCase {
+    const char* name;
+    std::function<void(sdl::ScreenStack&)> build;
+    std::function<void(sdl::testing::HeadlessApp&)> after;  // input once the theme is in place
+};
+
+sdl::SurfaceHandle DrawnAfterSwitch(const ScreenCase& screen, sdl::TvVariant madeIn)
+{
+    Settings.windowWidth = static_cast<std::int32_t>(kWindow.w);
+    Settings.windowHeight = static_cast<std::int32_t>(kWindow.h);
+    Settings.theme = ThemeOf(madeIn);
+    FontSearchPaths.push_back(padui_test::FontDir());
+    sdl::testing::HeadlessApp app(sdl::testing::HeadlessOptions{"SDL2", "live"});
+    auto& stack = app.Root().Add<sdl::ScreenStack>();
+    screen.build(stack);
+    app.RunUntilIdle();
+    app.GetApplication().ApplyTheme(ThemeOf(sdl::TvVariant::Light));
+    app.RunUntilIdle();
+    screen.after(app);
+    app.RunUntilIdle();
+    return app.Capture();
+}
+
+TEST_F(LiveTheme, RowsOfCardsSearchAndDetailsRestyleAsMadeInTheNewTheme)
+{
+    const ScreenCase cases[] = {
+        {"rows of cards",
+         [](sdl::ScreenStack& stack) {
+             auto& screen = stack.Push<sdl::ScreenWidget>();
+             auto& rows = screen.Add<sdl::CardRowsWidget>();
+             rows.cardSize = sdl::Size{160, 90};
+             for (int row = 0; row < 8; ++row) {
+                 rows.AddRow("Row " + std::to_string(row + 1), 6, [](std::int32_t index) {
+                     return std::make_unique<sdl::TileWidget>("", "Game " + std::to_string(index + 1));
+                 });
+             }
+             screen.FocusFirst();
+         },
+         [](sdl::testing::HeadlessApp& app) {
+             for (int i = 0; i < 5; ++i) {
+                 app.SendKey(SDLK_DOWN);  // to rows first made in the new theme
+             }
+         }},
+        {"search screen",
+         [](sdl::ScreenStack& stack) {
+             auto& search = stack.Push<sdl::SearchScreen>();
+             search.SetSearch([](const std::string& /*query*/) { return 4; },
+                              [](std::int32_t index) {
+                                  return std::make_unique<sdl::TileWidget>("", "Game " + std::to_string(index + 1));
+                              });
+         },
+         [](sdl::testing::HeadlessApp& /*app*/) {}},
+        {"details panel",
+         [](sdl::ScreenStack& stack) {
+             auto& screen = stack.Push<sdl::ScreenWidget>();
+             auto& panel = screen.Add<sdl::DetailsPanelWidget>();
+             panel.SetSize(sdl::Size{900, 300});
+             panel.Show(
+                 sdl::ItemDetails{"Night Drive", "2019 · Racing · 2 players", "A race through a city at night.", ""});
+         },
+         [](sdl::testing::HeadlessApp& /*app*/) {}},
+    };
+    for (const ScreenCase& screen : cases) {
+        const sdl::SurfaceHandle switched = DrawnAfterSwitch(screen, sdl::TvVariant::Dark);
+        const sdl::SurfaceHandle made = DrawnAfterSwitch(screen, sdl::TvVariant::Light);
+        ASSERT_TRUE(switched && made) << screen.name;
+        const sdl::testing::GoldenResult result = sdl::testing::CompareImages(*switched, *made);
+        EXPECT_TRUE(result.matched) << screen.name << ": " << result.differingPixels << " pixels differ, by up to "
+                                    << result.largestDifference;
+    }
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "widgets/label_widget.h"
 #include "widgets/progress_bar_widget.h"
 #include "widgets/screen_stack.h"
+#include "widgets/theme_change.h"
 #include "widgets/tile_widget.h"
 #include "widgets/toast_widget.h"
 
@@ -389,17 +390,59 @@ protected:
     void SetUp() override
     {
         FontSearchPaths.push_back(padui_test::FontDir());
-        sdl::GlyphSearchPaths.emplace_back(PADUI_GLYPH_DIR);
         unsetenv("PADUI_REDUCED_MOTION");
     }
     void TearDown() override { ResetSearchPaths(FontSearchPaths); }
     // Settings go back to their defaults when an application goes: each one is given them anew.
-    static void UseTheme()
+    static void UseTheme(sdl::TvVariant variant = GetParam().variant)
     {
         Settings.windowWidth = 1920;
         Settings.windowHeight = 1080;
         Settings.fullscreen = true;
-        Settings.theme = sdl::TvTheme(GetParam().variant, 1.0f);
+        Settings.theme = sdl::TvTheme(variant, 1.0f);
+        sdl::GlyphSearchPaths.emplace_back(PADUI_GLYPH_DIR);  // the hint bar's button pictures
+    }
+    // Made in another variant and switched to this case's while it shows, or made in it.
+    static void MadeIn(bool switched)
+    {
+        const sdl::TvVariant variant = GetParam().variant;
+        UseTheme(!switched ? variant : variant == sdl::TvVariant::Dark ? sdl::TvVariant::Light : sdl::TvVariant::Dark);
+    }
+    static void SwitchIf(bool switched, HeadlessApp& app)
+    {
+        if (switched) {
+            sdl::ApplyTheme(app.Root(), sdl::TvTheme(GetParam().variant, 1.0f));
+            app.RunUntilIdle();
+        }
+    }
+    static void BarSpinnerAndToast(bool switched)
+    {
+        MadeIn(switched);
+        // On the standing clock: the spinner shows its first step, the bar its value, the toast whole.
+        HeadlessApp app(HeadlessOptions{GetParam().backend, "notices", true});
+        auto& stack = app.Root().Add<sdl::ScreenStack>();
+        stack.onBackAtRoot = [] {};  // Back in the hint bar, under the toast
+        Build(stack.Push<sdl::ScreenWidget>());
+        stack.ShowToast("Saved to your library");
+        app.RunUntilIdle();
+        app.AdvanceTime(150);  // the bar's glide
+        app.RunUntilIdle();
+        SwitchIf(switched, app);
+        EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, GoldenPath("notices"), sdl::testing::GoldenOptions{8, 400}));
+    }
+    static void ContextMenu(bool switched)
+    {
+        MadeIn(switched);
+        // Reduced motion: the menu shows at once, the spinner as its still dots under it.
+        HeadlessApp app(HeadlessOptions{GetParam().backend, "notices"});
+        auto& stack = app.Root().Add<sdl::ScreenStack>();
+        sdl::TileWidget& tile = Build(stack.Push<sdl::ScreenWidget>());
+        ASSERT_NE(sdl::ContextMenuWidget::Open(tile, {{"Play", {}}, {"Details", {}}, {"Remove from library", {}}}),
+                  nullptr);
+        app.RunUntilIdle();
+        SwitchIf(switched, app);
+        EXPECT_TRUE(
+            sdl::testing::ScreenMatchesGolden(app, GoldenPath("context-menu"), sdl::testing::GoldenOptions{8, 400}));
     }
     // A library screen: a cover with the focus, a copy under way, a list loading.
     static sdl::TileWidget& Build(sdl::ScreenWidget& screen)
@@ -440,31 +483,20 @@ protected:
 
 TEST_P(NoticeGoldens, BarSpinnerAndToast)
 {
-    UseTheme();
-    // On the standing clock: the spinner shows its first step, the bar its value, the toast whole.
-    HeadlessApp app(HeadlessOptions{GetParam().backend, "notices", true});
-    auto& stack = app.Root().Add<sdl::ScreenStack>();
-    stack.onBackAtRoot = [] {};  // Back in the hint bar, under the toast
-    Build(stack.Push<sdl::ScreenWidget>());
-    stack.ShowToast("Saved to your library");
-    app.RunUntilIdle();
-    app.AdvanceTime(150);  // the bar's glide
-    app.RunUntilIdle();
-    EXPECT_TRUE(sdl::testing::ScreenMatchesGolden(app, GoldenPath("notices"), sdl::testing::GoldenOptions{8, 400}));
+    BarSpinnerAndToast(false);
 }
 
 TEST_P(NoticeGoldens, ContextMenu)
 {
-    UseTheme();
-    // Reduced motion: the menu shows at once, the spinner as its still dots under it.
-    HeadlessApp app(HeadlessOptions{GetParam().backend, "notices"});
-    auto& stack = app.Root().Add<sdl::ScreenStack>();
-    sdl::TileWidget& tile = Build(stack.Push<sdl::ScreenWidget>());
-    ASSERT_NE(sdl::ContextMenuWidget::Open(tile, {{"Play", {}}, {"Details", {}}, {"Remove from library", {}}}),
-              nullptr);
-    app.RunUntilIdle();
-    EXPECT_TRUE(
-        sdl::testing::ScreenMatchesGolden(app, GoldenPath("context-menu"), sdl::testing::GoldenOptions{8, 400}));
+    ContextMenu(false);
+}
+
+// Switched while they show (ApplyTheme), the bar, the spinner, the toast and the open menu draw
+// what they draw when made in the variant.
+TEST_P(NoticeGoldens, SwitchedFromAnotherVariantWhileTheyShow)
+{
+    BarSpinnerAndToast(true);
+    ContextMenu(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, NoticeGoldens,
