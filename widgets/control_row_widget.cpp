@@ -13,12 +13,6 @@
 
 namespace sdl {
 
-void ControlRowWidget::OnThemeChanged(const Theme& previous)
-{
-    RestyleThemeFont(font, previous);
-    Widget::OnThemeChanged(previous);
-}
-
 namespace {
 constexpr Color kOpaque = 0xff000000;
 constexpr Color kPlainTrack = 0x5a5a5a;  ///< the plain look's grey, as a choice row's chip

@@ -14,12 +14,6 @@
 
 namespace sdl {
 
-void TabRowWidget::OnThemeChanged(const Theme& previous)
-{
-    RestyleThemeFont(font, previous);
-    Widget::OnThemeChanged(previous);
-}
-
 namespace {
 constexpr float kBarShare = 0.08f;  ///< the current tab's bar, as a share of the row's height
 }  // namespace
