@@ -16,7 +16,7 @@ KeyBindings KeyRebindings;
 
 namespace {
 
-// The timing of the specified keys for their actions: arrows on press and repeat, Return and
+// The timing the fixed key table gives each action: arrows on press and repeat, Return and
 // Escape on release, the others on the first press.
 bool ActsOn(Action action, KeyState state)
 {
