@@ -73,15 +73,15 @@ void TabRowWidget::CreateCachedTextures(IRenderer& renderer)
     const float barRoom = size.h * kBarShare;
     float x = 0.0f;
     for (std::size_t i = 0; i < titles.size(); ++i) {
-        FontSpec spec = font;
+        FontSpec asked = font;
         if (focused && static_cast<std::int32_t>(i) == current) {
-            spec.color = Settings.theme.focusTextColor;
+            asked.color = Settings.theme.focusTextColor;
         }
         const float room = size.w - x - 2.0f * padding;
         if (room <= 0.0f) {
             break;  // no room for the titles from here on
         }
-        ITexture* text = CreateTextTexture(renderer, spec, titles[i], static_cast<std::int32_t>(room), true);
+        ITexture* text = CreateTextTexture(renderer, asked, titles[i], static_cast<std::int32_t>(room), true);
         const float width = text != nullptr ? text->GetRect().w : 0.0f;
         places[i] = Rect{x, 0.0f, width + 2.0f * padding, size.h - barRoom};
         if (text != nullptr) {

@@ -110,12 +110,12 @@ TEST_F(BoldFaceTest, WeightsComeFromTheFamilysFaces)
         {"light of a family with none: as it is", kDroid, FC_WEIGHT_LIGHT, false, "", "Regular", TTF_STYLE_NORMAL},
     };
     for (const auto& row : rows) {
-        FontSpec spec = Bold(row.file, 24);
-        spec.bold = row.bold;
-        spec.useBoldFace = false;
-        spec.weight = row.weight;
-        EXPECT_EQ(sdl::boldFaces.FileFor(spec, row.weight), row.face) << row.name;
-        TTF_Font* font = GetStyledFont(spec);
+        FontSpec asked = Bold(row.file, 24);
+        asked.bold = row.bold;
+        asked.useBoldFace = false;
+        asked.weight = row.weight;
+        EXPECT_EQ(sdl::boldFaces.FileFor(asked, row.weight), row.face) << row.name;
+        TTF_Font* font = GetStyledFont(asked);
         ASSERT_NE(font, nullptr) << row.name;
         EXPECT_STREQ(TTF_FontFaceStyleName(font), row.styleName) << row.name;
         EXPECT_EQ(TTF_GetFontStyle(font), row.ttfStyle) << row.name;

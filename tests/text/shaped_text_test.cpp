@@ -440,12 +440,12 @@ TEST_F(ShapedTextTest, RunWidthsAreTheWidthsSdlTtfMeasures)
         "Cafe\xCC\x81 n\xCC\x83",                                                                // combining marks
     };
     for (const bool bold : {false, true}) {
-        FontSpec spec = textFont;
-        spec.bold = bold;
-        TTF_Font* font = GetStyledFont(spec);
+        FontSpec asked = textFont;
+        asked.bold = bold;
+        TTF_Font* font = GetStyledFont(asked);
         ASSERT_NE(font, nullptr);
         for (const char* text : texts) {
-            const ShapedLine line(spec, font, text);
+            const ShapedLine line(asked, font, text);
             for (const ShapedLine::Run& run : line.Runs()) {
                 EXPECT_EQ(run.width, SdlTtfWidthOf(run)) << run.text << (bold ? " (bold)" : "");
             }
